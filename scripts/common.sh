@@ -1,0 +1,30 @@
+# Shared by ./play, ./test and ./bench.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+say() { printf '==> %s\n' "$*"; }
+
+# install_packages SECTION...: installs what those sections of packages.txt name and this machine lacks.
+install_packages() {
+    local section package missing=() as_root=()
+    for section in "$@"; do
+        for package in $(sed -n "/^\[$section\]/,/^$/{/^[a-z]/p}" "$root/scripts/packages.txt"); do
+            [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        done
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    say "Installing ${missing[*]}"
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET TARGET...: configures the preset when that has not been done, then builds and bakes.
+build() {
+    local preset=$1
+    shift
+    say "Building ($preset)"
+    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
+    cmake --build "$root/build/$preset" --target "$@"
+}
