@@ -1,0 +1,70 @@
+#include "engine/core/SpriteIndex.h"
+
+#include <charconv>
+#include <fmt/core.h>
+#include <stdexcept>
+
+namespace {
+
+// The columns of a line, in order.
+template <typename Record, typename Visitor>
+void VisitColumns(Record& sprite, Visitor&& visit)
+{
+    auto each = [&](auto&... columns) { (visit(columns), ...); };
+    each(sprite.path, sprite.atlas, sprite.pixelX, sprite.pixelY, sprite.pixelWidth, sprite.pixelHeight, sprite.density,
+         sprite.width, sprite.height, sprite.offsetX, sprite.offsetY, sprite.pivotX, sprite.pivotY, sprite.borderLeft,
+         sprite.borderTop, sprite.borderRight, sprite.borderBottom, sprite.repeat);
+}
+
+std::string_view TakeUntil(std::string_view& text, char separator)
+{
+    const size_t end = text.find(separator);
+    const std::string_view taken = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    return taken;
+}
+
+bool ParseColumn(std::string_view text, std::string& value)
+{
+    value = text;
+    return !text.empty();
+}
+
+bool ParseColumn(std::string_view text, bool& value)
+{
+    value = text == "true";
+    return value || text == "false";
+}
+
+template <typename Number>
+bool ParseColumn(std::string_view text, Number& value)
+{
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+} // namespace
+
+std::string WriteSpriteIndex(const std::vector<SpriteRecord>& sprites)
+{
+    std::string text;
+    for (const SpriteRecord& sprite : sprites) {
+        VisitColumns(sprite, [&](const auto& column) { text += fmt::format("{}\t", column); });
+        text.back() = '\n';
+    }
+    return text;
+}
+
+std::vector<SpriteRecord> ReadSpriteIndex(std::string_view text)
+{
+    std::vector<SpriteRecord> sprites;
+    while (!text.empty()) {
+        std::string_view line = TakeUntil(text, '\n');
+        VisitColumns(sprites.emplace_back(), [&](auto& column) {
+            if (!ParseColumn(TakeUntil(line, '\t'), column))
+                throw std::runtime_error(fmt::format("{}:{}: damaged line", kSpriteIndexFile, sprites.size()));
+        });
+    }
+    return sprites;
+}

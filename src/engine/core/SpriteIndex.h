@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where one baked sprite lies in its atlas, and how large it is in the game.
+//
+// Everything here has y pointing down, as in the picture files. "Units" are pixels of the UI canvas, or hundredths of
+// a world unit. The native box runs from (0, 0) at its top left to (width, height); the texture rectangle covers the
+// part of it that starts at (offsetX, offsetY) and is pixelWidth / density by pixelHeight / density units large. The
+// rest of the box is empty. The drawing of a unit's frame may reach beyond its box.
+struct SpriteRecord {
+    std::string path;  // the resource path, in the case it was written in
+    std::string atlas; // a premultiplied RGBA PNG, relative to the data folder
+
+    int pixelX = 0; // from the top left of the atlas; the edge pixels are repeated once around the rectangle
+    int pixelY = 0;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    float density = 1; // pixels per unit
+
+    float width = 0;
+    float height = 0;
+    float offsetX = 0;
+    float offsetY = 0;
+    float pivotX = 0; // the point that sits on the node, in units from the top left of the native box
+    float pivotY = 0;
+
+    // The fixed edges of a nine-sliced sprite, in units. A sprite with a border is never trimmed.
+    float borderLeft = 0;
+    float borderTop = 0;
+    float borderRight = 0;
+    float borderBottom = 0;
+
+    // The sprite tiles: it is untrimmed and fills the whole of its texture.
+    bool repeat = false;
+
+    bool operator==(const SpriteRecord&) const = default;
+};
+
+// The list of all sprites, in the data folder. The bake writes it and the game reads it.
+inline constexpr std::string_view kSpriteIndexFile = "Sprites.index";
+
+// One tab-separated line for each sprite, so that indexes can be joined end to end.
+std::string WriteSpriteIndex(const std::vector<SpriteRecord>& sprites);
+
+// Throws on a damaged line.
+std::vector<SpriteRecord> ReadSpriteIndex(std::string_view text);
