@@ -1,0 +1,44 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Error.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> Files::Read(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file)
+        return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return std::nullopt;
+    return bytes;
+}
+
+void Files::Write(const std::string& path, std::string_view bytes)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+
+    const std::string draft = path + ".tmp" + std::to_string(gettid());
+    std::ofstream file(draft, std::ios::binary);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (file)
+        fs::rename(draft, path, error);
+    if (!file || error) {
+        fs::remove(draft, error);
+        throw Error(path + ": cannot be written");
+    }
+}
+
+std::string Files::ProgramFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}

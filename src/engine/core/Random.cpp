@@ -1,0 +1,60 @@
+#include "engine/core/Random.h"
+
+#include <cmath>
+
+// SplitMix64.
+std::uint32_t RandomSource::Next()
+{
+    std::uint64_t bits = state += 0x9E3779B97F4A7C15;
+    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
+    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
+    return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
+}
+
+int RandomSource::Range(int low, int high)
+{
+    const std::int64_t span = std::int64_t{high} - low;
+    const auto steps = static_cast<std::int64_t>(Next() * static_cast<std::uint64_t>(std::abs(span)) >> 32);
+    return static_cast<int>(span < 0 ? low - steps : low + steps);
+}
+
+float RandomSource::Range(float low, float high)
+{
+    constexpr float kLargest24Bits = 0xFFFFFF;
+    return Math::LerpUnclamped(low, high, static_cast<float>(Next() >> 8) / kLargest24Bits);
+}
+
+namespace Random {
+namespace {
+
+RandomSource shared(0);
+
+} // namespace
+
+void Seed(std::uint64_t seed)
+{
+    shared = RandomSource(seed);
+}
+
+int Range(int low, int high)
+{
+    return shared.Range(low, high);
+}
+
+float Range(float low, float high)
+{
+    return shared.Range(low, high);
+}
+
+float Value()
+{
+    return Range(0.0f, 1.0f);
+}
+
+Vec2 InsideUnitCircle()
+{
+    const Vec2 direction = Vec2::FromAngle(Range(0.0f, 360.0f));
+    return direction * std::sqrt(Value());
+}
+
+} // namespace Random

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+
+// A generator that gives the same numbers for the same seed with every compiler and library.
+class RandomSource {
+public:
+    explicit RandomSource(std::uint64_t seed) : state(seed) {}
+
+    // From `low` up to, but without, `high`; `low` when they are equal.
+    int Range(int low, int high);
+    // Both ends included.
+    float Range(float low, float high);
+
+private:
+    std::uint32_t Next();
+
+    std::uint64_t state;
+};
+
+// The game's one shared generator. The app seeds it: by chance in play, with a given number in tests.
+namespace Random {
+
+void Seed(std::uint64_t seed);
+int Range(int low, int high);
+float Range(float low, float high);
+// From 0 to 1.
+float Value();
+Vec2 InsideUnitCircle();
+
+template <class List>
+const auto& Pick(const List& list)
+{
+    return list.at(Range(0, static_cast<int>(list.size())));
+}
+
+} // namespace Random

@@ -1,0 +1,142 @@
+#include "engine/core/Args.h"
+#include "engine/core/Error.h"
+#include "engine/core/Fields.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
+#include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+#include "support/LogSpy.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <set>
+
+// Outside the unnamed namespace, so that its name is exported.
+[[gnu::noinline]] int ReadPastTheEnd()
+{
+    return std::vector<int>().at(3);
+}
+
+namespace {
+
+NAMED_ENUM(Fruit, None, Apple = 5, Pear, Sour = -1);
+
+TEST(Ref, GoesDeadWithItsObjectEvenWhenTheSlotServesAnother)
+{
+    auto first = std::make_unique<Object>();
+    const Ref<Object> ref = first.get();
+    EXPECT_TRUE(ref);
+
+    first.reset();
+    const Object second;
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_THROW(*ref, Error);
+}
+
+TEST(Guarded, LogsAnyExceptionWithTheStackOfItsThrow)
+{
+    LogSpy spy(LogType::Exception);
+    Guarded(ReadPastTheEnd);
+    ASSERT_EQ(spy.Count(), 1);
+    EXPECT_NE(spy.messages[0].stackTrace.find("ReadPastTheEnd"), std::string::npos) << spy.messages[0].stackTrace;
+}
+
+TEST(Callback, MayReplaceItselfWhileItRuns)
+{
+    Action action;
+    std::string seen;
+    action = [&, text = std::string(100, 'x')] {
+        action = nullptr;
+        seen = text;
+    };
+    action();
+    action();
+    EXPECT_EQ(seen.size(), 100);
+}
+
+TEST(SafeList, WalkSurvivesRemovalsAndAdditions)
+{
+    for (const bool onlyPresent : {false, true}) {
+        SafeList<int> list;
+        for (int item : {1, 2, 3, 4})
+            list.Add(item);
+        std::string seen;
+        const auto visit = [&](int item) {
+            seen += ToText(item);
+            if (item == 2) {
+                list.RemoveIf([](int other) { return other <= 3; });
+                list.Add(5);
+            }
+        };
+        onlyPresent ? list.ForEachPresent(visit) : list.ForEach(visit);
+        EXPECT_EQ(seen, onlyPresent ? "124" : "1245");
+    }
+}
+
+TEST(OrderedMap, KeepsInsertionOrderAndCopiesApart)
+{
+    OrderedMap<int, int> map{{9, 1}, {2, 1}, {5, 1}};
+    map.Set(9, 7);
+    map.Remove(2);
+    EXPECT_EQ(map.Get(4), 0);
+    map.GetOrAdd(2) += 3;
+
+    OrderedMap<int, int> copy = map;
+    map.Clear();
+    EXPECT_EQ(copy.Keys(), (std::vector{9, 5, 2}));
+    EXPECT_EQ(copy.At(9), 7);
+}
+
+TEST(StaticReset, RestoresByLifetime)
+{
+    static int ofScene = 1;
+    static int ofRun = 2;
+    StaticReset(Lifetime::Scene, ofScene);
+    StaticReset(Lifetime::Run, ofRun);
+    ofScene = ofRun = 9;
+    StaticReset::End(Lifetime::Scene);
+    EXPECT_EQ(std::pair(ofScene, ofRun), std::pair(1, 9));
+    StaticReset::End(Lifetime::Run);
+    EXPECT_EQ(ofRun, 2);
+}
+
+TEST(Strings, FormatsAndParses)
+{
+    EXPECT_EQ(Format("{1:D2}:{0:D2} {2} {{x}} {3} {7} {", -5, 7, 1.2f * 10, Fruit::Pear), "07:-05 12 {x} Pear {7} {");
+    EXPECT_EQ(ParseEnum<Fruit>("Sour"), Fruit::Sour);
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* bad : {"", "1x", "1.5", "+-1", "99999999999"})
+        EXPECT_FALSE(ParseInt(bad)) << bad;
+    EXPECT_FALSE(ParseFloat("nan"));
+    EXPECT_EQ(Utf16Length("a岛\U0001F600\xE5"), 5);
+}
+
+TEST(Math, IsDefinedAtTheEdges)
+{
+    EXPECT_EQ(Math::RoundToInt(2.5f), 2);
+    EXPECT_EQ(Math::RoundToInt(3.5f), 4);
+    EXPECT_EQ(Math::ToInt(NAN), 0);
+    EXPECT_EQ(Math::ToInt(1e20f), INT32_MAX);
+    EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
+    EXPECT_EQ(Affine::From({1, 1}, 0, {2, 0}).Inverse().Apply({5, 5}), (Vec2{2, 0}));
+}
+
+TEST(Random, WholeRangesExcludeTheirUpperEnd)
+{
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Random::Range(-1, 2));
+    EXPECT_EQ(seen, (std::set{-1, 0, 1}));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+}
+
+TEST(Args, GivesBackExactTypesOnly)
+{
+    const Args args{3, "text"};
+    EXPECT_EQ(args.Get<std::string>(1), "text");
+    EXPECT_THROW(args.Get<float>(0), Error);
+    EXPECT_EQ(args.Find<int>(2), nullptr);
+}
+
+} // namespace
