@@ -1,0 +1,63 @@
+#include "game/rules/Global.h"
+
+#include "engine/core/Statics.h"
+
+#include <cmath>
+#include <numeric>
+
+const StaticReset Global::reset{Lifetime::Run,
+                                GameStatus,
+                                isInstantEmbattle,
+                                isMyHandSkillAutoRelease,
+                                isOtherHandSkillAutoRelease,
+                                isTouchBuildingUi,
+                                beforeFightDelayTime,
+                                showCelebrateTime,
+                                battleSpeedRatial,
+                                stageSpeedRatial,
+                                moveSpeedRatial,
+                                curPassStageGroup,
+                                warriorInBattleCount,
+                                warriorMeleeSoundLimitCount,
+                                isInited};
+
+void Global::Init()
+{
+    if (isInited)
+        return;
+    isInited = true;
+    RankStandPoints();
+}
+
+float Global::VectorAngle(Vec2 from, Vec2 to, float offset)
+{
+    const Vec2 direction = (from - to).Normalized();
+    const float angle = std::atan2(direction.y, direction.x) * Math::kRadToDeg + offset;
+    return angle < 0 ? angle + 360 : angle;
+}
+
+Vec2 Global::RotateRound(Vec2 point, Vec2 center, float angle)
+{
+    return Affine::From(center, angle, Vec2::All(1)).Apply(point - center);
+}
+
+bool Global::IsNear(int row1, int col1, int row2, int col2)
+{
+    return std::abs(row1 - row2) + std::abs(col1 - col2) == 1;
+}
+
+std::vector<int> Global::GetRandomArr(int returnNum, int maxNum, int minNum)
+{
+    std::vector<int> pool(std::max(maxNum - minNum, 0));
+    std::iota(pool.begin(), pool.end(), minNum);
+    if (std::ssize(pool) < returnNum)
+        return pool;
+
+    std::vector<int> drawn;
+    for (int i = 0; i < returnNum; i++) {
+        const auto pick = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
+        drawn.push_back(*pick);
+        pool.erase(pick);
+    }
+    return drawn;
+}
