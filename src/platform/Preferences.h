@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The local key-value store. Reads and writes work on memory; Commit puts the changes on disk, all or none, so
+// a game that is killed finds the state of its last commit.
+class Preferences {
+public:
+    // Opens the store of `folder` and keeps other instances of the game out of it. A damaged store is set aside.
+    // Throws an Error when the folder is in use or its store cannot be read.
+    explicit Preferences(const std::string& folder);
+    ~Preferences();
+
+    // An entry of the other type reads as absent.
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    void SetString(std::string_view key, std::string_view value);
+    void SetInt(std::string_view key, int value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes now. A failure is reported on standard error, answers false and leaves the changes pending.
+    bool Save();
+    // Save for every frame: after a failure it tries again only now and then.
+    void Commit();
+
+private:
+    using Value = std::variant<int, std::string>;
+    class FolderLock;
+    class Database;
+
+    void Set(std::string_view key, Value value);
+    void Load();
+    void WriteChanges();
+    void SetAside();
+
+    std::string path;
+    std::unique_ptr<FolderLock> lock;
+    std::unique_ptr<Database> database;
+    std::map<std::string, Value, std::less<>> entries;
+    std::set<std::string, std::less<>> changedKeys;
+    bool isFailing = false;
+    int commitsUntilRetry = 0;
+};
