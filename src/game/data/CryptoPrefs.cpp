@@ -1,0 +1,115 @@
+#include "game/data/CryptoPrefs.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "platform/Crypto.h"
+#include "platform/Preferences.h"
+#include "platform/SaveCipher.h"
+#include "platform/Services.h"
+
+namespace {
+
+bool IsUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const bool isReplacementItself = text.starts_with("\uFFFD");
+        if (TakeCodePoint(text) == U'\uFFFD' && !isReplacementItself)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void CryptoPrefs::SetString(std::string_view key, std::string_view value)
+{
+    Services::Prefs().SetString(GetHash(key), Encrypt(value));
+}
+
+void CryptoPrefs::SetInt(std::string_view key, int value)
+{
+    SetString(key, ToText(value));
+}
+
+void CryptoPrefs::SetFloat(std::string_view key, float value)
+{
+    SetString(key, ToText(value));
+}
+
+std::string CryptoPrefs::GetString(std::string_view key, std::string_view defaultValue)
+{
+    std::string stored = Services::Prefs().GetString(GetHash(key), defaultValue);
+    if (stored == defaultValue)
+        return stored;
+    if (std::optional<std::string> plain = Decrypt(stored))
+        return std::move(*plain);
+    SetAside(key);
+    return std::string(defaultValue);
+}
+
+int CryptoPrefs::GetInt(std::string_view key, int defaultValue)
+{
+    return ParseInt(GetString(key, ToText(defaultValue))).value_or(0);
+}
+
+float CryptoPrefs::GetFloat(std::string_view key, float defaultValue)
+{
+    return ParseFloat(GetString(key, ToText(defaultValue))).value_or(0);
+}
+
+bool CryptoPrefs::HasKey(std::string_view key)
+{
+    return Services::Prefs().HasKey(GetHash(key));
+}
+
+void CryptoPrefs::DeleteKey(std::string_view key)
+{
+    Services::Prefs().DeleteKey(GetHash(key));
+}
+
+void CryptoPrefs::DeleteAll()
+{
+    Services::Prefs().DeleteAll();
+}
+
+void CryptoPrefs::Save()
+{
+    Services::Prefs().Save();
+}
+
+void CryptoPrefs::SetAside(std::string_view key)
+{
+    Preferences& prefs = Services::Prefs();
+    const std::string hash = GetHash(key);
+    std::string aside;
+    for (int number = 1; aside.empty() || prefs.HasKey(aside); ++number)
+        aside = fmt::format("{}.unreadable-{}", hash, number);
+    prefs.SetString(aside, prefs.GetString(hash));
+    prefs.DeleteKey(hash);
+    Log::Notice(fmt::format("A saved record cannot be read and starts afresh. Its text is kept in the preferences as {}", aside));
+}
+
+std::string CryptoPrefs::GetHash(std::string_view key)
+{
+    return Crypto::Md5Hex(key);
+}
+
+std::string CryptoPrefs::Encrypt(std::string_view plain)
+{
+    const SaveCipher& cipher = Services::Cipher();
+    return Crypto::ToBase64(Crypto::Encrypt(plain, cipher.sKEY, cipher.sIV));
+}
+
+std::optional<std::string> CryptoPrefs::Decrypt(std::string_view stored)
+{
+    const SaveCipher& cipher = Services::Cipher();
+    const std::optional<std::string> blocks = Crypto::FromBase64(stored);
+    std::optional<std::string> plain = blocks ? Crypto::Decrypt(*blocks, cipher.sKEY, cipher.sIV) : std::nullopt;
+    // Under another key anything deciphers, but to bytes that are no text.
+    if (!plain || !IsUtf8(*plain))
+        return std::nullopt;
+    plain->erase(plain->find_last_not_of('\0') + 1);
+    return plain;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Entries of the preferences store whose keys are hashed and whose values are enciphered, so that saved records can
+// be neither read nor edited in the file. SavedRecords.h keeps whole records here.
+class CryptoPrefs {
+public:
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+
+    // An entry that does not decipher to a text is set aside, and reads as absent.
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // A text that is no number gives 0.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    // Plain entries too.
+    static void DeleteAll();
+    // Writes to disk now rather than at the end of the frame.
+    static void Save();
+
+    // Moves an entry that cannot be read to a key that nothing overwrites, and tells the player.
+    static void SetAside(std::string_view key);
+
+private:
+    static std::string GetHash(std::string_view key);
+    static std::string Encrypt(std::string_view plain);
+    static std::optional<std::string> Decrypt(std::string_view stored);
+};
