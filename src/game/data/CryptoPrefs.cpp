@@ -88,7 +88,8 @@ void CryptoPrefs::SetAside(std::string_view key)
         aside = fmt::format("{}.unreadable-{}", hash, number);
     prefs.SetString(aside, prefs.GetString(hash));
     prefs.DeleteKey(hash);
-    Log::Notice(fmt::format("A saved record cannot be read and starts afresh. Its text is kept in the preferences as {}", aside));
+    Log::Notice(fmt::format(
+        "A saved record cannot be read and starts afresh. Its text is kept in the preferences as {}", aside));
 }
 
 std::string CryptoPrefs::GetHash(std::string_view key)

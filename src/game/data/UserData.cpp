@@ -5,7 +5,8 @@ MainCityData::MainCityData()
     using enum BuildingType;
     for (BuildingType type : {WallTop, WallBottom, WallLeft, WallRight, MainBuilding})
         buildingInfo.Add(type, {.level = 1});
-    for (BuildingType type : {GoldStorage, WoodStorage, Bank, DefenceTower1, DefenceTower2, DefenceTower3, DefenceTower4})
+    for (BuildingType type :
+         {GoldStorage, WoodStorage, Bank, DefenceTower1, DefenceTower2, DefenceTower3, DefenceTower4})
         buildingInfo.Add(type, {.level = 0});
 }
 

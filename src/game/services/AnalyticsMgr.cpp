@@ -24,22 +24,26 @@ void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key, int
     LogEvent(name, key, ToText(value));
 }
 
-void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, int64_t value1, const std::string& key2, const std::string& value2)
+void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, int64_t value1, const std::string& key2,
+                            const std::string& value2)
 {
     LogEvent(name, key1, ToText(value1), key2, value2);
 }
 
-void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, int64_t value1, const std::string& key2, int64_t value2)
+void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, int64_t value1, const std::string& key2,
+                            int64_t value2)
 {
     LogEvent(name, key1, ToText(value1), key2, ToText(value2));
 }
 
-void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, int64_t value2)
+void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, const std::string& value1,
+                            const std::string& key2, int64_t value2)
 {
     LogEvent(name, key1, value1, key2, ToText(value2));
 }
 
-void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, const std::string& value1, const std::string& key2, const std::string& value2)
+void AnalyticsMgr::LogEvent(const std::string& name, const std::string& key1, const std::string& value1,
+                            const std::string& key2, const std::string& value2)
 {
     LogEvent(name, {{key1, value1}, {key2, value2}});
 }
