@@ -3,6 +3,7 @@
 #include "bake/Bakery.h"
 #include "bake/Copies.h"
 #include "bake/Texts.h"
+#include "bake/sound/Sounds.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
@@ -25,6 +26,7 @@ std::vector<Step> Steps()
     return {
         {"copies", CopyFolders, CopiedFolders()},
         {"fonts", CopyFonts},
+        {"sounds", BakeSounds, {"assets/sound"}, {"src/bake/sound/"}},
         {"texts", BakeTexts, {"assets/text"}},
     };
 }

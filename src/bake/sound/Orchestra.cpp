@@ -1,8 +1,9 @@
 #include "bake/sound/Orchestra.h"
 
+#include "engine/core/Error.h"
+
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 #include <fluidsynth.h>
 
@@ -43,11 +44,11 @@ void SeatPlayers(fluid_synth_t* synth, const Score& score)
 {
     const int font = fluid_synth_sfload(synth, kSoundFont, 0);
     if (font == FLUID_FAILED)
-        throw std::runtime_error(std::string("cannot load the sound font ") + kSoundFont);
+        throw Error(std::string("cannot load the sound font ") + kSoundFont);
     for (int channel = 0; channel < std::ssize(score.tracks); ++channel) {
         const Track& track = score.tracks[channel];
         if (fluid_synth_program_select(synth, channel, font, track.isDrums ? kDrumBank : 0, track.program) != FLUID_OK)
-            throw std::runtime_error("the sound font has no instrument " + std::to_string(track.program));
+            throw Error("the sound font has no instrument " + std::to_string(track.program));
         fluid_synth_cc(synth, channel, kVolumeControl, track.volume);
         fluid_synth_cc(synth, channel, kPanControl, kCentre + track.pan);
         fluid_synth_cc(synth, channel, kReverbControl, track.reverb);

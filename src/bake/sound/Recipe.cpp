@@ -1,6 +1,7 @@
 #include "bake/sound/Recipe.h"
 
 #include "bake/sound/SoundText.h"
+#include "engine/core/Strings.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ Wave ParseWave(const SoundLine& line)
 Sweep ParseSweep(const SoundLine& line, std::string_view text)
 {
     Sweep sweep;
-    for (const std::string& stop : SplitAt(text, '>')) {
+    for (const std::string& stop : Split(text, '>')) {
         const auto key = KeyOfNote(stop);
         sweep.push_back(key ? 440 * std::exp2((*key - 69) / 12.0f) : line.Number(stop));
         if (sweep.back() <= 0 || sweep.back() > kHighestHz)
@@ -45,7 +46,7 @@ Sweep TakeSweep(SoundLine& line, const std::string& key)
 
 Wobble TakeWobble(SoundLine& line, const std::string& key)
 {
-    const auto pair = SplitAt(line.Take(key).value_or("0:0"), ':');
+    const auto pair = Split(line.Take(key).value_or("0:0"), ':');
     if (pair.size() != 2)
         line.Fail(key + " is written rate:depth");
     return {line.Number(pair[0]), line.Number(pair[1])};
@@ -60,7 +61,7 @@ Layer ParseLayer(SoundLine& line)
     layer.gain = line.TakeNumber("gain", 1);
     layer.attack = line.TakeNumber("attack", kDefaultAttackSeconds);
     layer.hold = line.TakeNumber("hold", 0);
-    for (const std::string& pitch : SplitAt(line.Take("pitch").value_or("A4"), ','))
+    for (const std::string& pitch : Split(line.Take("pitch").value_or("A4"), ','))
         layer.pitches.push_back(ParseSweep(line, pitch));
     layer.lowpass = TakeSweep(line, "lowpass");
     layer.highpass = TakeSweep(line, "highpass");

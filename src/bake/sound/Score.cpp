@@ -1,6 +1,7 @@
 #include "bake/sound/Score.h"
 
 #include "bake/sound/SoundText.h"
+#include "engine/core/Strings.h"
 
 #include <algorithm>
 
@@ -43,13 +44,13 @@ Chord ParseChord(const SoundLine& line, std::string word, int previousSteps)
         chord.velocity = word.back() == '!' ? kAccentVelocity : kSoftVelocity;
         word.pop_back();
     }
-    const auto pieces = SplitAt(word, ':');
+    const auto pieces = Split(word, ':');
     if (pieces.size() > 1)
         chord.steps = static_cast<int>(line.Number(pieces[1]));
     if (chord.steps <= 0)
         line.Fail(fmt::format("'{}' needs a length", word));
     if (pieces[0] != "-") {
-        for (const std::string& name : SplitAt(pieces[0], '+'))
+        for (const std::string& name : Split(pieces[0], '+'))
             chord.keys.push_back(ParseKey(line, name));
     }
     return chord;
@@ -135,7 +136,7 @@ private:
     {
         std::vector<Chord> chords;
         for (size_t i = 1; i < line.words.size(); ++i) {
-            const auto pieces = SplitAt(line.words[i], '*');
+            const auto pieces = Split(line.words[i], '*');
             const auto phrase = phrases.find(pieces[0]);
             if (phrase == phrases.end())
                 line.Fail(fmt::format("no phrase '{}' stands above", pieces[0]));

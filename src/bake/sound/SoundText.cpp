@@ -1,8 +1,7 @@
 #include "bake/sound/SoundText.h"
 
-#include <charconv>
-#include <sstream>
-#include <stdexcept>
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 
 #include <fmt/format.h>
 
@@ -10,8 +9,7 @@ namespace bake {
 
 SoundLine::SoundLine(std::string file, int number, std::string_view text) : file(std::move(file)), number(number)
 {
-    std::istringstream stream{std::string(text.substr(0, text.find("//")))};
-    for (std::string word; stream >> word;) {
+    for (const std::string& word : SplitWords(text.substr(0, text.find("//")))) {
         const size_t equals = word.find('=');
         if (equals == std::string::npos)
             words.push_back(word);
@@ -50,41 +48,27 @@ void SoundLine::RefuseUnknownOptions() const
 
 float SoundLine::Number(std::string_view text) const
 {
-    float value = 0;
-    const char* last = text.data() + text.size();
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last)
+    const auto value = ParseFloat(text);
+    if (!value)
         Fail(fmt::format("'{}' is not a number", text));
-    return value;
+    return *value;
 }
 
 void SoundLine::Fail(const std::string& message) const
 {
-    throw std::runtime_error(fmt::format("{}:{}: {}", file, number, message));
+    throw Error(file, number, message);
 }
 
 std::vector<SoundLine> ReadSoundLines(const std::string& file, std::string_view text)
 {
     std::vector<SoundLine> lines;
     int number = 0;
-    for (const std::string& row : SplitAt(text, '\n')) {
+    for (const std::string& row : Split(text, '\n')) {
         SoundLine line(file, ++number, row);
         if (!line.words.empty())
             lines.push_back(std::move(line));
     }
     return lines;
-}
-
-std::vector<std::string> SplitAt(std::string_view text, char separator)
-{
-    std::vector<std::string> pieces(1);
-    for (const char letter : text) {
-        if (letter == separator)
-            pieces.emplace_back();
-        else
-            pieces.back() += letter;
-    }
-    return pieces;
 }
 
 std::optional<int> KeyOfNote(std::string_view note)

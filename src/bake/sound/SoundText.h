@@ -35,8 +35,6 @@ private:
 // The lines that hold anything.
 std::vector<SoundLine> ReadSoundLines(const std::string& file, std::string_view text);
 
-std::vector<std::string> SplitAt(std::string_view text, char separator);
-
 // The MIDI key of a note such as C4 (60), F#3 or Bb5.
 std::optional<int> KeyOfNote(std::string_view note);
 
