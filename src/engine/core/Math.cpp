@@ -35,6 +35,11 @@ int RoundToInt(double value)
     return ToInt(std::nearbyint(value));
 }
 
+std::int64_t RoundToLong(double value)
+{
+    return ToLong(std::nearbyint(value));
+}
+
 int CeilToInt(double value)
 {
     return ToInt(std::ceil(value));

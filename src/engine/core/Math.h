@@ -15,6 +15,7 @@ std::int64_t ToLong(double value);
 
 // Halves go to the even neighbour.
 int RoundToInt(double value);
+std::int64_t RoundToLong(double value);
 int CeilToInt(double value);
 int FloorToInt(double value);
 

@@ -1,0 +1,30 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Error.h"
+#include "engine/scene/World.h"
+
+#include <utility>
+
+void Component::SetEnabled(bool isEnabled)
+{
+    enabled = isEnabled;
+    RefreshState();
+}
+
+void Component::DestroyComponent()
+{
+    World::Doom(this);
+}
+
+void Component::RefreshState()
+{
+    if (node->IsActiveInHierarchy() && !std::exchange(isCreated, true))
+        Guarded([this] { OnCreate(); });
+
+    const bool shouldLive = enabled && node->IsActiveInHierarchy();
+    if (shouldLive == std::exchange(isLive, shouldLive))
+        return;
+    if (shouldLive)
+        World::Enlist(*this);
+    Guarded([&] { shouldLive ? OnEnable() : OnDisable(); });
+}

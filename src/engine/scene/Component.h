@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Binder;
+
+// A behaviour or a look on a node. The engine calls its hooks; an exception in one is logged and the game goes on.
+class Component : public Object {
+public:
+    // Names the fields that a template may set and the handlers that it may call. See Binder.h.
+    virtual void Bind(Binder&) {}
+
+    // A disabled component gets no updates, and draws and catches nothing.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool isEnabled);
+    bool IsActiveAndEnabled() const { return isLive; }
+
+    // Takes this component off its node at the end of the frame.
+    void DestroyComponent();
+
+    template <class T>
+    Ref<T> GetComponent() const
+    {
+        return node->GetComponent<T>();
+    }
+
+    // Set before the first hook runs.
+    Ref<Node> node;
+
+protected:
+    // Once, when the node is first active in the scene. All fields of the template are set by then; parents come
+    // before their children.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    // Once, before the first update.
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    // Only after OnCreate.
+    virtual void OnDestroy() {}
+
+    // The game goes to the background or comes back; it is about to quit. Only while active and enabled.
+    virtual void OnAppPause(bool /*isPaused*/) {}
+    virtual void OnAppQuit() {}
+
+private:
+    friend class Binder;
+    friend class Node;
+    friend class World;
+
+    // Each frame, while active and enabled. A class that does not override one is called once and never again.
+    virtual void Update() { updates.isWanted = false; }
+    virtual void LateUpdate() { lateUpdates.isWanted = false; }
+
+    void RefreshState();
+
+    struct Subscription {
+        bool isWanted = true;
+        bool isListed = false;
+    };
+    Subscription updates;
+    Subscription lateUpdates;
+
+    bool enabled = true;
+    bool isCreated = false;
+    bool isStarted = false;
+    bool isLive = false;
+};
