@@ -4,7 +4,8 @@
 target_compile_options(baking_objects PRIVATE -O2 -Wno-restrict)
 
 # The tool carries a digest of each of its sources, so that the cache never hands out what other code has made.
-file(GLOB_RECURSE bake_code CONFIGURE_DEPENDS src/bake/* src/engine/core/* src/game/config/*)
+file(GLOB_RECURSE bake_code CONFIGURE_DEPENDS src/bake/* src/engine/core/* src/game/config/Rows.h
+    src/game/rules/BattleUnitType.h src/game/rules/PropType.h)
 string(REPLACE "${CMAKE_SOURCE_DIR}/" "" bake_code_names "${bake_code}")
 set(bake_listing ${CMAKE_BINARY_DIR}/BakeListing.cpp)
 add_custom_command(

@@ -54,6 +54,16 @@ void AddFile(Language& language, const std::string& source, std::string_view tex
     }
 }
 
+std::map<std::string, Language> ReadLanguages(const Workshop& workshop, Faults& faults)
+{
+    std::map<std::string, Language> languages;
+    for (const std::string& source : workshop.Sources("assets/text", ".txt")) {
+        const std::string name = std::filesystem::path(source).parent_path().filename();
+        AddFile(languages[name], source, workshop.Read(source), faults);
+    }
+    return languages;
+}
+
 void Compare(const Language& language, const Language& other, const std::string& otherName, Faults& faults)
 {
     for (const auto& [key, entry] : language.entries) {
@@ -70,11 +80,7 @@ void Compare(const Language& language, const Language& other, const std::string&
 Outputs BakeTexts(const Workshop& workshop)
 {
     Faults faults;
-    std::map<std::string, Language> languages;
-    for (const std::string& source : workshop.Sources("assets/text", ".txt")) {
-        const std::string name = std::filesystem::path(source).parent_path().filename();
-        AddFile(languages[name], source, workshop.Read(source), faults);
-    }
+    const std::map<std::string, Language> languages = ReadLanguages(workshop, faults);
 
     Outputs outputs{{"Localization.txt", ""}};
     for (const auto& [name, language] : languages) {
@@ -86,6 +92,17 @@ Outputs BakeTexts(const Workshop& workshop)
     if (!faults.empty())
         throw Error(Join(faults, "\n"));
     return outputs;
+}
+
+std::set<std::string> TextKeys(const Workshop& workshop)
+{
+    Faults reportedByBakeTexts;
+    std::set<std::string> keys;
+    for (const auto& [name, language] : ReadLanguages(workshop, reportedByBakeTexts)) {
+        for (const auto& [key, entry] : language.entries)
+            keys.insert(key);
+    }
+    return keys;
 }
 
 } // namespace bake

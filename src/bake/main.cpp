@@ -4,6 +4,7 @@
 #include "bake/Copies.h"
 #include "bake/Texts.h"
 #include "bake/sound/Sounds.h"
+#include "bake/tables/Tables.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 
@@ -27,6 +28,7 @@ std::vector<Step> Steps()
         {"copies", CopyFolders, CopiedFolders()},
         {"fonts", CopyFonts},
         {"sounds", BakeSounds, {"assets/sound"}, {"src/bake/sound/"}},
+        {"tables", BakeTables, {"assets/tables", "assets/text"}, {"src/bake/tables/", "src/game/"}},
         {"texts", BakeTexts, {"assets/text"}},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Statics.h"
 #include "game/config/DynamicPacket.h"
+#include "platform/JsonRecords.h"
 
 template <class Row>
 ConfigTable<Row>& ConfigTable<Row>::Instance()
@@ -21,6 +22,15 @@ void ConfigTable<Row>::Deserialize(DynamicPacket& packet)
         const int key = KeyOf(row);
         mDict.Set(key, std::move(row));
     }
+}
+
+template <class Row>
+std::string ConfigTable<Row>::ToJson() const
+{
+    Json::Object rows;
+    for (const auto& [key, row] : mDict)
+        rows.emplace_back(std::to_string(key), ::ToJson(row));
+    return Json(rows).Dump();
 }
 
 template class ConfigTable<OcupyStageCfg>;
