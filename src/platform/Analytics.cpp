@@ -1,5 +1,7 @@
 #include "platform/Analytics.h"
 
+#include <fmt/chrono.h>
+
 #include "engine/core/Clock.h"
 
 namespace {
@@ -27,6 +29,11 @@ void EventService::SetUserId(const std::string& id)
 void EventService::SetCrashReportUserId(const std::string& id)
 {
     journal.Append("crash_report_user", {{"id", id}});
+}
+
+std::string TrackingService::DateTime(int64_t localMs)
+{
+    return fmt::format("{:%F %T}.{:03}", fmt::gmtime(static_cast<std::time_t>(localMs / 1000)), localMs % 1000);
 }
 
 void TrackingService::Start(const std::string& appId)

@@ -30,6 +30,9 @@ class TrackingService {
 public:
     explicit TrackingService(std::string journalPath) : journal(std::move(journalPath)) {}
 
+    // The service's form of a date and time: "2026-03-10 12:00:00.000".
+    static std::string DateTime(int64_t localMs);
+
     void Start(const std::string& appId);
     // The journal notes the server, and goes on using the device's clock.
     void CalibrateTime(const std::string& server);

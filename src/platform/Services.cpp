@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
-#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/AchievementService.h"
 #include "platform/Ads.h"
@@ -26,7 +26,7 @@ struct Services::Parts {
     std::string folder;
     bool isHeadless;
 
-    AppSettings settings{Files::ProgramFolder() + "/data/Settings/defaults.ini", folder + "/settings.ini"};
+    AppSettings settings{Resources::Folder() + "/Settings/defaults.ini", folder + "/settings.ini"};
     SaveCipher cipher{settings};
     Preferences preferences{folder};
     Mailbox mailbox;

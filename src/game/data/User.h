@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
 #include "game/data/UserData.h"
 
 class Json;
 
 // The player's record, and the one way to change it. A change saves the whole record and is announced on the message
 // bus; those marked "unsaved" leave the save to their caller. Each section has a source file of its own.
-class User : public Object {
+class User : public Component {
 public:
     // ---- Loading, saving and resources (User.cpp)
 
