@@ -1,0 +1,79 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Clock.h"
+#include "engine/scene/World.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AudioSourceTest : public testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void TearDown() override { World::Quit(); }
+
+    static Ref<AudioSource> Play(const char* path, bool loop)
+    {
+        const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
+        source->clip = AudioClip::Load(path);
+        source->loop = loop;
+        source->Play();
+        return source;
+    }
+
+    static void Pass(float seconds)
+    {
+        Time::BeginFrame(seconds);
+        World::Step();
+    }
+};
+
+} // namespace
+
+TEST_F(AudioSourceTest, KeepsTimeWithoutADevice)
+{
+    EXPECT_EQ(AudioClip::Load("Sounds/nothing"), nullptr);
+    const auto loop = Play("Sounds/click", true);
+    const auto once = Play("sounds/COMMON_melee_attack", false);
+    EXPECT_FLOAT_EQ(once->clip->Length(), 6);
+
+    Pass(5);
+    once->Pause();
+    EXPECT_FALSE(once->IsPlaying());
+    Pass(5);
+    once->UnPause();
+    Pass(0.5f);
+    EXPECT_TRUE(once->IsPlaying());
+    Pass(0.6f);
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(loop->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ComingBackFromTheBackgroundResumesOnlyWhatWasPlaying)
+{
+    const AudioDevice device;
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    const auto music = Play("Sounds/cheer", true);
+    Play("Sounds/common_melee_attack", true)->Pause();
+
+    AudioDevice::SetInBackground(true);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 0);
+    AudioDevice::SetInBackground(false);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 1);
+
+    music->node->Destroy();
+    Pass(0.02f);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 0);
+}
+
+TEST_F(AudioSourceTest, AFloodOfHitsNeverCrowdsOutALoop)
+{
+    const AudioDevice device;
+    for (int i = 0; i < 60; ++i)
+        Play("Sounds/common_melee_attack", false);
+    const int hits = AudioDevice::SoundingVoices();
+    EXPECT_LT(hits, 60);
+    Play("Sounds/cheer", true);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), hits + 1);
+}
