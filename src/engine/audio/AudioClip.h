@@ -11,7 +11,9 @@ public:
     static std::shared_ptr<const AudioClip> Load(std::string_view path);
 
     AudioClip(std::string name, std::string file, float length)
-        : name(std::move(name)), file(std::move(file)), length(length) {}
+        : name(std::move(name)), file(std::move(file)), length(length)
+    {
+    }
 
     const std::string& Name() const { return name; }
     const std::string& File() const { return file; }
