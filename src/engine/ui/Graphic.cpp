@@ -1,0 +1,27 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Binder.h"
+
+void Graphic::Bind(Binder& bind)
+{
+    BIND_FIELDS(color, material, raycastTarget);
+}
+
+void Graphic::Draw(Painter& painter, float opacity)
+{
+    const Rect rect = node->LocalRect();
+    if (isMeshDirty || rect != builtRect) {
+        isMeshDirty = false;
+        builtRect = rect;
+        builtMesh.Clear();
+        BuildMesh(builtMesh);
+    }
+    painter.Draw(builtMesh, MeshTexture(), node->ToWorld(),
+                 {color.WithAlpha(color.a * opacity), material, materialSettings});
+}
+
+void Graphic::BuildMesh(Mesh& mesh) const
+{
+    mesh.AddQuad(node->LocalRect());
+}
