@@ -1,0 +1,220 @@
+#include "support/SceneTest.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Signal.h"
+#include "support/LogSpy.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+std::string story;
+
+std::string TakeStory()
+{
+    return std::exchange(story, "");
+}
+
+struct Stop {
+    float time = 0;
+    Ref<Node> place;
+    FIELDS(time, place)
+};
+
+// Tells the story of its hooks.
+class Teller : public Component {
+public:
+    void Bind(Binder& bind) override
+    {
+        BIND_FIELDS(word, other, stops, poked);
+        BIND_HANDLERS(OnPoke);
+    }
+
+    std::string word;
+    Ref<Teller> other;
+    std::vector<Stop> stops;
+    Signal<int> poked;
+    Action onUpdate;
+
+private:
+    void Tell(const std::string& what) const { story += word + what + " "; }
+    void OnPoke(int value) const { Tell("poked" + ToText(value)); }
+    void OnCreate() override { Tell("create"); }
+    void OnEnable() override { Tell("enable"); }
+    void OnStart() override { Tell("start"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+    void LateUpdate() override { Tell("late"); }
+    void Update() override
+    {
+        Tell("update");
+        onUpdate();
+    }
+};
+REGISTER_COMPONENT(Teller);
+
+class Needy : public Component {
+    void Bind(Binder& bind) override { BIND_REQUIRED(teller); }
+    Ref<Teller> teller;
+};
+REGISTER_COMPONENT(Needy);
+
+class Scene : public SceneTest {
+    void SetUp() override { story.clear(); }
+};
+
+TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
+{
+    const auto teller = Prefab::Parse("<node active='false'><Teller/></node>").Instantiate<Teller>();
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "");
+
+    teller->node->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "create enable start update late ");
+
+    teller->SetEnabled(false);
+    teller->SetEnabled(true);
+    teller->node->Destroy();
+    EXPECT_TRUE(teller);
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "disable enable update late disable destroy ");
+    EXPECT_FALSE(teller);
+}
+
+TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)
+{
+    const LogSpy spy(LogType::Exception);
+    const auto first = Node::Create("first")->AddComponent<Teller>();
+    Node::Create("second")->AddComponent<Teller>()->word = "2";
+    first->onUpdate = [&] { first->other->word = "never"; };
+    RunFrames();
+    EXPECT_THAT(story, testing::HasSubstr("update 2update late 2late"));
+    EXPECT_EQ(spy.Count("Teller> that is not set"), 1);
+}
+
+TEST_F(Scene, RectanglesFollowTheirParent)
+{
+    const Ref<Node> root = Prefab::Parse(R"(<node size="200 100" pivot="bottom-left" scale="2">
+        <node id="corner" anchor="top-right" pos="-10 -10"/>
+        <node id="band" stretch="x" margin="10 0 30 0" anchor="bottom" size="0 20"/></node>)")
+                               .Instantiate();
+    EXPECT_EQ(root->Find("corner")->Position(), (Vec2{380, 180}));
+
+    root->SetWidth(300);
+    EXPECT_EQ(root->Find("corner")->Position(), (Vec2{580, 180}));
+    EXPECT_EQ(root->Find("band")->Size(), (Vec2{260, 20}));
+    EXPECT_EQ(root->Find("band")->LocalPosition(), (Vec2{140, 0}));
+
+    const Ref<Node> corner = root->Find("corner");
+    corner->SetParent(nullptr);
+    EXPECT_EQ(corner->Position(), (Vec2{580, 180}));
+    EXPECT_EQ(corner->Scale(), Vec2::All(2));
+}
+
+TEST_F(Scene, CloneRemapsReferencesIntoItselfOnly)
+{
+    const Ref<Node> root = Prefab::Parse(R"(<node id="top"><Teller word="top."/>
+        <node id="cell">
+          <Teller other="@top" poked="@inner:Teller.OnPoke @top:Teller.OnPoke(7) "><stops time="2" place="@inner"/></Teller>
+          <node id="inner"><Teller word="inner."/></node>
+        </node></node>)")
+                               .Instantiate();
+    const auto copy = root->Find("cell")->Clone(root)->GetComponent<Teller>();
+    copy->node->Child(0)->GetComponent<Teller>()->word = "copy.";
+
+    EXPECT_EQ(copy->other->node, root);
+    EXPECT_EQ(copy->stops.at(0).place, copy->node->Child(0));
+    TakeStory();
+    copy->poked(3);
+    EXPECT_EQ(story, "copy.poked3 top.poked7 ");
+}
+
+TEST_F(Scene, IncludesTakeParametersContentAndAmendments)
+{
+    const auto teller = Prefab::Parse(R"(<node id="title"><Teller other="@box.title"/>
+        <use id="box" prefab="Fixtures/Box" word="hello" other="@title" pos="5 0">
+          <with id="title" scale="3"/>
+          <repeat count="2"><node id="item{n}"/></repeat>
+        </use></node>)")
+                            .Instantiate<Teller>();
+
+    EXPECT_EQ(teller->other->word, "hello");
+    EXPECT_EQ(teller->other->other, teller) << "a reference that is passed in is the caller's";
+    EXPECT_EQ(teller->other->node->Scale().x, 3);
+    std::vector<std::string> names;
+    for (const Ref<Node>& child : teller->node->Find("box")->Children())
+        names.push_back(child->Name());
+    EXPECT_THAT(names, testing::ElementsAre("title", "item1", "item2", "last"));
+}
+
+TEST_F(Scene, BrokenTemplatesNameTheLine)
+{
+    const std::pair<const char*, const char*> cases[]{
+        {"<Nobody/>", "no component class Nobody"},
+        {"<Teller wrd='x'/>", "no field \"wrd\""},
+        {"<Needy/>", "needs \"teller\""},
+        {"<Needy teller='@none'/>", "id of no node"},
+        {"<Needy teller='.'/>", "has no"},
+        {"<Teller poked='Teller.OnPok'/>", "not a bound handler"},
+        {"<node pos='1 x'/>", "not a number"},
+        {"<use prefab='Nothing'/>", "no template"},
+        {"<node id='a'/><node id='a'/>", "two nodes"},
+        {"<node x=></node>", "attribute"},
+    };
+    for (const auto& [xml, problem] : cases) {
+        const std::string text = Format("<node>\n{0}</node>", xml);
+        EXPECT_THAT([&] { Prefab::Parse(text).BuildApart(); },
+                    testing::ThrowsMessage<Error>(
+                        testing::AllOf(testing::StartsWith("template:2: "), testing::HasSubstr(problem))));
+    }
+}
+
+Routine Count()
+{
+    story += "a";
+    co_await Wait::EndOfFrame();
+    story += "b";
+    co_await Wait::Seconds(0.1f);
+    story += "c";
+    co_await Wait::NextFrame();
+    story += "never";
+}
+
+TEST_F(Scene, RoutineWaitsAndDiesWithItsOwner)
+{
+    const Ref<Node> owner = Node::Create("owner");
+    Count().Start(owner);
+    EXPECT_EQ(story, "a");
+    RunFrames(3);
+    EXPECT_EQ(story, "ab");
+    owner->Destroy();
+    RunFrames(5);
+    EXPECT_EQ(story, "abc");
+}
+
+TEST_F(Scene, BackgroundLoadWaitsToBeLetInAndSparesKeptNodes)
+{
+    const Ref<Node> old = Node::Create("old");
+    const Ref<Node> kept = Node::Create("kept", old);
+    Scenes::KeepAlive(kept);
+    const auto load = Scenes::LoadInBackground("Fixtures/Box");
+    load->allowActivation = false;
+    RunFrames(3);
+    EXPECT_EQ(load->progress, SceneLoad::kReady);
+    EXPECT_TRUE(old);
+
+    load->allowActivation = true;
+    RunFrames();
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(World::Root().Find("title"));
+    EXPECT_THROW(Scenes::Load("nowhere"), Error);
+}
+
+} // namespace
