@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/data/SerializationDict.h"
 #include "game/frame/Singleton.h"
 #include "game/net/PVP_Date.h"
@@ -24,7 +25,7 @@ struct PVPInfo {
 };
 
 // The player's PVP state: trophies, crowns, today's challenges, the season and its war-token pass.
-class UserPvpData : public Singleton<UserPvpData> {
+class UserPvpData : public Object, public Singleton<UserPvpData> {
 public:
     static constexpr int kChallengesPerDay = 20;
     // The two tracks of the pass's rewards.
