@@ -1,0 +1,136 @@
+#include "game/data/User.h"
+
+#include <algorithm>
+
+#include "engine/core/Clock.h"
+#include "game/army/SoldiersDataMgr.h"
+#include "game/city/MainCityDataMgr.h"
+#include "game/data/SavedRecords.h"
+#include "game/frame/Game.h"
+#include "game/frame/Localization.h"
+#include "game/frame/MsgCenter.h"
+#include "game/services/DailyRewardDataMgr.h"
+#include "game/services/TrackingMgr.h"
+#include "game/ui/UIManager.h"
+#include "platform/Analytics.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+namespace {
+
+constexpr const char* kSetupKeySuffix = "setup";
+
+template <class T>
+T AddDownToZero(T balance, T amount)
+{
+    return std::max<T>(balance + amount, 0);
+}
+
+int64_t AddWithinCap(int64_t balance, int64_t amount, int64_t cap)
+{
+    return amount < 0 ? AddDownToZero(balance, amount) : std::min(balance + amount, cap);
+}
+
+} // namespace
+
+void User::Load(const std::string& playerId)
+{
+    saveKey = playerId;
+    isLoaded = true;
+    if (std::optional<UserData> stored = LoadRecord<UserData>(saveKey)) {
+        userData = std::move(*stored);
+    } else {
+        TrackingMgr::UserSetOnce("first_login_time", TrackingService::DateTime(WallClock::LocalMs()));
+        TrackingMgr::UserSet("cur_stageGroup", userData.stageGroup);
+        TrackingMgr::UserSet("mainBuildingLevel", GetBuildingData(BuildingType::MainBuilding).level);
+    }
+    DailyRewardDataMgr::Instance().Init();
+    SoldiersDataMgr::Instance().Init();
+    LoadSetup();
+}
+
+void User::Save()
+{
+    if (isLoaded && enableSave)
+        SaveRecord(saveKey, userData);
+}
+
+void User::Clear()
+{
+    CryptoPrefs::DeleteKey(saveKey);
+}
+
+void User::LoadSetup()
+{
+    setupData = FromJsonText<SetupData>(Services::Prefs().GetString(saveKey + kSetupKeySuffix)).value_or(setupData);
+}
+
+void User::SaveSetup()
+{
+    Services::Prefs().SetString(saveKey + kSetupKeySuffix, ToJsonText(setupData));
+}
+
+void User::AddGlod(int64_t amount, bool save)
+{
+    userData.gold = AddWithinCap(userData.gold, amount, MainCityDataMgr::Instance().maxGold);
+    FinishChange(MsgEventDefine::MsgGoldChanged, save);
+}
+
+void User::AddWood(int64_t amount, bool save)
+{
+    userData.wood = AddWithinCap(userData.wood, amount, MainCityDataMgr::Instance().maxWood);
+    FinishChange(MsgEventDefine::MsgWoodChanged, save);
+}
+
+void User::AddDiamond(int64_t amount, bool save)
+{
+    userData.diamond = AddDownToZero(userData.diamond, amount);
+    FinishChange(MsgEventDefine::MsgDiamondChanged, save);
+}
+
+void User::AddMedal(int64_t amount, bool save)
+{
+    userData.medal = AddDownToZero(userData.medal, amount);
+    FinishChange(MsgEventDefine::MsgMedalChanged, save);
+}
+
+void User::AddDoubelGoldCard(int count, bool save)
+{
+    userData.doubleGoldCardCount = AddDownToZero(userData.doubleGoldCardCount, count);
+    if (save)
+        Save();
+}
+
+void User::FinishChange(const char* message, bool save)
+{
+    Game::msgCenter->PostMessage(message);
+    if (save)
+        Save();
+}
+
+bool User::IsGoldEnough(double amount, bool showTip) const
+{
+    return TipUnless(static_cast<double>(userData.gold) >= amount, showTip, "common_prompt_7");
+}
+
+bool User::IsWoodEnough(double amount, bool showTip) const
+{
+    return TipUnless(static_cast<double>(userData.wood) >= amount, showTip, "common_prompt_9");
+}
+
+bool User::IsDiamondEnough(double amount, bool showTip) const
+{
+    return TipUnless(static_cast<double>(userData.diamond) >= amount, showTip, "common_prompt_8");
+}
+
+bool User::IsMedalEnough(double amount) const
+{
+    return static_cast<double>(userData.medal) >= amount;
+}
+
+bool User::TipUnless(bool isEnough, bool showTip, const char* tipKey)
+{
+    if (!isEnough && showTip)
+        Game::uiMgr->ShowTips(Localization::Get(tipKey));
+    return isEnough;
+}
