@@ -42,7 +42,7 @@ int CountThose(const OrderedMap<int, int>& army, Predicate matches)
     return total;
 }
 
-auto PlayerIsland()
+Ref<Platform> PlayerIsland()
 {
     return Game::islandMgr ? Game::islandMgr->playerPlatform : nullptr;
 }

@@ -20,7 +20,8 @@ constexpr const char* kUserIdKey = "UserId";
 constexpr const char* kLoginTypeKey = "login_type";
 
 constexpr const char* kSeasonKey = "pvp_date";
-constexpr const char* kDefaultSeason = "{\"id\":\"1\",\"name\":\"Season 1\",\"startTime\":1635406413,\"endTime\":1643345321}";
+constexpr const char* kDefaultSeason =
+    "{\"id\":\"1\",\"name\":\"Season 1\",\"startTime\":1635406413,\"endTime\":1643345321}";
 constexpr int kFetchTimeoutMs = 10000;
 
 constexpr const char* kCloudSavePath = "/2016-08-15/proxy/vantreles/SaveGameDate/";
@@ -149,12 +150,14 @@ void NetUtils::SaveData(const std::string& json)
 
 void NetUtils::LoadData(const std::string& playerId, OnText onAnswer)
 {
-    SendHttpsRequest(Address("network.cloudLoad", kCloudLoadPath), Json(Json::Object{{"id", playerId}}).Dump(), onAnswer);
+    SendHttpsRequest(Address("network.cloudLoad", kCloudLoadPath), Json(Json::Object{{"id", playerId}}).Dump(),
+                     onAnswer);
 }
 
 void NetUtils::SendReport(const char* idKey, const std::string& text)
 {
-    const std::string query = Format("/?{0}={1}&content={2}", idKey, HttpClient::Escape(userId), HttpClient::Escape(text));
+    const std::string query =
+        Format("/?{0}={1}&content={2}", idKey, HttpClient::Escape(userId), HttpClient::Escape(text));
     if (const std::string address = Address("network.report", query); !address.empty())
         SendHttpRequest(address);
 }

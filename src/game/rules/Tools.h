@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Tween.h"
 #include "game/rules/BattleUnitType.h"
 #include "game/rules/Dir.h"
 #include "game/rules/PropType.h"
@@ -34,6 +35,12 @@ public:
     }
 
     static Dir Inversed(Dir dir);
+
+    // Runs on the battle's clock when it is made during a fight, and never inside this call.
+    static Tween DelayTime(Owner owner, float seconds, Action action)
+    {
+        return Tweens::Delay(owner, seconds, std::move(action));
+    }
 
     // A shuffled copy.
     template <class T>

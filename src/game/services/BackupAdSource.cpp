@@ -88,7 +88,9 @@ void BackupAdSource::SetUpInterstitial()
     const std::string& iadUnitId = Services::Settings().Text("ads.interstitialUnitId");
     interstitial = Services::Ads().CreateAd(iadUnitId);
     interstitial->onLoaded = [] { Log::Debug("BackupAdSource has loaded an interstitial"); };
-    interstitial->onFailedToLoad = [this](int) { Tools::DelayTime(this, reloadInterval, [this] { Reload(interstitial); }); };
+    interstitial->onFailedToLoad = [this](int) {
+        Tools::DelayTime(this, reloadInterval, [this] { Reload(interstitial); });
+    };
     interstitial->onOpening = [] { Log::Debug("BackupAdSource opens an interstitial"); };
     interstitial->onClosed = [this] {
         iadCb.CallOnce(true);

@@ -17,7 +17,9 @@ void DirectVideoAd::CreateAndLoadAd()
 {
     isNeedLoadRequest = false;
     rewardedAd = Services::Ads().CreateAd(Services::Settings().Text("ads.rewardedUnitId"));
-    rewardedAd->onFailedToLoad = [this](int) { Tools::DelayTime(this, LoadInterval, [this] { isNeedLoadRequest = true; }); };
+    rewardedAd->onFailedToLoad = [this](int) {
+        Tools::DelayTime(this, LoadInterval, [this] { isNeedLoadRequest = true; });
+    };
     rewardedAd->onEarnedReward = [this] { isRewarded = true; };
     rewardedAd->onClosed = [this] { Tools::DelayTime(this, 0, [this] { FinishShow(); }); };
     rewardedAd->onFailedToShow = rewardedAd->onClosed;

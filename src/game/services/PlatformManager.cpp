@@ -29,10 +29,12 @@ void PlatformManager::ShowVideoAd(const std::string& placement, ShowVideoAdCallB
     LogEvent("rad_show", "from:" + placement);
     TrackingMgr::LogEvent("rad_show", "from", placement);
     Game::uiMgr->ShowBlackMask(true);
-    helper->ShowRewardedVideo(placement, [=, this](bool isRewarded) { OnVideoResult(placement, isRewarded, onRewarded); });
+    helper->ShowRewardedVideo(placement,
+                              [=, this](bool isRewarded) { OnVideoResult(placement, isRewarded, onRewarded); });
 }
 
-void PlatformManager::OnVideoResult(const std::string& placement, bool isRewarded, const ShowVideoAdCallBack& onRewarded)
+void PlatformManager::OnVideoResult(const std::string& placement, bool isRewarded,
+                                    const ShowVideoAdCallBack& onRewarded)
 {
     Game::uiMgr->ShowBlackMask(false);
     if (!isRewarded) {
