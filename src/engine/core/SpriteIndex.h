@@ -9,12 +9,12 @@
 // Everything here has y pointing down, as in the picture files. "Units" are pixels of the UI canvas, or hundredths of
 // a world unit. The native box runs from (0, 0) at its top left to (width, height); the texture rectangle covers the
 // part of it that starts at (offsetX, offsetY) and is pixelWidth / density by pixelHeight / density units large. The
-// rest of the box is empty. The drawing of a unit's frame may reach beyond its box.
+// rest of the box is empty.
 struct SpriteRecord {
     std::string path;  // the resource path, in the case it was written in
     std::string atlas; // a premultiplied RGBA PNG, relative to the data folder
 
-    int pixelX = 0; // from the top left of the atlas; the edge pixels are repeated once around the rectangle
+    int pixelX = 0; // from the top left of the atlas; the edge pixels are repeated around the rectangle
     int pixelY = 0;
     int pixelWidth = 0;
     int pixelHeight = 0;
@@ -33,7 +33,7 @@ struct SpriteRecord {
     float borderRight = 0;
     float borderBottom = 0;
 
-    // The sprite tiles: it is untrimmed and fills the whole of its texture.
+    // The sprite tiles: it is untrimmed and fills the whole of its texture, whose sides are powers of two.
     bool repeat = false;
 
     bool operator==(const SpriteRecord&) const = default;
