@@ -72,7 +72,8 @@ fs::path CacheFolder()
 
 Options ParseOptions(const std::vector<std::string>& words)
 {
-    Options options{{"--sheet", {}}, {"--out", {}}, {"--contact-sheets", {}}, {"--zoom", {}}, {"--on", {}}, {"--only", {}}};
+    Options options{{"--sheet", {}}, {"--out", {}}, {"--contact-sheets", {}},
+                    {"--zoom", {}},  {"--on", {}},  {"--only", {}}};
     auto current = options.end();
     for (const std::string& word : words) {
         if (word.starts_with('-'))

@@ -19,7 +19,7 @@ constexpr float kLetterWidth = 7;
 struct Cell {
     RenderedSprite sprite;
     std::string label;
-    Rect room; // around the pivot, in pixels
+    Rect room;            // around the pivot, in pixels
     float stripWidth = 0; // on the first cell of a strip
     Vec2 corner;
 };

@@ -250,7 +250,7 @@ private:
 
         constexpr float kDepthForInset = 3;
         // In a union the inner edges would chop the glint up, so there it stays on the rim.
- const float inset = depth < kDepthForInset || !whole.IsOnePiece() ? 0 : std::min(0.35f * depth, 3.0f);
+        const float inset = depth < kDepthForInset || !whole.IsOnePiece() ? 0 : std::min(0.35f * depth, 3.0f);
         const pugi::xml_node sunny = AddClipped(inside, lit);
         AddFill(sunny, whole.Moved(kSun * (-2.4f * depth)), PaintText(LightOf(color)));
         AddFill(sunny, whole.Moved(Vec2::All(inset) + kSun * (0.55f * depth * style.shine)), base);
