@@ -1,6 +1,11 @@
 #include "game/rules/Global.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "game/frame/ResMgr.h"
 
 #include <cmath>
 #include <numeric>
@@ -19,13 +24,14 @@ const StaticReset Global::reset{Lifetime::Run,
                                 curPassStageGroup,
                                 warriorInBattleCount,
                                 warriorMeleeSoundLimitCount,
-                                isInited};
+                                propIcons, isInited};
 
 void Global::Init()
 {
     if (isInited)
         return;
     isInited = true;
+    propIcons = ResMgr::GetPropIcons();
     RankStandPoints();
 }
 
@@ -41,9 +47,23 @@ Vec2 Global::RotateRound(Vec2 point, Vec2 center, float angle)
     return Affine::From(center, angle, Vec2::All(1)).Apply(point - center);
 }
 
+bool Global::CheckPositionInRotationRect(Vec2 point, float width, float height, const Node& frame, bool useLocal)
+{
+    const float angle = useLocal ? frame.LocalRotation() : frame.Rotation();
+    Log::Debug("CheckPositionInRotationRect = " + ToText(angle));
+    const Vec2 offset = RotateRound(point, frame.Position(), -angle) - frame.Position();
+    return std::abs(offset.x) < width / 2 && std::abs(offset.y) < height / 2;
+}
+
 bool Global::IsNear(int row1, int col1, int row2, int col2)
 {
     return std::abs(row1 - row2) + std::abs(col1 - col2) == 1;
+}
+
+void Global::KillTween(Tween& tween)
+{
+    if (tween.IsActive())
+        std::exchange(tween, {}).Kill();
 }
 
 std::vector<int> Global::GetRandomArr(int returnNum, int maxNum, int minNum)

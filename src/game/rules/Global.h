@@ -3,6 +3,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Material.h"
 #include "game/config/Rows.h"
 #include "game/rules/BattleUnitType.h"
 #include "game/rules/Dir.h"
@@ -15,7 +16,12 @@
 #include <string>
 #include <vector>
 
+class Image;
 class Node;
+class Sprite;
+class Text;
+class Tween;
+struct PropIcons;
 struct ResultParam;
 
 NAMED_ENUM(GAMESTATUS, FREE, FIGHTING, WIN, FAIL, TRANSFER_CAMP);
@@ -85,13 +91,18 @@ public:
     // The ranks in which a boss island shows its defenders.
     static std::vector<Vec2> GetBossPositions(Dir attackDir, int allCount, int nearHeroCount, int remoteHeroCount);
 
-    // ---- Geometry and lists (Global.cpp)
+    // ---- Geometry, tweens and lists (Global.cpp)
 
     // The direction of from - to in degrees, plus the offset; a negative result is raised by 360.
     static float VectorAngle(Vec2 from, Vec2 to, float offset);
     // About the screen's axis.
     static Vec2 RotateRound(Vec2 point, Vec2 center, float angle);
+    // Strictly inside the rectangle that is centred on the frame and turned with it.
+    static bool CheckPositionInRotationRect(Vec2 point, float width, float height, const Node& frame, bool useLocal);
     static bool IsNear(int row1, int col1, int row2, int col2);
+
+    // Stops a running tween without completing it, and forgets it.
+    static void KillTween(Tween& tween);
 
     // Distinct numbers from minNum up to, but without, maxNum; all of them, ascending, when they are too few.
     static std::vector<int> GetRandomArr(int returnNum, int maxNum, int minNum);
@@ -152,9 +163,32 @@ public:
     static bool IsCanUpgradeSoldiersOrHero(int id);
     static bool IsSoldiersOrHeroMaxLevel(int id);
 
+    // ---- Screens (GlobalScreens.cpp)
+
+    static Sprite GetPropIcon(int propId, PropIconType iconType = PropIconType::Normal);
+
+    // These three show a unit at its native size, and do nothing without an image. The first takes the large picture
+    // of an art name, the others the icon.
+    static void SetSoldiersIcon(Ref<Image> image, const std::string& res);
+    static void SetSoldiersIcon(Ref<Image> image, int id);
+    static void SetSoldiersIconByRes(Ref<Image> image, const std::string& res);
+
+    static void SetUserPhoto(Ref<Image> image, const std::string& avatar);
+    // With native priority the chosen avatar goes before the account's photo.
+    static void SetPlayerAvatar(Ref<Image> image, bool isNativePriority = true);
+    static std::string GetPlayerName();
+
+    // Asks with a cancel and a confirm button. The cancel callback also hears, with false, of any other closing.
+    static void ShowNormalPrompt(const std::string& text, Callback<bool> onConfirm, Callback<bool> onCancel = nullptr);
+    static float CalculateLengOfText(const std::string& text, const Text& label);
+    // On the node's own image, and on those of the whole subtree.
+    static void ChangeImageMaterial(Ref<Node> node, Material material);
+    static void ChangeImagesMaterial(Ref<Node> node, Material material);
+
 private:
     static void RankStandPoints();
 
+    static inline std::shared_ptr<const PropIcons> propIcons;
     static inline bool isInited = false;
     static const class StaticReset reset;
 };

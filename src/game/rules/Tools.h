@@ -7,9 +7,12 @@
 #include "game/rules/Dir.h"
 #include "game/rules/PropType.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+class Component;
+class SkewedImage;
 struct ChipData;
 
 // Reads the lists that tables and saves keep as text, and holds small helpers that many screens share.
@@ -34,13 +37,46 @@ public:
         return counts;
     }
 
+    // Shows a RewardItem for each reward, and hides the rest.
+    template <class Item>
+    static void BindToData(const std::vector<Ref<Item>>& items, const std::vector<RewardInfo>& rewards, bool isShowEffect)
+    {
+        for (size_t i = 0; i < items.size(); i++) {
+            items[i]->node->SetActive(i < rewards.size());
+            if (i < rewards.size())
+                items[i]->InitRewardItem(rewards[i], isShowEffect);
+        }
+    }
+
+    // Shows a SoldiersIconItem for each kind that had losses, and hides the rest.
+    template <class Item>
+    static void BindToData(const std::vector<Ref<Item>>& items, const std::vector<SoliderData>& losses)
+    {
+        for (size_t i = 0; i < items.size(); i++) {
+            const bool isShown = i < losses.size() && losses[i].count > 0;
+            items[i]->node->SetActive(isShown);
+            if (isShown) {
+                items[i]->InitSoldiersIconItem(losses[i].id);
+                items[i]->SetText("-" + std::to_string(losses[i].count));
+            }
+        }
+    }
+
     static Dir Inversed(Dir dir);
 
-    // Runs on the battle's clock when it is made during a fight, and never inside this call.
-    static Tween DelayTime(Owner owner, float seconds, Action action)
-    {
-        return Tweens::Delay(owner, seconds, std::move(action));
-    }
+    // An island's stand points, in the world.
+    static Vec2 GetPlatformPosition(const Component& island, Vec2 offset);
+    static Vec2 GetOneRandomPlatformPosition(const Component& island);
+    static Vec2 GetPlatformPositionByIndex(const Component& island, int index);
+    static Vec2 GetPlatformCenterPosition(const Component& island);
+
+    // Runs the action on a later update, by the clock that is the default now: in a fight, the battle's.
+    static Tween DelayTime(Owner owner, float seconds, Action action);
+    // For an action that captures nothing that can die.
+    static Tween DelayTime(float seconds, Action action) { return DelayTime(RunOwner(), seconds, std::move(action)); }
+
+    static Tween TweenSkewX(Ref<SkewedImage> image, float to, float seconds);
+    static void TweenSkewX() {}
 
     // A shuffled copy.
     template <class T>

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The day of the shop's goods and of the video rewards, which begins at 02:00 on the local clock.
+namespace DailyRenewal {
+
+// When `refreshTime` has come, moves it on to tomorrow and answers true.
+bool TryRenew(std::int64_t& refreshTime);
+// Negative once the time has passed.
+std::int64_t SecondsUntil(std::int64_t time);
+
+} // namespace DailyRenewal

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Files.h"
+#include "game/config/ConfigManager.h"
+
+inline std::string ShippedConfigPath()
+{
+    return Files::ProgramFolder() + "/data" + ConfigManager::kConfigFile;
+}
+
+// Fills the tables as the game does. A test may then change rows through Dict(); the next test starts empty again.
+inline void LoadShippedTables()
+{
+    ConfigManager::LoadConfig(ShippedConfigPath());
+}
