@@ -46,7 +46,8 @@ void BuildingProductionInfo::Add(const BuildingProductionInfo& other)
 
 MainCityDataMgr::MainCityDataMgr()
 {
-    for (int type = static_cast<int>(BuildingType::WallTop); type <= static_cast<int>(BuildingType::DefenceTower4); type++)
+    for (int type = static_cast<int>(BuildingType::WallTop); type <= static_cast<int>(BuildingType::DefenceTower4);
+         type++)
         buildingAllTypes.push_back(static_cast<BuildingType>(type));
 }
 
@@ -67,7 +68,8 @@ BuildingType MainCityDataMgr::UnLockFuncIdChangeToBuildingType(int id)
 
 const BuildingCfg* MainCityDataMgr::GetBuildingCfg(BuildingType type, int level) const
 {
-    const BuildingCfg* cfg = BuildingCfgMgr::Instance().GetDataByID(static_cast<int>(FirstOfGroup(type)) * 1000 + level);
+    const BuildingCfg* cfg =
+        BuildingCfgMgr::Instance().GetDataByID(static_cast<int>(FirstOfGroup(type)) * 1000 + level);
     if (cfg == nullptr)
         Log::Error("GetBuildingUpgradeCountDown 获取升级剩余时间错误. buildingType = " + NameOf(type));
     return cfg;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Callback.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "game/net/PVP_Date.h"
 
@@ -26,6 +27,8 @@ public:
     static const std::string& UserId() { return userId; }
     static const std::string& UserName() { return userName; }
     static const std::string& UserPhoto() { return userPhoto; }
+    // TODO(#4): download the photo when there is one.
+    static void GetHeadSprite(Callback<const Sprite&> onPhoto) { onPhoto({}); }
 
     // None when the remote value is no season.
     static std::optional<PVP_Date> GetPvpDate();

@@ -24,7 +24,8 @@ const StaticReset Global::reset{Lifetime::Run,
                                 curPassStageGroup,
                                 warriorInBattleCount,
                                 warriorMeleeSoundLimitCount,
-                                propIcons, isInited};
+                                propIcons,
+                                isInited};
 
 void Global::Init()
 {

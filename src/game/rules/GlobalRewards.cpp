@@ -30,7 +30,9 @@ struct Tally {
 // Half of a reward follows the ordinary enemies destroyed and half the others, of whom a boss weighs two elites.
 std::int64_t EarnedPart(std::int64_t reward, const Tally& killed, const Tally& army)
 {
-    const auto earned = [](int part, int whole, float prize) { return Math::ToLong(Math::Fraction(part, whole) * prize); };
+    const auto earned = [](int part, int whole, float prize) {
+        return Math::ToLong(Math::Fraction(part, whole) * prize);
+    };
     if (army.elite < 1 && army.boss < 1)
         return earned(killed.normal, army.normal, reward);
 

@@ -39,7 +39,8 @@ public:
 
     // Shows a RewardItem for each reward, and hides the rest.
     template <class Item>
-    static void BindToData(const std::vector<Ref<Item>>& items, const std::vector<RewardInfo>& rewards, bool isShowEffect)
+    static void BindToData(const std::vector<Ref<Item>>& items, const std::vector<RewardInfo>& rewards,
+                           bool isShowEffect)
     {
         for (size_t i = 0; i < items.size(); i++) {
             items[i]->node->SetActive(i < rewards.size());

@@ -45,8 +45,8 @@ std::vector<RechargeData> FreeGoods()
     const auto wood = [](const char* icon) {
         return RechargeData{"", SpendType::Free, PropType::Wood, "RechargeItemTitle_Wood_0", 2000, 0, icon};
     };
-    const RechargeData diamonds{
-        "", SpendType::Free, PropType::Diamond, "RechargeItemTitle_Diamoind_0", 80, 0, "diamond_icon1"};
+    const RechargeData diamonds{"", SpendType::Free, PropType::Diamond, "RechargeItemTitle_Diamoind_0", 80,
+                                0,  "diamond_icon1"};
     return {gold("glod_icon1"), wood("wood_icon1"), diamonds,           gold("glod_icon2"), gold("glod_icon3"),
             gold("glod_icon4"), wood("wood_icon2"), wood("wood_icon3"), wood("wood_icon4")};
 }
@@ -79,7 +79,8 @@ GiftData Bundle(GiftType type, const char* productId, int price, const char* tit
 std::vector<GiftData> Gifts()
 {
     return {
-        Bundle(GiftType::newPlayer, "1111", 1, "新手礼包", {.diamonds = 200, .goldAndWood = 10000, .chips = 5, .cards = 5}),
+        Bundle(GiftType::newPlayer, "1111", 1, "新手礼包",
+               {.diamonds = 200, .goldAndWood = 10000, .chips = 5, .cards = 5}),
         Bundle(GiftType::Daily, "2222", 5, "炮灰礼包", {.diamonds = 500, .goldAndWood = 20000, .chips = 10}),
     };
 }

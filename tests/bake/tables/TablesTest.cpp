@@ -32,7 +32,7 @@ public:
     {
         fs::create_directory(folder / "assets");
         for (const std::string part : {"/assets/tables", "/assets/text"})
-            fs::copy(PROJECT_ROOT + part, folder.Path() + part, fs::copy_options::recursive);
+            fs::copy(Files::ProgramFolder() + "/../.." + part, folder.Path() + part, fs::copy_options::recursive);
     }
 
     // Adds a row with the given "column=value" cells, and answers where it stands.

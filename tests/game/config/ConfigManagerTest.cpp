@@ -44,7 +44,8 @@ std::string OneRow(Fields... fields)
 
 std::string UnitBlock(int hp, const char* matchup)
 {
-    return OneRow(1001, "res", "name", 1, 2, 3, hp, 5, 0.5, 1.5, 2.5, 6, 7, matchup, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17);
+    return OneRow(1001, "res", "name", 1, 2, 3, hp, 5, 0.5, 1.5, 2.5, 6, 7, matchup, 8, 9, 10, 11, 12, 13, 14, 15, 16,
+                  17);
 }
 
 std::string EveryBlock()
@@ -129,7 +130,8 @@ TEST(ConfigManager, RefusesAFileThatIsMissingCutOffOrDamaged)
 
     const std::string whole = Bytes(EveryBlock());
     std::vector<std::string> files{Bytes(-1) + EveryBlock(), Bytes(Bytes(INT_MAX) + EveryBlock()),
-                                   Bytes(Bytes(-1) + EveryBlock()), Bytes(OneRow(101, INT_MAX)), Bytes(OneRow(101, -5))};
+                                   Bytes(Bytes(-1) + EveryBlock()), Bytes(OneRow(101, INT_MAX)),
+                                   Bytes(OneRow(101, -5))};
     for (size_t length = 0; length < whole.size(); length += 7)
         files.push_back(whole.substr(0, length));
     for (const std::string& file : files)

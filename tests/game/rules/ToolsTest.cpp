@@ -30,7 +30,8 @@ TEST(Tools, UnitListsKeepTheirOrderAndSumRepeatedIds)
 {
     EXPECT_THAT(Tools::ParseBattleUnitIds("11-2; 10 - +1;12-0"), ElementsAre(11, 11, 10));
     EXPECT_THAT(Tools::ParseBattleUnitIds(""), IsEmpty());
-    EXPECT_THAT(Tools::ParseBuildingUnits("601001-0;601001-7"), ElementsAre(SoliderData{601001, 0}, SoliderData{601001, 7}));
+    EXPECT_THAT(Tools::ParseBuildingUnits("601001-0;601001-7"),
+                ElementsAre(SoliderData{601001, 0}, SoliderData{601001, 7}));
 
     StageCfgMgr::Instance().Dict().Set(5, {.soldiers = "102001-2;101001-0;102001-3"});
     EXPECT_THAT(Tools::ParseStageUnitIds(5).Keys(), ElementsAre(102001, 101001));
