@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+#include <optional>
+
+struct LineHit {
+    Ref<Collider> collider;
+    Vec2 point;
+};
+
+// Questions to the active colliders, triggers included, as they stand at this moment. Points are in the world.
+class Physics {
+public:
+    // By priority, highest first; equal ones in the order in which they were enabled.
+    static std::vector<Ref<Collider>> AllAt(Vec2 point, LayerMask layers = {});
+    // The first of those, or nothing.
+    static Ref<Collider> OverlapPoint(Vec2 point, LayerMask layers = {});
+    // Where the line first meets a collider: at its start, if that lies in one.
+    static std::optional<LineHit> LineCast(Vec2 from, Vec2 to, LayerMask layers = {});
+
+private:
+    friend class Collider;
+
+    static void Add(Collider& collider);
+    static void Remove(Collider& collider);
+};

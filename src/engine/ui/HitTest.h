@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// What a finger meets at a point of the screen.
+struct Hit {
+    // The foremost piece of UI: a graphic that is a raycast target, or the rectangle of a node that has a pointer or
+    // drag listener and no graphic. Else the first collider under a camera with a PointerRaycaster.
+    static Hit At(Vec2 screenPoint);
+
+    Ref<Node> node;
+    bool isUi = false;
+};
+
+// On a camera's node, it lets the colliders that the camera sees get pointer events. Triggers do not.
+class PointerRaycaster : public Component {};
