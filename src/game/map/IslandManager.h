@@ -8,6 +8,14 @@ class Platform;
 // TODO(#6): everything but the camp.
 class IslandManager : public Component {
 public:
+    void Bind(Binder& bind) override;
+
+    void Init() {}
+    void InitStageGroupId(int /*id*/) {}
+    void SetIsShowPlatforms(bool /*isShow*/) {}
+    Ref<Platform> GetPlatformByRowCol(int /*row*/, int /*col*/) const { return {}; }
+
+    Ref<Node> tranEffectRoot;
     // The camp: the island on which the player's army stands.
     Ref<Platform> playerPlatform;
 };

@@ -1,0 +1,273 @@
+#include "game/frame/Game.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "game/army/SoldiersDataMgr.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BulletManager.h"
+#include "game/city/MainCityMgr.h"
+#include "game/city/StageGroupDataMgr.h"
+#include "game/config/ConfigManager.h"
+#include "game/data/User.h"
+#include "game/frame/AudioMgr.h"
+#include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
+#include "game/frame/TimerManager.h"
+#include "game/fx/FlyEffectMgr.h"
+#include "game/guide/GuideMgr.h"
+#include "game/map/IslandManager.h"
+#include "game/map/Platform.h"
+#include "game/map/SceneCameraController.h"
+#include "game/net/NetUtils.h"
+#include "game/pvp/PvPMgr.h"
+#include "game/pvp/UserPvpData.h"
+#include "game/rules/Global.h"
+#include "game/services/AchievementMgr.h"
+#include "game/services/AdMgr.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/DailyRewardDataMgr.h"
+#include "game/services/GameNotificationsMgr.h"
+#include "game/services/PlatformManager.h"
+#include "game/services/TrackingMgr.h"
+#include "game/ui/UIManager.h"
+#include "platform/LaunchOptions.h"
+
+REGISTER_COMPONENT(Game);
+
+namespace {
+
+constexpr int kTweenCapacity = 512;
+constexpr int kDaySeconds = 86400;
+
+// What a notification carries, and so which page it opens.
+constexpr const char* kHeroReviveData = "HeroRevive";
+constexpr const char* kRevenueData = "Revenue";
+constexpr const char* kShopData = "ShopRefresh";
+
+template <class T>
+Ref<T> AddManager(std::vector<std::unique_ptr<Object>>& managers)
+{
+    return static_cast<T*>(managers.emplace_back(std::make_unique<T>()).get());
+}
+
+void Remind(const std::string& text, std::int64_t delaySeconds, const char* data)
+{
+    GameNotificationsMgr::ScheduleNotification(Localization::Get("Notification_Title"), text,
+                                               static_cast<float>(delaySeconds), 0, data);
+}
+
+bool IsInFirstGroup()
+{
+    return Game::user->StageGroup() == 1;
+}
+
+} // namespace
+
+void Game::Bind(Binder& bind)
+{
+    BIND_REQUIRED(tranAudioRoot, cameraController);
+    BIND_FIELDS(canvasGo, languageType, tranClickInvalidZone, normal, gray, uiGray, isNormalGame, isGuide);
+    BIND_HANDLERS(OnClickTestReset);
+}
+
+void Game::OnCreate()
+{
+    battleMgr = AddManager<BattleMgr>(plainManagers);
+    pvpMgr = AddManager<PvPMgr>(plainManagers);
+
+    Global::tranClickInvalidZone = tranClickInvalidZone;
+    ConfigManager::LoadConfig(Resources::Folder() + "/Config/Config.data");
+    const char* sceneLanguage = languageType == Localization::LanguageType::English ? "en" : "cn";
+    const std::string& chosenLanguage = LaunchOptions::Current().language;
+    Localization::SwitchLanguage(chosenLanguage.empty() ? sceneLanguage : chosenLanguage);
+    gameMgr = this;
+    Global::Init();
+
+    CreateManagers();
+    InitSceneManagers();
+    battleMgr->Init();
+    pvpMgr->Init();
+    Tweens::SetCapacity(kTweenCapacity, kTweenCapacity);
+    GameNotificationsMgr::Init();
+}
+
+void Game::CreateManagers()
+{
+    msgCenter = node->AddComponent<MsgCenter>()->Init();
+    audioMgr = node->AddComponent<AudioMgr>()->Init(tranAudioRoot);
+    user = AddManager<User>(plainManagers);
+    user->SetEnableSave(true);
+    userPvpData = &UserPvpData::Instance();
+    timerMgr = node->AddComponent<TimerManager>();
+    platMgr = node->AddComponent<PlatformManager>();
+    platMgr->Init();
+    node->AddComponent<FlyEffectMgr>();
+}
+
+void Game::InitSceneManagers()
+{
+    sceneCameraControl = cameraController;
+    islandMgr = GetComponent<IslandManager>();
+    islandMgr->Init();
+    if (isNormalGame)
+        islandMgr->SetIsShowPlatforms(false);
+    mainCityMgr = GetComponent<MainCityMgr>();
+    uiMgr = GetComponent<UIManager>();
+    uiMgr->Init();
+    uiMgr->PreLoadAllPage();
+}
+
+void Game::OnStart()
+{
+    if (!isNormalGame)
+        return;
+    const bool wasStartedDirectly = NetUtils::Init();
+    if (!wasStartedDirectly) {
+        EntryGame(NetUtils::UserId()).Start(this);
+        return;
+    }
+    NetUtils::Login([self = Ref(this)](const std::string& playerId) {
+        Log::Debug("Start Login=>" + playerId);
+        self->EntryGame(playerId).Start(self);
+    });
+}
+
+Routine Game::EntryGame(std::string playerId)
+{
+    Log::Debug("EntryGame=>" + playerId);
+    co_await Wait::EndOfFrame();
+
+    user->Load(playerId);
+    userPvpData->Load(playerId);
+    isPlayerLoaded = true;
+
+    TrackingMgr::InitCommonProps();
+    TrackingMgr::LogEvent("entry_game");
+    AnalyticsMgr::LogEvent("entryGame");
+
+    ShowFirstView();
+    AchievementMgr::Init();
+    audioMgr->PlayBackgroundMusic(SoundDefine::musicHomeBackground);
+}
+
+void Game::ShowFirstView()
+{
+    mainCityMgr->InitMainCity();
+    mainCityMgr->HideMainCityPlatform();
+    if (IsInFirstGroup())
+        islandMgr->InitStageGroupId(1);
+    else
+        mainCityMgr->ShowMainCityPlatform();
+    uiMgr->OpenCloudEffect([] { uiMgr->ShowPage(IsInFirstGroup() ? PageType::HomePage : PageType::MainCityPage); });
+
+    // Only the new player's guide reveals the first enemy island, so it is hidden only when that guide will run.
+    if (user->IndexPos() == UserData::kNoCamp && IsInFirstGroup() && GuideMgr::WillGuideNewPlayer()) {
+        islandMgr->GetPlatformByRowCol(0, 0)->HideBridge(Dir::Right);
+        islandMgr->GetPlatformByRowCol(0, 1)->node->SetActive(false);
+    }
+}
+
+void Game::Update()
+{
+    timerMgr->UpdateTime();
+    if (canvasGo && canvasGo->IsActiveSelf()) {
+        for (int step = 0; step < Global::battleSpeedRatial; ++step) {
+            // A fault in the fight must leave the pages, and so the way out of it, working.
+            Guarded([] { battleMgr->Tick(kBattleStep); });
+            uiMgr->Tick(Time::Delta());
+        }
+    }
+    if (mainCityMgr)
+        mainCityMgr->Tick(Time::Delta());
+}
+
+void Game::OnAppPause(bool isPaused)
+{
+    AdMgr::OnAppPause(isPaused);
+    if (!isPaused) {
+        OnForeground();
+        return;
+    }
+    if (isPlayerLoaded)
+        SetNotifications();
+    GameNotificationsMgr::OnBackground();
+}
+
+void Game::SetNotifications()
+{
+    for (const int id : user->GetDeathHeroIds()) {
+        const std::int64_t reviveIn = SoldiersDataMgr::Instance().GetHeroReviveTimeCountDown(id);
+        if (reviveIn >= 1)
+            Remind(Localization::Format("Notification_Hero", Localization::Get(Global::GetSoldiersCfg(id)->name)),
+                   reviveIn, kHeroReviveData);
+    }
+    const int incomeFullIn = StageGroupDataMgr::Instance().GetRewardFullLeftTime();
+    if (incomeFullIn > 0 && user->StageGroup() > 1)
+        Remind(Localization::Get("Notification_Revenue"), incomeFullIn, kRevenueData);
+    Remind(Localization::Get("Notification_Shop"), DailyRewardDataMgr::Instance().GetRefreshCountDown(), kShopData);
+    Remind(Localization::Get("Notification_24hours"), kDaySeconds, "24hours");
+    Remind(Localization::Get("Notification_48hours"), 2 * kDaySeconds, "48hours");
+    Remind(Localization::Get("Notification_72hours"), 3 * kDaySeconds, "72hours");
+}
+
+void Game::OnForeground()
+{
+    const std::string entryData = GameNotificationsMgr::GetLastNotificationData();
+    Log::Debug("GameNotificationsMgr EntryData====" + entryData);
+    GameNotificationsMgr::OnForeground();
+    msgCenter->PostMessage(MsgEventDefine::MsgOnForeground);
+    if (GuideMgr::IsOnGuide() || entryData.empty())
+        return;
+
+    AnalyticsMgr::LogEvent("push_entry", "from", entryData);
+    if (entryData == kRevenueData)
+        uiMgr->ShowDialog(PageType::ResPage);
+    else if (entryData == kHeroReviveData)
+        uiMgr->ShowDialog(PageType::HeroRevivePage);
+    else if (entryData == kShopData)
+        uiMgr->ShowPage(PageType::RechargePage, {0});
+}
+
+void Game::ShowOcupyBattle()
+{
+    SetNormalViewActive(false);
+    if (ocupyGo)
+        ocupyGo->SetActive(true);
+    else
+        ocupyGo = ResMgr::LoadPrefab("OcupyBattle").Instantiate();
+    Time::SetTargetFrameRate(kSmoothFrameRate);
+    Tweens::SetDefaultClock(TweenClock::Frame);
+    mainCityMgr->HideMainCityPlatform();
+}
+
+void Game::ShowNormalGame()
+{
+    ocupyGo->SetActive(false);
+    SetNormalViewActive(true);
+    Time::SetTargetFrameRate(kNormalFrameRate);
+    // The city's page has no hide animation, so this show is not ignored.
+    uiMgr->HidePage(PageType::MainCityPage);
+    uiMgr->ShowPage(PageType::MainCityPage);
+    mainCityMgr->ShowMainCityPlatform();
+}
+
+void Game::SetNormalViewActive(bool isActive)
+{
+    node->Child(0)->SetActive(isActive);
+    cameraController->node->SetActive(isActive);
+    canvasGo->SetActive(isActive);
+}
+
+void Game::OnClickTestReset()
+{
+    user->Clear();
+    userPvpData->Clear();
+    battleMgr->Clear();
+    BulletManager::Clear();
+    Scenes::Load(kSceneName);
+}

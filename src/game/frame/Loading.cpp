@@ -1,0 +1,108 @@
+#include "game/frame/Loading.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Binder.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Game.h"
+#include "game/net/NetUtils.h"
+#include "game/rules/Tools.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/TrackingMgr.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Services.h"
+#include "platform/TelemetryService.h"
+
+REGISTER_COMPONENT(Loading);
+
+namespace {
+
+constexpr int kTipCount = 10;
+constexpr float kTipSeconds = 5;
+constexpr float kLightTurnSeconds = 36;
+constexpr int kTelemetryLoadingState = 5;
+
+// How far the bar may fill until the scene is loaded, and then until the player is known.
+constexpr float kCapWhileLoading = 0.9f;
+constexpr float kCapWhileSigningIn = 0.95f;
+
+} // namespace
+
+void Loading::Bind(Binder& bind)
+{
+    BIND_REQUIRED(imgProgress, tranLight, iapGo, textTips);
+}
+
+void Loading::OnStart()
+{
+    Scenes::KeepAlive(iapGo);
+    Log::SetEnabled(false);
+    ass = Scenes::LoadInBackground(Game::kSceneName);
+    ass->allowActivation = false;
+    Login().Start(this);
+    StartTelemetry();
+    if (const std::string& chosen = LaunchOptions::Current().language; !chosen.empty())
+        Localization::SetLanguage(chosen);
+    ShowTip();
+    Screen::SetKeptAwake(true);
+    Tweens::Spin(tranLight, -360, kLightTurnSeconds).SetLoops(Tween::kForever);
+}
+
+Routine Loading::Login()
+{
+    co_await Wait::FixedStep();
+    Log::Debug("NetUtils Login=>");
+    NetUtils::Login([self = Ref(this)](const std::string& playerId) { self->OnLogin(playerId); });
+    NetUtils::Init(
+        [] { AnalyticsMgr::LogEvent("loading_start", "content", NetUtils::IsNoNetwork() ? "no_network" : "network"); });
+}
+
+void Loading::OnLogin(const std::string& playerId)
+{
+    Log::Debug("Login=>" + playerId);
+    isLogined = true;
+    AnalyticsMgr::SetUserId(playerId);
+    TrackingMgr::Init(playerId);
+    TrackingMgr::TimeEvent("entry_game");
+}
+
+void Loading::StartTelemetry()
+{
+    TelemetryService& tuner = Services::Telemetry();
+    Log::Debug("Telemetry started: " + ToText(tuner.Start()));
+    tuner.SetUploadCallback(
+        [](const std::string& name) { Log::Debug("Telemetry uploaded with request name: " + name); });
+    result = tuner.StartRecordingLoadingTime(kTelemetryLoadingState, Scenes::Current());
+}
+
+void Loading::ShowTip()
+{
+    textTips->SetText(Localization::Get("loading_notice_" + ToText(Random::Range(1, kTipCount + 1))));
+    Tools::DelayTime(this, kTipSeconds, [this] {
+        if (IsEnabled())
+            ShowTip();
+    });
+}
+
+void Loading::Update()
+{
+    const bool isSceneReady = ass->progress >= SceneLoad::kReady;
+    maxProgress = !isSceneReady ? kCapWhileLoading : isLogined ? 1 : kCapWhileSigningIn;
+    loadProgress = std::min(loadProgress + Time::Delta(), maxProgress);
+    imgProgress->SetFillAmount(loadProgress);
+    if (loadProgress == 1 && isLogined) {
+        SetEnabled(false);
+        ass->allowActivation = true;
+    }
+}
+
+void Loading::OnDisable()
+{
+    Services::Telemetry().StopRecordingLoadingTime(result);
+    AnalyticsMgr::LogEvent("loading_ended");
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+class Routine;
+class Text;
+struct SceneLoad;
+
+// The first scene: it fills a bar and shows tips while the game scene loads and the player signs in.
+class Loading : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+private:
+    void OnStart() override;
+    void Update() override;
+    void OnDisable() override;
+
+    Routine Login();
+    void OnLogin(const std::string& playerId);
+    void StartTelemetry();
+    void ShowTip();
+
+    Ref<Image> imgProgress;
+    Ref<Node> tranLight;
+    Ref<Node> iapGo;
+    Ref<Text> textTips;
+
+    float loadProgress = 0;
+    std::shared_ptr<SceneLoad> ass;
+    float maxProgress = 1;
+    bool isLogined = false;
+    // The handle of the running loading-time record.
+    int result = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/frame/Localization.h"
+
+class Text;
+
+// Shows the text of a key on its node's Text, and follows the language. In a template, text="$key" adds one.
+class LocalizationText : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    void SetKey(const std::string& key);
+
+    // Fills the places of the key's text.
+    template <class... T>
+    void SetValue(const T&... arguments)
+    {
+        if (IsOpenLocalize)
+            SetText(Localization::Format(KeyString, arguments...));
+    }
+
+    const std::string& GetText();
+    void SetText(const std::string& text);
+    Ref<Text> TextCom();
+
+    std::string KeyString;
+    bool IsOpenLocalize = true;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Refresh();
+
+    Ref<Text> textCom;
+};
+
+// Notes a font for its node. Nothing reads it: all texts use the game's one font.
+class UIFont : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    std::string UseFont;
+};

@@ -1,0 +1,65 @@
+#include "game/frame/ResMgr.h"
+
+#include "engine/assets/DataAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "game/frame/PropIcons.h"
+#include "game/frame/RoleProp.h"
+#include "game/fx/FrameAnimationClip.h"
+
+namespace {
+
+template <class Load>
+auto Expected(const std::string& path, Load load)
+{
+    auto asset = load(path);
+    if (!asset)
+        Log::Missing("resource \"" + path + "\"");
+    return asset;
+}
+
+} // namespace
+
+std::shared_ptr<const AudioClip> ResMgr::GetAudioClip(const std::string& name)
+{
+    return Expected(soundsRootUrl + name, AudioClip::Load);
+}
+
+std::vector<std::shared_ptr<const FrameAnimationClip>> ResMgr::GetBattleUnitFrameClips(const std::string& res)
+{
+    auto clips = DataAsset::LoadAll<FrameAnimationClip>(battleRootUrl + res);
+    if (clips.empty())
+        Log::Missing("clips of \"" + res + "\"");
+    return clips;
+}
+
+std::shared_ptr<const RoleProp> ResMgr::GetRoleProp(const std::string& res)
+{
+    const std::string firstLook = res.ends_with("_l2") || res.ends_with("_l3") ? res.substr(0, res.rfind('_')) : res;
+    return Expected(battleRootUrl + firstLook + "/RoleProp", DataAsset::Load<RoleProp>);
+}
+
+std::shared_ptr<const PropIcons> ResMgr::GetPropIcons()
+{
+    return Expected(otherRootUrl + std::string("PropIcons"), DataAsset::Load<PropIcons>);
+}
+
+Prefab ResMgr::GetPlatformAdorn(const std::string& res)
+{
+    return Prefab::Load(platformPrefabRootUrl + res);
+}
+
+Prefab ResMgr::GetEffect(const std::string& res)
+{
+    return Prefab::Load(effectRootUrl + res);
+}
+
+Sprite ResMgr::LoadSprite(const std::string& path)
+{
+    return Expected(path, Sprite::Load);
+}
+
+Prefab ResMgr::LoadPrefab(const std::string& path)
+{
+    return Expected(path, Prefab::Load);
+}

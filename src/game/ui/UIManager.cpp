@@ -1,0 +1,330 @@
+#include "game/ui/UIManager.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "game/city/MainCityMgr.h"
+#include "game/config/ConfigTables.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/frame/MsgCenter.h"
+#include "game/guide/GuideMgr.h"
+#include "game/home/StageTaskPage.h"
+#include "game/map/IslandManager.h"
+#include "game/map/SceneCameraController.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/ui/Tips.h"
+
+REGISTER_COMPONENT(UIManager);
+
+namespace {
+
+constexpr float kMaskFadeInSeconds = 0.05f;
+constexpr float kMaskFadeOutSeconds = 0.1f;
+// The tap that opens a dialog must not close it again.
+constexpr int kFramesBeforeMaskCloses = 10;
+constexpr int kFramesBetweenEqualTips = 30;
+
+constexpr Vec2 kCloudTravel{1200, 0};
+constexpr float kOpenSeconds = 0.8f;
+constexpr float kOpenFrontSeconds = 0.6f;
+constexpr float kCloseSeconds = 0.575f;
+constexpr float kCloseFrontSeconds = 0.45f;
+
+} // namespace
+
+void UIManager::Bind(Binder& bind)
+{
+    BIND_REQUIRED(canvasRect, uiRoot, uiRootUpper, uiRootCloudsUpper, blackMask, dialogBlackMask, tranSwallowEvent,
+                  tips, unLockTips, tranClouds);
+    BIND_FIELDS(skillMaskTf);
+    BIND_HANDLERS(OnClickPop);
+}
+
+void UIManager::Init()
+{
+    dialogBlackMask->node->SetActive(false);
+    cloudPos1 = tranClouds->Child(0)->LocalPosition();
+    cloudPos2 = tranClouds->Child(1)->LocalPosition();
+    cloudPos3 = tranClouds->Child(2)->LocalPosition();
+    ShowBlackMask(false);
+    for (const auto& [name, page] : pageDir) {
+        page->Init();
+        page->Hide();
+    }
+}
+
+void UIManager::PreLoadAllPage()
+{
+    for (const Prefab& prefab : Prefab::LoadAll("Prefabs/UI/preload"))
+        CreatePage(prefab)->node->SetActive(false);
+}
+
+Ref<BasePage> UIManager::CreatePage(const Prefab& prefab)
+{
+    const auto page = prefab.Instantiate<BasePage>(uiRoot);
+    page->Init();
+    return pageDir.Set(prefab.Name(), page);
+}
+
+void UIManager::Tick(float dt)
+{
+    for (const auto& entry : pageDir) {
+        if (entry.second->IsShow())
+            Guarded([&] { entry.second->Tick(dt); });
+    }
+}
+
+void UIManager::ShowPage(PageType type, const Args& datas)
+{
+    Log::Debug("ShowPage=>" + NameOf(type));
+    Show(type, false, nullptr, datas);
+}
+
+void UIManager::ShowDialog(PageType type, const Args& datas)
+{
+    showDialogLastFrame = Time::FrameCount();
+    Show(
+        type, true, [this] { ShowDimMask(); }, datas);
+    Game::msgCenter->PostMessage(MsgEventDefine::MsgOpenOrCloseDialog, {true, type});
+}
+
+void UIManager::Show(PageType type, bool isPopup, Action callBack, const Args& datas)
+{
+    curShowPageType = type;
+    const Ref<BasePage> page = FindPage(type);
+    if (!page) {
+        LoadPage(type, isPopup, datas);
+        return;
+    }
+    if (page->IsShow())
+        return;
+
+    AnalyticsMgr::LogEvent("page_show", "pageName", page->node->Name());
+    page->node->SetAsLastSibling();
+    if (type == PageType::BattlePage)
+        HideAllPage();
+    page->ShowAction();
+    page->Show(datas);
+    if (isPopup)
+        showStack.push_back(type);
+    callBack();
+}
+
+void UIManager::LoadPage(PageType type, bool isPopup, const Args& datas)
+{
+    const Prefab prefab = Prefab::Load("Prefabs/UI/" + NameOf(type));
+    if (!prefab)
+        return;
+    CreatePage(prefab);
+    isPopup ? ShowDialog(type, datas) : ShowPage(type, datas);
+}
+
+void UIManager::HidePage(PageType type, bool /*isPopup*/, Action callBack)
+{
+    const Ref<BasePage> page = FindPage(type);
+    if (!page)
+        return;
+    page->HideAction([page, callBack] {
+        page->node->SetSiblingIndex(0);
+        callBack();
+        page->Hide();
+    });
+}
+
+void UIManager::HideDialog(PageType type)
+{
+    HidePage(type, true, [this] { PutDimMaskBehindTopDialog(); });
+    Game::msgCenter->PostMessage(MsgEventDefine::MsgOpenOrCloseDialog, {false, type});
+    if (showStack.empty())
+        FadeOutDimMask();
+}
+
+void UIManager::Popup()
+{
+    if (showStack.empty())
+        return;
+    const PageType top = showStack.back();
+    showStack.pop_back();
+    HideDialog(top);
+}
+
+void UIManager::HideAllPage()
+{
+    while (!showStack.empty()) {
+        const PageType top = showStack.back();
+        showStack.pop_back();
+        HidePage(top);
+    }
+}
+
+void UIManager::OnClickPop()
+{
+    if (Time::FrameCount() - showDialogLastFrame > kFramesBeforeMaskCloses)
+        Popup();
+}
+
+// A mask that is still fading out behind the last dialog is brought back, or the new one would be left without.
+void UIManager::ShowDimMask()
+{
+    const bool isHidden = !dialogBlackMask->node->IsActiveSelf();
+    if (isHidden) {
+        dialogBlackMask->SetColor(Color::White().WithAlpha(0));
+        dialogBlackMask->node->SetActive(true);
+    }
+    if (isHidden || maskFadeOut.IsActive()) {
+        maskFadeOut.Kill();
+        Tweens::Fade(dialogBlackMask, 1, kMaskFadeInSeconds);
+    }
+    PutDimMaskBehindTopDialog();
+}
+
+void UIManager::FadeOutDimMask()
+{
+    maskFadeOut.Kill();
+    maskFadeOut = Tweens::Fade(dialogBlackMask, 0, kMaskFadeOutSeconds).OnComplete([mask = dialogBlackMask->node] {
+        mask->SetActive(false);
+    });
+}
+
+// The dialog is looked up, not taken to be the last child: a page may have been shown over it since.
+void UIManager::PutDimMaskBehindTopDialog()
+{
+    if (showStack.empty())
+        return;
+    dialogBlackMask->node->SetAsLastSibling();
+    dialogBlackMask->node->SetSiblingIndex(FindPage(showStack.back())->node->SiblingIndex());
+}
+
+void UIManager::PostNotification(PageType pageType, const Args& datas)
+{
+    if (IsPageShow(pageType))
+        FindPage(pageType)->OnNotification(datas);
+}
+
+bool UIManager::IsPageShow(PageType pageType) const
+{
+    const Ref<BasePage> page = FindPage(pageType);
+    return page && page->IsShow();
+}
+
+void UIManager::SetIsShowSkillMask(bool isShow)
+{
+    if (skillMaskTf)
+        skillMaskTf->SetActive(isShow);
+}
+
+void UIManager::ShowTips(const std::string& desc)
+{
+    if (desc == showTipsLastDesc && Time::FrameCount() - showTipsLastFrame <= kFramesBetweenEqualTips)
+        return;
+    showTipsLastDesc = desc;
+    showTipsLastFrame = Time::FrameCount();
+
+    if (cacheTips.empty())
+        cacheTips.push_back(tips.Instantiate<Tips>(uiRootUpper));
+    const Ref<Tips> tip = cacheTips.front();
+    cacheTips.erase(cacheTips.begin());
+    tip->ShowTips(desc, [self = Ref(this)](Ref<Tips> idle) { self->cacheTips.push_back(idle); });
+}
+
+void UIManager::ShowUnLockTips(const std::string& strName, const std::string& strDesc, Vec2 position)
+{
+    if (unLockTips->IsRepeatShowSomeInfo(strName)) {
+        unLockTips->Hide();
+        return;
+    }
+    unLockTips->Show(strName, strDesc);
+    unLockTips->node->SetPosition(position);
+}
+
+void UIManager::HideUnLockTips(bool runAction)
+{
+    runAction ? unLockTips->HideAction() : unLockTips->Hide();
+}
+
+Tween UIManager::MoveCloud(int index, Vec2 to, float seconds)
+{
+    return Tweens::LocalMove(tranClouds->Child(index), to, seconds).SetEase(Ease::Linear);
+}
+
+void UIManager::SetCloudsActive(bool isActive)
+{
+    for (const Ref<Node>& cloud : tranClouds->Children())
+        cloud->SetActive(isActive);
+}
+
+void UIManager::OpenCloudEffect(Action callBack)
+{
+    if (!GuideMgr::IsOnGuide())
+        Game::sceneCameraControl->SetEnabled(true);
+    MoveCloud(2, tranClouds->Child(2)->LocalPosition() - kCloudTravel, kOpenFrontSeconds);
+    MoveCloud(0, tranClouds->Child(0)->LocalPosition() - kCloudTravel, kOpenSeconds);
+    MoveCloud(1, tranClouds->Child(1)->LocalPosition() + kCloudTravel, kOpenSeconds).OnComplete([this, callBack] {
+        SetCloudsActive(false);
+        callBack();
+    });
+}
+
+void UIManager::CloseCloudEffect(Action callBack)
+{
+    SetCloudsActive(true);
+    MoveCloud(0, cloudPos1, kCloseSeconds);
+    MoveCloud(2, cloudPos3, kCloseFrontSeconds);
+    MoveCloud(1, cloudPos2, kCloseSeconds).OnComplete([callBack] {
+        Log::Debug("CloseCloudEffect 动作播放完成");
+        callBack();
+    });
+    Game::sceneCameraControl->SetEnabled(false);
+}
+
+// Closing the closed clouds once more is the wait in which the pages that are left fade out.
+void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
+{
+    CloseCloudEffect([=, this] {
+        leave();
+        HidePage(PageType::TopBarPage);
+        CloseCloudEffect([=, this] {
+            prepare();
+            OpenCloudEffect(arrive);
+        });
+    });
+}
+
+void UIManager::GotoFight()
+{
+    if (!StageGroupCfgMgr::Instance().GetDataByID(Game::user->StageGroup())) {
+        ShowTips(Localization::Get("Campaign_finished"));
+        return;
+    }
+    const auto leaveCity = [this] {
+        Game::mainCityMgr->HideMainCityPlatform();
+        HidePage(PageType::MainCityPage);
+    };
+    const auto buildMap = [] { Game::islandMgr->InitStageGroupId(Game::user->StageGroup()); };
+    SwitchBehindClouds(leaveCity, buildMap, [this] { ShowMapPage(); });
+}
+
+// A group that has not been entered yet opens with its task.
+void UIManager::ShowMapPage()
+{
+    const Action showHome = [] { Game::uiMgr->ShowPage(PageType::HomePage); };
+    if (Game::user->IndexPos() == UserData::kNoCamp && Game::user->StageGroup() > 1)
+        ShowDialog(PageType::StageTaskPage, {StageTaskPage::Param{Game::user->StageGroup(), false, showHome}});
+    else
+        showHome();
+}
+
+void UIManager::GotoMainCity()
+{
+    const auto leaveMap = [this] {
+        Game::sceneCameraControl->MoveToPosition(0, 0, 0, nullptr, true);
+        Game::sceneCameraControl->ScaleToNormal(0, nullptr, true);
+        Game::islandMgr->SetIsShowPlatforms(false);
+        Game::mainCityMgr->ShowMainCityPlatform();
+        HidePage(PageType::HomePage);
+    };
+    SwitchBehindClouds(leaveMap, nullptr, [this] { ShowPage(PageType::MainCityPage); });
+}
