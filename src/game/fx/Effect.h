@@ -32,9 +32,6 @@ public:
 protected:
     virtual void OnInit(const std::any& /*parameter*/) {}
 
-    // The angle that points a sprite along a step it has just made.
-    static float AngleAlong(Vec2 from, Vec2 to);
-
 private:
     bool autoRemove = true;
     bool autoPlay = true;

@@ -18,7 +18,6 @@ public:
     bool IsPlaying() const { return isPlaying; }
     // Empty before the first clip.
     const std::string& AnimationName() const;
-    const FrameClip& Clip() const { return clip; }
     const Sprite& sprite() const { return curFrameData.sprite; }
 
     Callback<const std::string&> onAnimationEnd;

@@ -58,7 +58,6 @@ private:
 
     Ref<SpriteRenderer> sr;
     Ref<Image> img;
-    FrameClip curClip;
     FrameAnimationState frameAnimationState;
     std::map<std::string, FrameClip> clipDict;
     Action delayedNextAnimation;

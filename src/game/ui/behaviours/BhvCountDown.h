@@ -4,7 +4,6 @@
 #include "engine/scene/Component.h"
 
 class Text;
-class TextMesh;
 
 // Counts whole seconds down in a text. Its page ticks it, unless isManualUpdate is off.
 class BhvCountDown : public Component {
@@ -30,7 +29,8 @@ private:
     void Show(const std::string& text);
 
     Ref<Text> textTime;
-    Ref<TextMesh> textMeshTime;
+    // A label on the map, used when there is no textTime.
+    Ref<Text> textMeshTime;
     std::string prefix;
     bool isManualUpdate = true;
 

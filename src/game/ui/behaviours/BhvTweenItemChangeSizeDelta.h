@@ -3,8 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
-class ContentSizeFitter;
-class HorizontalLayoutGroup;
+class SizeFitter;
+class HorizontalLayout;
 
 // Widens and narrows, by turns, one item of a horizontal layout.
 class BhvTweenItemChangeSizeDelta : public Component {
@@ -12,13 +12,13 @@ public:
     void Bind(Binder& bind) override;
 
     void ChangeSizeDelta(Action callback = {});
-    void ChangeSizeDelta(Ref<Node> recrTran, Ref<HorizontalLayoutGroup> layout, Ref<ContentSizeFitter> fitter,
-                         float minWidth, float toValue, Action callBack);
+    void ChangeSizeDelta(Ref<Node> recrTran, Ref<HorizontalLayout> layout, Ref<SizeFitter> fitter, float minWidth,
+                         float toValue, Action callBack);
     // Whether the next change widens.
     bool IsToMax() const { return isToMax; }
 
-    Ref<HorizontalLayoutGroup> layoutGroup;
-    Ref<ContentSizeFitter> sizeFitter;
+    Ref<HorizontalLayout> layoutGroup;
+    Ref<SizeFitter> sizeFitter;
 
 private:
     float minValue = 260;
