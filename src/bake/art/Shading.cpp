@@ -156,9 +156,11 @@ private:
         AddInk(under, whole, style, 0);
         if (!isSolid)
             return;
-        CollectPieces(details, style, pieces);
-        std::erase_if(pieces, IsUnfilled);
+        Pieces markings;
+        CollectPieces(details, style, markings);
+        std::erase_if(markings, IsUnfilled);
         PaintPieces(pieces, whole, style);
+        PaintPieces(markings, whole, style);
     }
 
     // Turns a shape into a group of the bare shape and then its children, which are cut to it. Gives their group.
