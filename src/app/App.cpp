@@ -1,0 +1,64 @@
+#include "app/App.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Pointer.h"
+#include "platform/LaunchOptions.h"
+#include "platform/Services.h"
+
+#include <utility>
+
+App::App(const AppOptions& options)
+    : services(
+          std::make_unique<Services>(options.dataFolder.empty() ? Services::DefaultDataFolder() : options.dataFolder,
+                                     options.isHeadless ? Services::Mode::Headless : Services::Mode::Desktop))
+{
+    LaunchOptions::Current().language = options.language;
+    try {
+        Scenes::LoadNow(options.scene);
+    } catch (...) {
+        World::Quit();
+        throw;
+    }
+}
+
+App::~App()
+{
+    World::Quit();
+}
+
+void App::Frame(float seconds, bool isDrawn)
+{
+    if (isInBackground) {
+        services->Poll();
+    } else {
+        Time::BeginFrame(seconds);
+        Input::BeginFrame();
+        services->Poll();
+        Pointer::Dispatch();
+        World::Step();
+        if (isDrawn)
+            Rendering::DrawFrame();
+    }
+    services->Commit();
+}
+
+void App::SetInBackground(bool value)
+{
+    if (std::exchange(isInBackground, value) == value)
+        return;
+    Input::CancelTouches();
+    AudioDevice::SetInBackground(value);
+    services->SetInBackground(value);
+    World::SetPaused(value);
+    services->Commit();
+}
+
+void App::Screenshot(const std::string& path) const
+{
+    Rendering::Screenshot().SavePng(path);
+}

@@ -1,0 +1,54 @@
+#include "engine/render/Picture.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+} // namespace
+
+Picture::Picture(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill)
+{
+}
+
+Picture Picture::LoadPng(const std::string& dataFile)
+{
+    const std::string path = Resources::Folder() + "/" + dataFile;
+    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        throw Error(path + ": the picture cannot be read (" + SDL_GetError() + ")");
+
+    Picture picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.Pitch());
+    return picture;
+}
+
+void Picture::SavePng(const std::string& path) const
+{
+    std::error_code reportedBySaving;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), reportedBySaving);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                             Pitch(), SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
+        throw Error(path + ": the picture cannot be written (" + SDL_GetError() + ")");
+}
+
+void Picture::Unpremultiply()
+{
+    for (Pixel& pixel : pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = pixel.a == 0 ? 0 : std::min(*channel * 255 / pixel.a, 255);
+    }
+}

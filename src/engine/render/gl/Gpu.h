@@ -1,0 +1,4 @@
+#pragma once
+
+// TODO(#2): the batcher and the textures.
+struct Gpu {};
