@@ -39,7 +39,7 @@ void App::Frame(float seconds, bool isDrawn)
         Time::BeginFrame(seconds);
         Input::BeginFrame();
         services->Poll();
-        Pointer::Dispatch();
+        Pointers::Dispatch();
         World::Step();
         if (isDrawn)
             Rendering::DrawFrame();

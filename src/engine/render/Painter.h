@@ -1,26 +1,58 @@
 #pragma once
 
-#include "engine/core/Color.h"
-#include "engine/render/Material.h"
+#include "engine/render/Paint.h"
 
+class Camera;
+class GlyphAtlas;
 class Node;
 class Renderer;
 class Sprite;
+class Texture;
+struct DrawState;
+struct Gpu;
 struct Mesh;
+struct TextureRegion;
 
-enum class Stencil { Ignore, Write, Inside };
-
-struct Paint {
-    Color color;
-    Material material = Material::Default;
-    MaterialSettings settings;
-    Stencil stencil = Stencil::Ignore;
-};
-
-// What renderers and graphics draw with.
+// Draws one picture the size of the window. Renderers and graphics hand it their meshes from back to front.
 class Painter {
 public:
-    // TODO(#2): hand these to the batcher.
-    void Draw(const Mesh&, const Sprite&, const Affine&, const Paint&) {}
-    void DrawSorted(const Node&, const Renderer*) {}
+    // Whatever is drawn while it lives is cut to a node's rectangle, or to the upright box around a turned one.
+    class Clip {
+    public:
+        Clip(Painter& painter, const Node& node);
+        ~Clip() { painter.clip = outer; }
+
+    private:
+        Painter& painter;
+        Rect outer;
+    };
+
+    Painter(Gpu& gpu, Color background);
+
+    // What follows is in that camera's world, or in screen positions for null.
+    void LookThrough(const Camera* viewer);
+    // The renderers of a subtree that belong in the current view, from back to front.
+    void DrawSorted(const Node& root, const Renderer* except = nullptr);
+    void Finish();
+
+    // Nothing is loaded or drawn for what lies out of sight.
+    void Draw(const Mesh& mesh, const Sprite& sprite, const Affine& toWorld, const Paint& paint);
+
+    // For texts. `isSharp` puts the mesh's origin on a whole pixel.
+    GlyphAtlas& Glyphs();
+    void DrawGlyphs(const Mesh& mesh, const Affine& toWorld, const Paint& paint, bool isSharp);
+    float PixelsPerUnit(const Affine& toWorld) const;
+    bool IsInSight(const Rect& rect, const Affine& toWorld) const;
+
+private:
+    void CollectRenderers(const Node& node, const Renderer* except) const;
+    bool Shows(const Renderer& renderer) const;
+    template <class Locate>
+    void Submit(const Mesh& mesh, const Affine& toPixels, const Paint& paint, Locate locate);
+    DrawState StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const;
+
+    Gpu& gpu;
+    const Camera* camera = nullptr;
+    Affine worldToPixels;
+    Rect clip;
 };

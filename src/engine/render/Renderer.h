@@ -54,5 +54,5 @@ private:
 class SortingGroup : public Renderer {
 public:
     void Draw(Painter& painter) override;
-    bool DrawsSubtree() const override { return true; }
+    bool DrawsSubtree() const override { return IsEnabled(); }
 };

@@ -1,5 +1,87 @@
 #include "engine/render/Rendering.h"
 
-// TODO(#2): draw.
-void Rendering::DrawFrame() {}
-Picture Rendering::Screenshot() { return Picture(1, 1); }
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/Gpu.h"
+#include "engine/scene/World.h"
+
+namespace Rendering {
+namespace {
+
+void PaintScene(Gpu& gpu)
+{
+    Painter painter(gpu, Color::Black());
+    for (const Camera* camera : Camera::Active()) {
+        painter.LookThrough(camera);
+        painter.DrawSorted(World::Root());
+    }
+    painter.LookThrough(nullptr);
+    painter.DrawSorted(World::Root());
+    painter.Finish();
+}
+
+// The same texture if it has the window's size, else a new one.
+std::shared_ptr<Texture> FitWindow(const std::shared_ptr<Texture>& texture)
+{
+    const int width = Math::RoundToInt(Screen::PixelSize().x);
+    const int height = Math::RoundToInt(Screen::PixelSize().y);
+    const bool fits = texture && texture->width == width && texture->height == height;
+    return fits ? texture : std::make_shared<Texture>(width, height);
+}
+
+Framebuffer Offscreen(Gpu& gpu)
+{
+    gpu.offscreen = FitWindow(gpu.offscreen);
+    return Framebuffer(*gpu.offscreen);
+}
+
+} // namespace
+
+void DrawFrame()
+{
+    GlWindow& window = GlWindow::Current();
+    if (window.IsOnDesktop())
+        return PaintScene(window.GetGpu());
+    const Framebuffer target = Offscreen(window.GetGpu());
+    PaintScene(window.GetGpu());
+    target.Wait();
+}
+
+Picture Screenshot()
+{
+    Gpu& gpu = GlWindow::Current().GetGpu();
+    const Framebuffer target = Offscreen(gpu);
+    PaintScene(gpu);
+    return target.Read();
+}
+
+Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reused)
+{
+    Gpu& gpu = GlWindow::Current().GetGpu();
+    const std::shared_ptr<Texture> texture = FitWindow(reused ? reused.Source()->picture : nullptr);
+    const Framebuffer target(*texture);
+    Painter painter(gpu, Color::Clear());
+    paint(painter);
+    painter.Finish();
+    if (reused && reused.Source()->picture == texture)
+        return reused;
+
+    const SpriteRecord record{.pixelWidth = texture->width,
+                              .pixelHeight = texture->height,
+                              .density = Screen::PixelScale(),
+                              .width = Screen::Width(),
+                              .height = Screen::Height(),
+                              .pivotX = Screen::Width() / 2,
+                              .pivotY = Screen::Height() / 2};
+    return Sprite(std::make_shared<SpriteSource>(SpriteSource{.record = record, .picture = texture}));
+}
+
+int DrawCallCount()
+{
+    return GlWindow::Current().GetGpu().batcher.DrawCallCount();
+}
+
+} // namespace Rendering

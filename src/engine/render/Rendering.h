@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/render/Picture.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+
+class Painter;
 
 // Draws the scene: what each camera sees, then the screen canvases. The first use opens OpenGL, without a display if
 // no window is open.
@@ -8,8 +13,10 @@ namespace Rendering {
 
 void DrawFrame();
 Picture Screenshot();
+// What `paint` draws on a clear ground, as a sprite the size of the screen. See Capture.h.
+Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reused);
 
-// Of the last frame or screenshot.
+// Of the last picture.
 int DrawCallCount();
 
 } // namespace Rendering

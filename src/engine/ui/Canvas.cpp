@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/scene/Binder.h"
 
 #include <algorithm>
@@ -12,7 +15,50 @@ REGISTER_COMPONENT(RectMask);
 
 namespace {
 
-std::vector<Canvas*> canvases;
+template <class T>
+T* EnabledComponent(const Node& node)
+{
+    T* component = node.GetComponent<T>().Get();
+    return component != nullptr && component->IsEnabled() ? component : nullptr;
+}
+
+void DrawNode(Painter& painter, const Node& node, float opacity)
+{
+    if (const auto* group = EnabledComponent<CanvasGroup>(node))
+        opacity *= group->Alpha();
+    if (opacity <= 0)
+        return;
+
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled())
+            continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()))
+            graphic->Draw(painter, opacity);
+        else if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && !renderer->DrawsSubtree())
+            renderer->Draw(painter);
+    }
+
+    std::optional<Painter::Clip> clip;
+    if (node.ChildCount() > 0 && EnabledComponent<RectMask>(node) != nullptr)
+        clip.emplace(painter, node);
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActiveSelf())
+            DrawNode(painter, *child, opacity);
+    }
+}
+
+void CollectOutermost(const Node& node, std::vector<Ref<Canvas>>& found)
+{
+    if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
+        if (canvas->IsEnabled())
+            found.push_back(canvas);
+        return;
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActiveSelf())
+            CollectOutermost(*child, found);
+    }
+}
 
 } // namespace
 
@@ -52,18 +98,17 @@ Ref<Canvas> Canvas::Of(const Node& node)
 std::vector<Ref<Canvas>> Canvas::Active()
 {
     std::vector<Ref<Canvas>> outermost;
-    for (Canvas* canvas : canvases) {
-        if (Of(*canvas->node).Get() == canvas)
-            outermost.push_back(canvas);
-    }
+    CollectOutermost(World::Root(), outermost);
     std::ranges::stable_sort(outermost, {}, [](const Ref<Canvas>& canvas) {
         return std::pair(canvas->IsOverlay(), canvas->SortingDepth());
     });
     return outermost;
 }
 
-// TODO(#2): walk the subtree.
-void Canvas::DrawSubtree(Painter&, const Node&) {}
+void Canvas::DrawSubtree(Painter& painter, const Node& root)
+{
+    DrawNode(painter, root, 1);
+}
 
 void Canvas::OnCreate()
 {
@@ -72,13 +117,7 @@ void Canvas::OnCreate()
 
 void Canvas::OnEnable()
 {
-    canvases.push_back(this);
     FitScreen();
-}
-
-void Canvas::OnDisable()
-{
-    std::erase(canvases, this);
 }
 
 void Canvas::FitScreen()

@@ -1,12 +1,21 @@
 #include "engine/ui/Capture.h"
 
-// TODO(#2): draw into a texture.
-Sprite Capture::Subtree(const Node&, const Sprite& reused)
+#include "engine/render/Painter.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+
+Sprite Capture::Subtree(const Node& root, const Sprite& reused)
 {
-    return reused;
+    return Rendering::DrawSprite([&](Painter& painter) { Canvas::DrawSubtree(painter, root); }, reused);
 }
 
-Sprite Capture::View(const Camera&, const Sprite& reused)
+Sprite Capture::View(const Camera& camera, const Sprite& reused)
 {
-    return reused;
+    return Rendering::DrawSprite(
+        [&](Painter& painter) {
+            painter.LookThrough(&camera);
+            painter.DrawSorted(World::Root());
+        },
+        reused);
 }

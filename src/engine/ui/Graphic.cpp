@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/core/Error.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/Binder.h"
 
@@ -15,7 +16,7 @@ void Graphic::Draw(Painter& painter, float opacity)
         isMeshDirty = false;
         builtRect = rect;
         builtMesh.Clear();
-        BuildMesh(builtMesh);
+        Guarded([&] { BuildMesh(builtMesh); });
     }
     painter.Draw(builtMesh, MeshTexture(), node->ToWorld(),
                  {color.WithAlpha(color.a * opacity), material, materialSettings});

@@ -2,6 +2,9 @@
 
 #include "engine/ui/Graphic.h"
 
+class GlyphAtlas;
+class TextLayout;
+
 NAMED_ENUM(TextAlign, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
 
 // Words in the UI or, under a world canvas, on the map. "<color=#ffc531>…</color>" colours a part of them.
@@ -26,7 +29,7 @@ public:
 
     // What it covers as it is drawn, in its node's own space.
     Rect DrawnBounds() const;
-    // Whether it sticks out of its node's rectangle, even after shrinking.
+    // Whether it sticks out of its node's rectangle or has to split a word, even after shrinking.
     bool Overflows() const;
 
     float fontSize = 24;
@@ -48,6 +51,12 @@ public:
 
 private:
     struct Cache;
+    struct Look;
+
+    const TextLayout& ShownLayout() const;
+    Vec2 AlignedCorner(Vec2 size) const;
+    void BuildLetters(GlyphAtlas& atlas, const Look& look);
+    void AddLayer(GlyphAtlas& atlas, float pixelScale, float grownBy, Vec2 offset, Color tint, bool obeysTags);
 
     std::string text;
     std::unique_ptr<Cache> cache;

@@ -1,4 +1,15 @@
 #pragma once
 
-// TODO(#2): the batcher and the textures.
-struct Gpu {};
+#include "engine/render/gl/Batcher.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/GlyphAtlas.h"
+#include "engine/render/gl/TexturePages.h"
+
+// All that lives in the OpenGL context.
+struct Gpu {
+    Batcher batcher;
+    TexturePages pages;
+    GlyphAtlas glyphs;
+    // Takes the window's place when there is none, and holds screenshots.
+    std::shared_ptr<Texture> offscreen;
+};

@@ -1,0 +1,238 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Gpu.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A material as vertex data: the texture is greyed, multiplied by one colour, and has another added.
+struct Recipe {
+    float grey = 0;
+    Color multiplied;
+    Color added = Color::Clear();
+
+    bool HasEffects() const { return grey > 0 || added != Color::Clear(); }
+};
+
+Recipe RecipeOf(Material material)
+{
+    switch (material) {
+    case Material::Gray:
+        return {.grey = 1};
+    case Material::White:
+        return {0, {0.2f, 0.2f, 0.2f}, {0.8f, 0.8f, 0.8f}};
+    case Material::Red:
+        return {0, {0.35f, 0.25f, 0.2f}, {0.65f, 0.08f, 0.04f}};
+    case Material::GlowRed:
+        return {0, {0.85f, 0.62f, 0.58f}, {0.3f, 0.02f, 0}};
+    case Material::Stone:
+        return {1, {0.6f, 0.59f, 0.56f}, {0.16f, 0.16f, 0.17f}};
+    case Material::Additive:
+        return {.multiplied = {1, 1, 1, 0}};
+    default:
+        return {};
+    }
+}
+
+Pixel ToPixel(Color color)
+{
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void SetColors(GpuVertex& vertex, Color color, const Recipe& recipe)
+{
+    if (recipe.grey > 0)
+        color.r = color.g = color.b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const float alpha = Math::Clamp01(color.a);
+    vertex.tint = ToPixel(color.WithAlpha(1) * recipe.multiplied * alpha);
+    vertex.effect = ToPixel((recipe.added * alpha).WithAlpha(recipe.grey));
+}
+
+Rect BoxAround(const Rect& rect, const Affine& transform)
+{
+    Rect box{transform.Apply(rect.min), {}};
+    for (const Vec2 corner : {Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}})
+        box = box.Including(transform.Apply(rect.min + rect.size * corner));
+    return box;
+}
+
+// Empty when they do not meet, or when `b` holds a NaN.
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const Rect shared = Rect::FromCorners({std::max(b.min.x, a.min.x), std::max(b.min.y, a.min.y)},
+                                          {std::min(b.Max().x, a.Max().x), std::min(b.Max().y, a.Max().y)});
+    return shared.size.x > 0 && shared.size.y > 0 ? shared : Rect{};
+}
+
+Rect BoundsOf(const Mesh& mesh)
+{
+    Vec2 min = mesh.vertices.at(0).position;
+    Vec2 max = min;
+    for (const Vertex& vertex : mesh.vertices) {
+        min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+        max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+    }
+    return Rect::FromCorners(min, max);
+}
+
+struct Listed {
+    Renderer::Depth depth;
+    std::size_t placeInTree;
+    Renderer* renderer;
+
+    bool operator<(const Listed& other) const
+    {
+        return depth != other.depth ? depth < other.depth : placeInTree < other.placeInTree;
+    }
+};
+
+// A stack: each group sorts its own renderers at the top.
+std::vector<Listed> listed;
+
+} // namespace
+
+Painter::Clip::Clip(Painter& painter, const Node& node) : painter(painter), outer(painter.clip)
+{
+    painter.clip = Intersection(outer, BoxAround(node.LocalRect(), painter.worldToPixels * node.ToWorld()));
+}
+
+Painter::Painter(Gpu& gpu, Color background) : gpu(gpu), clip{{}, Screen::PixelSize()}
+{
+    listed.clear();
+    gpu.pages.BeginPicture();
+    gpu.glyphs.BeginPicture();
+    gpu.batcher.BeginPicture(Screen::PixelSize());
+    gpu.batcher.Clear(&background);
+    LookThrough(nullptr);
+}
+
+void Painter::LookThrough(const Camera* viewer)
+{
+    camera = viewer;
+    worldToPixels = Affine::From({}, 0, Vec2::All(Screen::PixelScale()));
+    if (camera == nullptr)
+        return;
+    const float scale = Math::Fraction(Screen::Height(), 2 * camera->orthographicSize);
+    worldToPixels = worldToPixels * Affine::From(camera->WorldToScreen({}), 0, Vec2::All(scale));
+    gpu.batcher.Clear(camera->clearColor.a > 0 ? &camera->clearColor : nullptr);
+    SpriteMask::DrawAll(*this);
+}
+
+void Painter::DrawSorted(const Node& root, const Renderer* except)
+{
+    const std::size_t first = listed.size();
+    CollectRenderers(root, except);
+    std::sort(listed.begin() + first, listed.end());
+    for (std::size_t i = first; i < listed.size(); ++i)
+        listed[i].renderer->Draw(*this);
+    listed.resize(first);
+}
+
+void Painter::CollectRenderers(const Node& node, const Renderer* except) const
+{
+    const std::size_t first = listed.size();
+    for (const auto& component : node.Components()) {
+        auto* renderer = dynamic_cast<Renderer*>(component.get());
+        if (renderer == nullptr || renderer == except)
+            continue;
+        // One that draws the subtree draws the node's other renderers too.
+        const bool drawsAll = renderer->DrawsSubtree() && except == nullptr;
+        if (drawsAll)
+            listed.resize(first);
+        if (renderer->IsEnabled() && Shows(*renderer))
+            listed.push_back({renderer->SortingDepth(), listed.size(), renderer});
+        if (drawsAll)
+            return;
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActiveSelf())
+            CollectRenderers(*child, nullptr);
+    }
+}
+
+bool Painter::Shows(const Renderer& renderer) const
+{
+    return renderer.IsOverlay() ? camera == nullptr : camera != nullptr && camera->Sees(renderer.node->Layer());
+}
+
+void Painter::Finish()
+{
+    gpu.batcher.Flush();
+}
+
+template <class Locate>
+void Painter::Submit(const Mesh& mesh, const Affine& toPixels, const Paint& paint, Locate locate)
+{
+    if (mesh.triangles.empty() || paint.color.a <= 0)
+        return;
+    const Rect bounds = Intersection(clip, BoxAround(BoundsOf(mesh), toPixels));
+    if (bounds == Rect{})
+        return;
+
+    const TextureRegion region = locate();
+    const Recipe recipe = RecipeOf(paint.material);
+    const Vec2 target = Screen::PixelSize();
+    const Affine toTarget = Affine{{2 / target.x, 0}, {0, 2 / target.y}, {-1, -1}} * toPixels;
+    static std::vector<GpuVertex> placed;
+    placed.clear();
+    for (const Vertex& vertex : mesh.vertices) {
+        placed.push_back({toTarget.Apply(vertex.position), region.uv.min + region.uv.size * vertex.uv});
+        SetColors(placed.back(), vertex.color * paint.color, recipe);
+    }
+
+    const std::span<GpuVertex> corners = gpu.batcher.Add(StateFor(*region.texture, toPixels, paint), bounds,
+                                                         mesh.triangles.size() / 3 * 3, recipe.HasEffects());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = placed.at(mesh.triangles[i]);
+}
+
+DrawState Painter::StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const
+{
+    DrawState state{.texture = &texture, .stencil = paint.stencil, .clip = clip};
+    if (paint.stencil == Stencil::Write) {
+        state.shader = Shader::Mask;
+    } else if (paint.material == Material::CircleHole) {
+        const Vec2 center = toPixels.Apply(paint.settings.holeCenter);
+        state.shader = Shader::CircleHole;
+        state.settings = {center.x, center.y, paint.settings.holeRadius * toPixels.xAxis.Length()};
+    } else if (paint.material == Material::Dissolve) {
+        state.shader = Shader::Dissolve;
+        state.settings = {paint.settings.dissolve, Screen::PixelScale()};
+    }
+    return state;
+}
+
+void Painter::Draw(const Mesh& mesh, const Sprite& sprite, const Affine& toWorld, const Paint& paint)
+{
+    Submit(mesh, worldToPixels * toWorld, paint, [&] { return gpu.pages.Locate(sprite); });
+}
+
+GlyphAtlas& Painter::Glyphs()
+{
+    return gpu.glyphs;
+}
+
+void Painter::DrawGlyphs(const Mesh& mesh, const Affine& toWorld, const Paint& paint, bool isSharp)
+{
+    Affine toPixels = worldToPixels * toWorld;
+    if (isSharp)
+        toPixels.origin = {std::floor(toPixels.origin.x + 0.5f), std::floor(toPixels.origin.y + 0.5f)};
+    Submit(mesh, toPixels, paint, [&] { return TextureRegion{&gpu.glyphs.CurrentTexture()}; });
+}
+
+float Painter::PixelsPerUnit(const Affine& toWorld) const
+{
+    return worldToPixels.xAxis.x * std::max(toWorld.xAxis.Length(), toWorld.yAxis.Length());
+}
+
+bool Painter::IsInSight(const Rect& rect, const Affine& toWorld) const
+{
+    return Intersection(clip, BoxAround(rect, worldToPixels * toWorld)) != Rect{};
+}

@@ -1,0 +1,148 @@
+#include "engine/render/gl/Batcher.h"
+
+#include "engine/render/gl/Texture.h"
+
+#include <GLES2/gl2.h>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+void DescribeAttribute(GLuint index, GLint size, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, size, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+void UseStencil(Stencil stencil)
+{
+    if (stencil == Stencil::Ignore)
+        return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(stencil == Stencil::Write ? GL_ALWAYS : GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Write ? GL_REPLACE : GL_KEEP);
+}
+
+void UseClip(const Rect& clip)
+{
+    const int left = Math::RoundToInt(clip.min.x);
+    const int bottom = Math::RoundToInt(clip.min.y);
+    glScissor(left, bottom, Math::RoundToInt(clip.Max().x) - left, Math::RoundToInt(clip.Max().y) - bottom);
+}
+
+int CellOf(float pixel, float pixelCount, int cellCount)
+{
+    return static_cast<int>(Math::Clamp(pixel / pixelCount * cellCount, 0.0f, cellCount - 1.0f));
+}
+
+} // namespace
+
+Batcher::Batcher()
+{
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    DescribeAttribute(0, 2, GL_FLOAT, offsetof(GpuVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, tint));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effect));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Batcher::BeginPicture(Vec2 targetPixels)
+{
+    Reset();
+    target = targetPixels;
+    drawCallCount = 0;
+    glViewport(0, 0, Math::RoundToInt(target.x), Math::RoundToInt(target.y));
+}
+
+std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects)
+{
+    const int batch = ChooseBatch(state, bounds);
+    batches[batch].vertexCount += vertexCount;
+    batches[batch].hasEffects |= hasEffects;
+    shapes.push_back({batch, vertexCount});
+    vertices.resize(vertices.size() + vertexCount);
+    return std::span(vertices).last(vertexCount);
+}
+
+int Batcher::ChooseBatch(const DrawState& state, const Rect& bounds)
+{
+    const int left = CellOf(bounds.min.x, target.x, kColumns);
+    const int right = CellOf(bounds.Max().x, target.x, kColumns);
+    const int bottom = CellOf(bounds.min.y, target.y, kRows);
+    const int top = CellOf(bounds.Max().y, target.y, kRows);
+
+    int batch = 0;
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column)
+            batch = std::max(batch, lastBatchIn[row][column]);
+    }
+    while (batch < std::ssize(batches) && batches[batch].state != state)
+        ++batch;
+    if (batch == std::ssize(batches))
+        batches.push_back({state});
+
+    for (int row = bottom; row <= top; ++row)
+        std::fill_n(&lastBatchIn[row][left], right - left + 1, batch);
+    return batch;
+}
+
+void Batcher::Flush()
+{
+    if (batches.empty())
+        return;
+    Upload();
+    glEnable(GL_SCISSOR_TEST);
+    for (const Batch& batch : batches)
+        Draw(batch);
+    glDisable(GL_SCISSOR_TEST);
+    Reset();
+}
+
+void Batcher::Clear(const Color* color)
+{
+    Flush();
+    if (color != nullptr)
+        glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_STENCIL_BUFFER_BIT | (color != nullptr ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Batcher::Upload()
+{
+    std::size_t start = 0;
+    for (Batch& batch : batches) {
+        batch.end = start;
+        start += batch.vertexCount;
+    }
+    verticesByBatch.resize(vertices.size());
+    const GpuVertex* next = vertices.data();
+    for (const Shape& shape : shapes) {
+        std::copy_n(next, shape.vertexCount, verticesByBatch.data() + batches[shape.batch].end);
+        batches[shape.batch].end += shape.vertexCount;
+        next += shape.vertexCount;
+    }
+    glBufferData(GL_ARRAY_BUFFER, verticesByBatch.size() * sizeof(GpuVertex), verticesByBatch.data(), GL_STREAM_DRAW);
+}
+
+void Batcher::Draw(const Batch& batch)
+{
+    const DrawState& state = batch.state;
+    shaders.Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings);
+    glBindTexture(GL_TEXTURE_2D, state.texture->Id());
+    UseStencil(state.stencil);
+    UseClip(state.clip);
+    glDrawArrays(GL_TRIANGLES, batch.end - batch.vertexCount, batch.vertexCount);
+    ++drawCallCount;
+}
+
+void Batcher::Reset()
+{
+    batches.clear();
+    shapes.clear();
+    vertices.clear();
+    std::memset(lastBatchIn, 0, sizeof lastBatchIn);
+}

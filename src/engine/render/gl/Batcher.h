@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/render/Paint.h"
+#include "engine/render/Picture.h"
+#include "engine/render/gl/Shaders.h"
+
+#include <span>
+
+class Texture;
+
+struct GpuVertex {
+    // From -1 to 1 across the target.
+    Vec2 position;
+    Vec2 uv;
+    // Premultiplied; with no alpha it adds light.
+    Pixel tint;
+    // A colour that is added, and in alpha how grey the texture turns. Materials are vertex data so that a flashing
+    // unit stays in its batch.
+    Pixel effect;
+};
+
+// What the triangles of one draw call have in common.
+struct DrawState {
+    const Texture* texture = nullptr;
+    Shader shader = Shader::Plain;
+    Shaders::Settings settings{};
+    Stencil stencil = Stencil::Ignore;
+    // In pixels.
+    Rect clip;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+// Gathers triangles into few draw calls. A shape joins the earliest batch of its state that does not put it behind
+// anything that it overlaps, so the picture is the same as if all were drawn in order.
+class Batcher {
+public:
+    Batcher();
+
+    // Drops whatever has not been flushed.
+    void BeginPicture(Vec2 targetPixels);
+    // Gives room for a shape's vertices, three to a triangle, to be filled at once. `bounds` are in pixels.
+    std::span<GpuVertex> Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects);
+    void Flush();
+    // After drawing what waits. The stencil is always cleared, the colour unless it is null.
+    void Clear(const Color* color);
+
+    int DrawCallCount() const { return drawCallCount; }
+
+private:
+    // The target is divided into cells, each of which knows the last batch that touches it.
+    static constexpr int kColumns = 128;
+    static constexpr int kRows = 72;
+
+    struct Batch {
+        DrawState state;
+        bool hasEffects = false;
+        std::size_t vertexCount = 0;
+        std::size_t end = 0;
+    };
+
+    struct Shape {
+        int batch;
+        std::size_t vertexCount;
+    };
+
+    int ChooseBatch(const DrawState& state, const Rect& bounds);
+    void Upload();
+    void Draw(const Batch& batch);
+    void Reset();
+
+    Shaders shaders;
+    unsigned buffer = 0;
+    Vec2 target;
+    std::vector<Batch> batches;
+    std::vector<Shape> shapes;
+    std::vector<GpuVertex> vertices;
+    std::vector<GpuVertex> verticesByBatch;
+    int lastBatchIn[kRows][kColumns] = {};
+    int drawCallCount = 0;
+};

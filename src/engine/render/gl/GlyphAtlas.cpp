@@ -1,0 +1,66 @@
+#include "engine/render/gl/GlyphAtlas.h"
+
+#include "engine/render/Font.h"
+
+namespace {
+
+constexpr int kAtlasSize = 1536;
+constexpr float kStepsPerPixel = 4;
+
+// Premultiplied white, with a clear pixel all round so that sampling never reaches a neighbour.
+std::vector<std::uint8_t> PaddedTexels(const Font::Bitmap& bitmap)
+{
+    const int columns = bitmap.width + 2;
+    std::vector<std::uint8_t> texels(2 * columns * (bitmap.height + 2));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const int texel = (y + 1) * columns + x + 1;
+            texels[2 * texel] = texels[2 * texel + 1] = bitmap.coverage[y * bitmap.width + x];
+        }
+    }
+    return texels;
+}
+
+} // namespace
+
+GlyphAtlas::GlyphAtlas()
+{
+    StartOver();
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, float pixelSize, float outlinePixels)
+{
+    const int size = Math::RoundToInt(pixelSize * kStepsPerPixel);
+    const int outline = Math::RoundToInt(outlinePixels * kStepsPerPixel);
+    if (const auto found = glyphs.find({character, size, outline}); found != glyphs.end())
+        return found->second;
+    const Glyph glyph = Add(character, size / kStepsPerPixel, outline / kStepsPerPixel);
+    return glyphs[{character, size, outline}] = glyph;
+}
+
+void GlyphAtlas::StartOver()
+{
+    static int editionCount = 0;
+    edition = ++editionCount;
+    glyphs.clear();
+    retired.push_back(std::move(texture));
+    texture = std::make_unique<PackedTexture>(kAtlasSize, kAtlasSize, Texture::Format::Coverage);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, float pixelSize, float outlinePixels)
+{
+    const Font::Bitmap bitmap = Font::Render(character, pixelSize, outlinePixels);
+    const int columns = bitmap.width + 2;
+    const int rows = bitmap.height + 2;
+    if (bitmap.coverage.empty() || columns > kAtlasSize || rows > kAtlasSize)
+        return {};
+
+    const std::vector<std::uint8_t> texels = PaddedTexels(bitmap);
+    std::optional<PackedTexture::Corner> corner = texture->Add(columns, rows, texels.data());
+    if (!corner) {
+        StartOver();
+        corner = texture->Add(columns, rows, texels.data());
+    }
+    const Vec2 size{static_cast<float>(columns), static_cast<float>(rows)};
+    return {{{bitmap.left - 1.0f, bitmap.top + 1 - size.y}, size}, texture->UvOf(corner->x, corner->y, columns, rows)};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/gl/PackedTexture.h"
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+// The letters that have been drawn, each at the very pixel size at which it was wanted. When the texture is full a new
+// one is begun, and texts ask for their letters again.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        // In pixels from the pen on the baseline.
+        Rect box;
+        Rect uv;
+    };
+
+    GlyphAtlas();
+
+    void BeginPicture() { retired.clear(); }
+    // With an outline, it is the letter grown by that many pixels.
+    Glyph Find(char32_t character, float pixelSize, float outlinePixels);
+
+    const Texture& CurrentTexture() const { return *texture; }
+    // Changes whenever the glyphs found before are no longer in the current texture.
+    int Edition() const { return edition; }
+
+private:
+    void StartOver();
+    Glyph Add(char32_t character, float pixelSize, float outlinePixels);
+
+    std::unique_ptr<PackedTexture> texture;
+    // The picture being drawn may still use these.
+    std::vector<std::unique_ptr<PackedTexture>> retired;
+    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    int edition = 0;
+};

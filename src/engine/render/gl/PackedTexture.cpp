@@ -1,0 +1,31 @@
+#include "engine/render/gl/PackedTexture.h"
+
+#include <vector>
+
+#define STBRP_STATIC
+#define STB_RECT_PACK_IMPLEMENTATION
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_rect_pack.h>
+
+struct PackedTexture::Skyline {
+    stbrp_context context;
+    std::vector<stbrp_node> nodes;
+};
+
+PackedTexture::PackedTexture(int width, int height, Format format, bool repeats)
+    : Texture(width, height, format, repeats), skyline(std::make_unique<Skyline>())
+{
+    skyline->nodes.resize(width);
+    stbrp_init_target(&skyline->context, width, height, skyline->nodes.data(), width);
+}
+
+PackedTexture::~PackedTexture() = default;
+
+std::optional<PackedTexture::Corner> PackedTexture::Add(int columns, int rows, const void* pixels)
+{
+    stbrp_rect rect{.w = columns, .h = rows};
+    if (stbrp_pack_rects(&skyline->context, &rect, 1) == 0)
+        return std::nullopt;
+    Write(rect.x, rect.y, columns, rows, pixels);
+    return Corner{rect.x, rect.y};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/render/gl/Texture.h"
+
+#include <memory>
+#include <optional>
+
+// A texture that takes in rectangles one after another until it is full.
+class PackedTexture : public Texture {
+public:
+    struct Corner {
+        int x = 0;
+        int y = 0;
+    };
+
+    PackedTexture(int width, int height, Format format = Format::Rgba, bool repeats = false);
+    ~PackedTexture();
+
+    // Nothing when there is no room.
+    std::optional<Corner> Add(int columns, int rows, const void* pixels);
+
+private:
+    struct Skyline;
+    std::unique_ptr<Skyline> skyline;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+// Premultiplied pixels in the OpenGL context, sampled smoothly.
+class Texture {
+public:
+    // Coverage has two bytes to a pixel, grey and alpha.
+    enum class Format { Rgba, Coverage };
+
+    Texture(int width, int height, Format format = Format::Rgba, bool repeats = false);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    void Write(int x, int y, int columns, int rows, const void* pixels);
+
+    // The texture coordinates of a rectangle that was written with its top row first.
+    Rect UvOf(int x, int y, int columns, int rows) const;
+
+    unsigned Id() const { return id; }
+
+    const int width;
+    const int height;
+
+private:
+    unsigned format;
+    unsigned id = 0;
+};
+
+// Where a sprite lies in a texture.
+struct TextureRegion {
+    const Texture* texture;
+    Rect uv{{0, 0}, {1, 1}};
+};

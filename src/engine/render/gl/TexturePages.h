@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/gl/PackedTexture.h"
+
+#include <vector>
+
+struct Picture;
+class Sprite;
+struct SpriteRecord;
+
+// Brings baked sheets into textures as they are first drawn. Sheets share large pages, so that a crowd of units of many
+// looks needs few changes of texture. Over its budget it drops the pages that have been out of sight longest.
+class TexturePages {
+public:
+    TexturePages();
+
+    // What was located for earlier pictures may be dropped from now on.
+    void BeginPicture() { ++picture; }
+    // None gives plain white. Throws when the sheet cannot be read.
+    TextureRegion Locate(const Sprite& sprite);
+
+private:
+    struct Page {
+        std::unique_ptr<PackedTexture> texture;
+        int lastPicture = 0;
+    };
+
+    struct Place {
+        Page* page = nullptr;
+        PackedTexture::Corner corner;
+    };
+
+    Place Load(const SpriteRecord& record);
+    Page& AddPage(int width, int height, bool repeats);
+    void MakeRoom(int pixelCount);
+
+    Texture white{1, 1};
+    std::vector<std::unique_ptr<Page>> pages;
+    // By sheet.
+    std::vector<Place> places;
+    int picture = 0;
+};
