@@ -6,6 +6,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Services.h"
@@ -41,6 +42,7 @@ void App::Frame(float seconds, bool isDrawn)
         services->Poll();
         Pointers::Dispatch();
         World::Step();
+        Layout::RefreshAll();
         if (isDrawn)
             Rendering::DrawFrame();
     }

@@ -4,9 +4,11 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
 
 Sprite Capture::Subtree(const Node& root, const Sprite& reused)
 {
+    Layout::RefreshAll();
     return Rendering::DrawSprite([&](Painter& painter) { Canvas::DrawSubtree(painter, root); }, reused);
 }
 

@@ -5,7 +5,6 @@
 
 class GlWindow;
 class Sprite;
-union SDL_Event;
 
 // The game's window on the desktop. While it is open, frames are drawn into it, it gives Screen its size, and what the
 // player does in it reaches Input.
@@ -27,8 +26,6 @@ public:
 
 private:
     void SetIcon(const Sprite& icon);
-    void ReadSize();
-    void FeedInput(const SDL_Event& event) const;
 
     std::unique_ptr<GlWindow> gl;
     bool isClosed = false;

@@ -12,7 +12,7 @@ constexpr int kPageWidth = 4096;
 constexpr int kPageHeight = 2048;
 constexpr int kPagePixels = kPageWidth * kPageHeight;
 // A larger sheet gets a texture of its own, which can be dropped by itself.
-constexpr int kLargestSharedPixels = kPagePixels / 4;
+constexpr int kLargestSharedPixels = kPagePixels / 8;
 // 128 MB. It is exceeded only while one picture needs more.
 constexpr int kBudgetPixels = 4 * kPagePixels;
 
