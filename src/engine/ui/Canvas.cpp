@@ -3,9 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Binder.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
-#include "engine/scene/Binder.h"
 
 #include <algorithm>
 
