@@ -12,7 +12,7 @@ AdPlayer::AdPlayer(const AppSettings& settings, const std::unique_ptr<Overlays>&
 
 bool AdPlayer::Play(Action onWatched, Action onClosed)
 {
-    return overlays && overlays->ShowVideo(
+    return overlays->ShowVideo(
                            videoSeconds, [this, onWatched] { Post(onWatched); }, [this, onClosed] { Post(onClosed); });
 }
 

@@ -45,7 +45,7 @@ void PurchaseStore::Purchase(const std::string& productId, OnCompleted onComplet
             onPurchased(product);
         });
     };
-    isAsking = overlays && overlays->ShowPurchase(product, onAnswer);
+    isAsking = overlays->ShowPurchase(product, onAnswer);
     if (!isAsking)
         fail(PurchaseFailureReason::PurchasingUnavailable);
 }

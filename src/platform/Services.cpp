@@ -14,11 +14,11 @@
 #include "platform/DeviceInfo.h"
 #include "platform/HttpClient.h"
 #include "platform/Mailbox.h"
-#include "platform/Overlays.h"
 #include "platform/Preferences.h"
 #include "platform/PurchaseStore.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SaveCipher.h"
+#include "platform/SheetOverlays.h"
 #include "platform/TelemetryService.h"
 #include "platform/TextClipboard.h"
 
@@ -30,7 +30,7 @@ struct Services::Parts {
     SaveCipher cipher{settings};
     Preferences preferences{folder};
     Mailbox mailbox;
-    std::unique_ptr<Overlays> overlays;
+    std::unique_ptr<Overlays> overlays = std::make_unique<SheetOverlays>();
     HttpClient http{mailbox};
     DeviceInfo device{settings, preferences, isHeadless};
     TextClipboard clipboard{isHeadless};

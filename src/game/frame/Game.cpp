@@ -100,7 +100,7 @@ void Game::CreateManagers()
 {
     msgCenter = node->AddComponent<MsgCenter>()->Init();
     audioMgr = node->AddComponent<AudioMgr>()->Init(tranAudioRoot);
-    user = AddManager<User>(plainManagers);
+    user = node->AddComponent<User>();
     user->SetEnableSave(true);
     userPvpData = &UserPvpData::Instance();
     timerMgr = node->AddComponent<TimerManager>();

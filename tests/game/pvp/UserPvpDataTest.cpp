@@ -1,0 +1,82 @@
+#include "game/pvp/UserPvpData.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Clock.h"
+#include "game/config/ConfigTables.h"
+#include "game/data/CryptoPrefs.h"
+#include "support/TestServices.h"
+
+namespace {
+
+constexpr int64_t kHourMs = 3600 * 1000;
+
+class UserPvpDataTest : public testing::Test {
+protected:
+    void SetUp() override { pvp.Load("player"); }
+
+    TestServices services;
+    UserPvpData pvp;
+};
+
+TEST_F(UserPvpDataTest, IsStoredInItsFormat)
+{
+    pvp.Win(12);
+    pvp.Fail(1016);
+    pvp.GetWarTokenReward(12, UserPvpData::kPassTrack);
+    EXPECT_EQ(CryptoPrefs::GetString("vantreles_pvpDataplayer"),
+              R"({"isBuyToken":false,"pvpSeason":-1,"pvpRankLevel":0,"crownNum":1,"trophyNum":-4,"dayOfYear":69,)"
+              R"("pvpChangeCount":18,"pvpBattleSoldierInfo":{"keys":[],"values":[]},)"
+              R"("warTokenRewardInfo":{"keys":["121"],"values":[true]}})");
+}
+
+TEST_F(UserPvpDataTest, ChallengesReturnAtLocalMidnight)
+{
+    pvp.Win(10);
+    WallClock::Skip(12 * kHourMs - 1);
+    pvp.Load("player");
+    EXPECT_EQ(pvp.PvpChangeCount(), 19);
+    WallClock::Skip(1);
+    pvp.Load("player");
+    EXPECT_EQ(pvp.PvpChangeCount(), 20);
+    EXPECT_EQ(pvp.TrophyNum(), 1010);
+}
+
+TEST_F(UserPvpDataTest, LoadingAfterAResetStartsFromTheDefaults)
+{
+    pvp.Win(10);
+    pvp.BuyToken();
+    pvp.Clear();
+    pvp.Load("player");
+    EXPECT_EQ(pvp.TrophyNum(), 1000);
+    EXPECT_FALSE(pvp.IsBuyToken());
+}
+
+TEST_F(UserPvpDataTest, TheSeasonEndsAtTheSameMomentInEveryTimeZone)
+{
+    pvp.serverData.endTime = 1'800'000'100;
+    WallClock::UseVirtual(1'800'000'000'500, 8 * kHourMs);
+    EXPECT_EQ(pvp.PvpSeasonEndTimeCountDown(), 99);
+}
+
+TEST_F(UserPvpDataTest, ThePassAddsUpTheCrownsOfItsLevels)
+{
+    for (const auto& [level, crowns] : {std::pair{1, 10}, {2, 10}, {3, 20}})
+        TokenRewardCfgMgr::Instance().Dict().Set(level, {.level = level, .crownNum = crowns});
+
+    for (const auto& [crowns, level] : {std::pair{9, 1}, {10, 2}, {39, 3}, {40, UserPvpData::kPastLastLevel}}) {
+        while (pvp.CrownNum() < crowns)
+            pvp.Win(0);
+        EXPECT_EQ(pvp.GetRealRewardLevel(), level);
+    }
+
+    EXPECT_FALSE(pvp.IsCanGetWarTokenReward(1, UserPvpData::kPassTrack));
+    pvp.BuyToken();
+    for (const auto& [collected, shown] : {std::pair{2, 1}, {1, 3}, {1, 3}, {3, 0}}) {
+        pvp.GetWarTokenReward(collected, UserPvpData::kFreeTrack);
+        EXPECT_EQ(pvp.GetRewardShowLevel(), shown);
+    }
+    EXPECT_TRUE(pvp.IsCanGetWarTokenReward(1, UserPvpData::kPassTrack));
+}
+
+} // namespace

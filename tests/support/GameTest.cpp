@@ -1,0 +1,48 @@
+#include "support/GameTest.h"
+
+#include "engine/ui/Text.h"
+#include "game/city/MainCityDataMgr.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/pvp/UserPvpData.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/TrackingMgr.h"
+#include "game/ui/Tips.h"
+#include "game/ui/UIManager.h"
+
+void GameTest::StartGame()
+{
+    AnalyticsMgr::IsInited = true;
+    TrackingMgr::Init(kPlayerId);
+    Prefab::Load("Frame/Game").Instantiate();
+    Game::user->Load(kPlayerId);
+    Game::userPvpData->Load(kPlayerId);
+    MainCityDataMgr::Instance().UpdateMaxGoldWoodCount();
+}
+
+void GameTest::Restart(const std::string& settings)
+{
+    World::Quit();
+    services.Restart(settings);
+    StartGame();
+}
+
+void GameTest::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Time::BeginFrame(kFrame);
+        services->Poll();
+        World::Step();
+        services->Commit();
+    }
+}
+
+std::vector<std::string> GameTest::ShownTips()
+{
+    std::vector<std::string> texts;
+    for (const Ref<Tips>& tip : Game::uiMgr->uiRootUpper->GetComponentsInChildren<Tips>()) {
+        if (tip->node->IsActiveSelf())
+            texts.push_back(tip->node->GetComponentInChildren<Text>()->GetText());
+    }
+    return texts;
+}
