@@ -13,7 +13,7 @@ AdPlayer::AdPlayer(const AppSettings& settings, const std::unique_ptr<Overlays>&
 bool AdPlayer::Play(Action onWatched, Action onClosed)
 {
     return overlays->ShowVideo(
-                           videoSeconds, [this, onWatched] { Post(onWatched); }, [this, onClosed] { Post(onClosed); });
+        videoSeconds, [this, onWatched] { Post(onWatched); }, [this, onClosed] { Post(onClosed); });
 }
 
 void AdPlayer::Post(Action report)

@@ -63,7 +63,8 @@ TEST_F(UserTest, AFirstStartIsTrackedOnceAndStoresNothingUntilAChange)
 
     Player().Save();
     Restart();
-    EXPECT_THAT(services.JournalLines("tracking", "first_login_time"), ElementsAre(HasSubstr("2026-03-10 12:00:00.000")));
+    EXPECT_THAT(services.JournalLines("tracking", "first_login_time"),
+                ElementsAre(HasSubstr("2026-03-10 12:00:00.000")));
 }
 
 TEST_F(UserTest, EverythingIsAsItWasLeftAfterARestart)
@@ -167,8 +168,10 @@ TEST_F(UserTest, OnlyALevelUpOfABuildingIsAnEvent)
 {
     Player().BuildingUpgrade(BuildingType::GoldStorage);
     Player().BuildingUpgrade(BuildingType::GoldStorage);
-    EXPECT_THAT(services.JournalLines("events", "building_level_up"), ElementsAre(HasSubstr(R"({"type":"GoldStorage","level":"2"})")));
-    EXPECT_THAT(services.JournalLines("tracking", "building_level_up"), ElementsAre(HasSubstr(R"("type":"GoldStorage","level":2)")));
+    EXPECT_THAT(services.JournalLines("events", "building_level_up"),
+                ElementsAre(HasSubstr(R"({"type":"GoldStorage","level":"2"})")));
+    EXPECT_THAT(services.JournalLines("tracking", "building_level_up"),
+                ElementsAre(HasSubstr(R"("type":"GoldStorage","level":2)")));
 }
 
 TEST_F(UserTest, RefusesWhatAUnitCannotTake)

@@ -48,7 +48,10 @@ protected:
     }
 
     static bool IsMasked() { return Game::uiMgr->canvasRect->Find("blackMask")->IsActiveSelf(); }
-    size_t EventCount(const std::string& name) const { return services.JournalLines("events", '"' + name + '"').size(); }
+    size_t EventCount(const std::string& name) const
+    {
+        return services.JournalLines("events", '"' + name + '"').size();
+    }
 
     std::vector<int> rewards;
 };
@@ -130,7 +133,9 @@ TEST_F(AdsTest, TheBackupSourceAnswersOnceAndReloads)
 TEST_F(AdsTest, TheDirectAdapterTellsWhetherEachShowWasRewarded)
 {
     DirectVideoAd ads;
-    const auto show = [&] { ads.ShowRewardedVideo("bankPage", [&](bool isRewarded) { rewards.push_back(isRewarded); }); };
+    const auto show = [&] {
+        ads.ShowRewardedVideo("bankPage", [&](bool isRewarded) { rewards.push_back(isRewarded); });
+    };
     ads.Init();
     RunFrames(2);
     show();
@@ -158,8 +163,9 @@ TEST_F(AdsTest, ThePlaceholderPaysOnlyAfterItsCountdown)
 TEST_F(AdsTest, AStoreButtonGrantsAndReportsWhatTheSheetConfirms)
 {
     services->SetOverlays(std::make_unique<SheetOverlays>());
-    const auto button = Prefab::Parse(R"(<text><PurchaseButton productId="box2" priceText="."/><PurchaseListener/></text>)")
-                            .Instantiate<PurchaseButton>();
+    const auto button =
+        Prefab::Parse(R"(<text><PurchaseButton productId="box2" priceText="."/><PurchaseListener/></text>)")
+            .Instantiate<PurchaseButton>();
     EXPECT_EQ(button->GetComponent<Text>()->GetText(), "$9.99");
     button->completed.Add(button, [&](const Product&) { rewards.push_back(1); });
 
