@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Input.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
+#include "game/config/ConfigManager.h"
 #include "platform/LaunchOptions.h"
 #include "platform/Services.h"
 
@@ -20,6 +22,8 @@ App::App(const AppOptions& options)
 {
     LaunchOptions::Current().language = options.language;
     try {
+        // A scene reads the tables itself, but a fault in one of its callbacks would only be logged.
+        ConfigManager::LoadConfig(Resources::Folder() + ConfigManager::kConfigFile);
         Scenes::LoadNow(options.scene);
     } catch (...) {
         World::Quit();

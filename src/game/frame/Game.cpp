@@ -81,7 +81,7 @@ void Game::OnCreate()
     pvpMgr = AddManager<PvPMgr>(plainManagers);
 
     Global::tranClickInvalidZone = tranClickInvalidZone;
-    ConfigManager::LoadConfig(Resources::Folder() + "/Config/Config.data");
+    ConfigManager::LoadConfig(Resources::Folder() + ConfigManager::kConfigFile);
     const char* sceneLanguage = languageType == Localization::LanguageType::English ? "en" : "cn";
     const std::string& chosenLanguage = LaunchOptions::Current().language;
     Localization::SwitchLanguage(chosenLanguage.empty() ? sceneLanguage : chosenLanguage);

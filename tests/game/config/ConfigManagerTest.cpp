@@ -1,5 +1,6 @@
 #include "game/config/ConfigManager.h"
 
+#include "app/App.h"
 #include "engine/core/Error.h"
 #include "game/config/ConfigTables.h"
 #include "game/config/SheetGenCommonFunc.h"
@@ -136,6 +137,18 @@ TEST(ConfigManager, RefusesAFileThatIsMissingCutOffOrDamaged)
         files.push_back(whole.substr(0, length));
     for (const std::string& file : files)
         EXPECT_THAT([&] { Load(file); }, testing::ThrowsMessage<Error>(HasSubstr("cut off or damaged")));
+}
+
+TEST(ConfigManager, ADamagedFileStopsTheStart)
+{
+    const TempFolder folder;
+    Files::Write(folder.Path() + ConfigManager::kConfigFile, Bytes(EveryBlock()).substr(0, 50));
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(folder.Path());
+
+    const auto start = [&folder] { App({.dataFolder = folder / "saves", .isHeadless = true}); };
+    EXPECT_THAT(start, testing::ThrowsMessage<Error>(HasSubstr("cut off or damaged")));
+    Resources::SetFolder(shipped);
 }
 
 TEST(SheetGenCommonFunc, OnlyUpperCaseNullIsTheEmptyList)
