@@ -144,6 +144,7 @@ TEST(ConfigManager, ADamagedFileStopsTheStart)
     const TempFolder folder;
     Files::Write(folder.Path() + ConfigManager::kConfigFile, Bytes(EveryBlock()).substr(0, 50));
     const std::string shipped = Resources::Folder();
+    std::filesystem::copy(shipped + "/Settings", folder / "Settings");
     Resources::SetFolder(folder.Path());
 
     const auto start = [&folder] { App({.dataFolder = folder / "saves", .isHeadless = true}); };
