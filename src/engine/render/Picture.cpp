@@ -12,6 +12,19 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+std::optional<Picture> PixelsOf(Surface surface)
+{
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+
+    Picture picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.Pitch());
+    return picture;
+}
+
 } // namespace
 
 Picture::Picture(int width, int height, Pixel fill)
@@ -22,16 +35,19 @@ Picture::Picture(int width, int height, Pixel fill)
 Picture Picture::LoadPng(const std::string& dataFile)
 {
     const std::string path = Resources::Folder() + "/" + dataFile;
-    Surface surface(IMG_Load(path.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    std::optional<Picture> picture = PixelsOf({IMG_Load(path.c_str()), SDL_FreeSurface});
+    if (!picture)
         throw Error(path + ": the picture cannot be read (" + SDL_GetError() + ")");
+    return std::move(*picture);
+}
 
-    Picture picture(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), picture.Pitch());
-    return picture;
+std::optional<Picture> Picture::Decode(std::string_view bytes)
+{
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!file || !(IMG_isPNG(file.get()) || IMG_isJPG(file.get())))
+        return std::nullopt;
+    return PixelsOf({IMG_Load_RW(file.get(), 0), SDL_FreeSurface});
 }
 
 void Picture::SavePng(const std::string& path) const
@@ -43,6 +59,14 @@ void Picture::SavePng(const std::string& path) const
                           SDL_FreeSurface);
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
         throw Error(path + ": the picture cannot be written (" + SDL_GetError() + ")");
+}
+
+void Picture::Premultiply()
+{
+    for (Pixel& pixel : pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = *channel * pixel.a / 255;
+    }
 }
 
 void Picture::Unpremultiply()

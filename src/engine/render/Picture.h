@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct Pixel {
@@ -20,12 +22,15 @@ struct Picture {
     // A file in the game's read-only data. Both throw when they cannot.
     static Picture LoadPng(const std::string& dataFile);
     void SavePng(const std::string& path) const;
+    // The bytes of a PNG or JPEG file from outside; none when they are neither.
+    static std::optional<Picture> Decode(std::string_view bytes);
 
     Pixel& At(int x, int y) { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     const Pixel& At(int x, int y) const { return pixels.at(static_cast<std::size_t>(y) * width + x); }
     // The bytes of one row.
     int Pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
+    void Premultiply();
     void Unpremultiply();
 
     int width;

@@ -79,6 +79,25 @@ Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reus
     return Sprite(std::make_shared<SpriteSource>(SpriteSource{.record = record, .picture = texture}));
 }
 
+Sprite MakeSprite(Picture picture)
+{
+    picture.Premultiply();
+    GlWindow::Current(); // Opens OpenGL.
+    const auto texture = std::make_shared<Texture>(picture.width, picture.height);
+    // A texture that is one sprite has its bottom row first.
+    for (int row = 0; row < picture.height; ++row)
+        texture->Write(0, picture.height - 1 - row, picture.width, 1, &picture.At(0, row));
+
+    const Vec2 size{static_cast<float>(picture.width), static_cast<float>(picture.height)};
+    const SpriteRecord record{.pixelWidth = picture.width,
+                              .pixelHeight = picture.height,
+                              .width = size.x,
+                              .height = size.y,
+                              .pivotX = size.x / 2,
+                              .pivotY = size.y / 2};
+    return Sprite(std::make_shared<SpriteSource>(SpriteSource{.record = record, .picture = texture}));
+}
+
 int DrawCallCount()
 {
     return GlWindow::Current().GetGpu().batcher.DrawCallCount();

@@ -15,6 +15,8 @@ void DrawFrame();
 Picture Screenshot();
 // What `paint` draws on a clear ground, as a sprite the size of the screen. See Capture.h.
 Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reused);
+// The whole picture, not yet premultiplied, with its pivot at the centre.
+Sprite MakeSprite(Picture picture);
 
 // Of the last picture.
 int DrawCallCount();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scenes.h"
 #include "game/data/CryptoPrefs.h"
 #include "game/pvp/UserPvpData.h"
@@ -48,7 +49,7 @@ void Send(HttpRequest request, HttpClient::OnResponse onResponse)
 
 } // namespace
 
-const StaticReset NetUtils::reset{Lifetime::Run, userId, userName, userPhoto, requestRunner, isInited};
+const StaticReset NetUtils::reset{Lifetime::Run, userId, userName, userPhoto, cachedHeadSp, requestRunner, isInited};
 
 void NetUtils::Login(OnText onPlayerId)
 {
@@ -125,6 +126,21 @@ std::optional<PVP_Date> NetUtils::GetPvpDate()
 bool NetUtils::IsNoNetwork()
 {
     return !Services::Device().IsNetworkReachable();
+}
+
+void NetUtils::GetHeadSprite(Callback<const Sprite&> onPhoto, const std::string& address)
+{
+    if (address.empty() || cachedHeadSp)
+        return onPhoto(cachedHeadSp);
+    Services::Http().Send({.url = address}, [onPhoto](const HttpResponse& response) {
+        if (!response.IsOk()) {
+            Log::Debug(Format("Status Code: {0} {1}", response.status, response.error));
+            onPhoto(cachedHeadSp);
+        } else if (std::optional<Picture> photo = Picture::Decode(response.body)) {
+            cachedHeadSp = Rendering::MakeSprite(std::move(*photo));
+            onPhoto(cachedHeadSp);
+        }
+    });
 }
 
 void NetUtils::SendHttpsRequest(const std::string& address, const std::string& json, OnText onAnswer)

@@ -27,8 +27,9 @@ public:
     static const std::string& UserId() { return userId; }
     static const std::string& UserName() { return userName; }
     static const std::string& UserPhoto() { return userPhoto; }
-    // TODO(#4): download the photo when there is one.
-    static void GetHeadSprite(Callback<const Sprite&> onPhoto) { onPhoto({}); }
+    // The sign-in photo, downloaded once; none without an address or when the download fails. An answer that is no
+    // picture is not called back.
+    static void GetHeadSprite(Callback<const Sprite&> onPhoto, const std::string& address = userPhoto);
 
     // None when the remote value is no season.
     static std::optional<PVP_Date> GetPvpDate();
@@ -58,6 +59,7 @@ private:
     static inline std::string userId;
     static inline std::string userName;
     static inline std::string userPhoto;
+    static inline Sprite cachedHeadSp;
     static inline Ref<NetUtils> requestRunner;
     static inline bool isInited = false;
     static const class StaticReset reset;

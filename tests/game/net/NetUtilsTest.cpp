@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Files.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
 #include "game/data/CryptoPrefs.h"
 #include "game/pvp/UserPvpData.h"
 #include "platform/DeviceInfo.h"
@@ -118,6 +122,33 @@ TEST_F(NetUtilsTest, CloudSaveAndLoadPostJson)
     EXPECT_EQ(AwaitRequest(1).target, "/2016-08-15/proxy/vantreles/LoadGameData/");
     EXPECT_EQ(AwaitRequest(1).body, R"({"id":"a\"b"})");
     EXPECT_THAT(AwaitRequest(1).headers, HasSubstr("Content-Type: application/json"));
+}
+
+TEST_F(NetUtilsTest, ThePhotoIsDownloadedOnceAndDrawnUpright)
+{
+    constexpr Pixel kRed{255, 0, 0, 255};
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    Picture photo(1, 4, kBlue);
+    photo.At(0, 0) = photo.At(0, 1) = kRed;
+    photo.SavePng(services.folder / "photo.png");
+
+    std::vector<Sprite> answers;
+    const auto keep = [&](const Sprite& sprite) { answers.push_back(sprite); };
+    NetUtils::GetHeadSprite(keep);
+    for (const int status : {404, 200, 500}) {
+        const size_t before = answers.size();
+        server.Answer(status, *Files::Read(services.folder / "photo.png"));
+        NetUtils::GetHeadSprite(keep, server.Address());
+        services.PollUntil([&] { return answers.size() > before; });
+    }
+    EXPECT_THAT(answers, testing::ElementsAre(Sprite(), Sprite(), answers.back(), answers.back()));
+    EXPECT_THAT(server.Requests(), SizeIs(2));
+
+    const Ref<Node> canvas = Prefab::Parse(R"(<node><Canvas/><image stretch="all"/></node>)").Instantiate();
+    canvas->GetComponentInChildren<Image>()->SetSprite(answers.back());
+    const Picture screen = Rendering::Screenshot();
+    EXPECT_EQ(screen.At(0, 0), kRed);
+    EXPECT_EQ(screen.At(0, screen.height - 1), kBlue);
 }
 
 } // namespace
