@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+struct GuideStepData;
+
+// Beside a GuideTypeRegister, for a step that must prepare the scene or that ends on something other than a tap.
+class StepCustom : public Component {
+public:
+    void Bind(Binder& bind) override;
+
+    // For one of several targets of its type.
+    virtual int GetSubId() { return 0; }
+    // Asked in every frame while the step is bound.
+    virtual bool IsStepCanStart(const GuideStepData&) { return true; }
+    virtual bool IsStepCanEnd(const GuideStepData&) = 0;
+
+    // In order: bound; its show delay begins; it ends; the step is fully shown; the step ends.
+    virtual void OnStepWillStart(const GuideStepData&) {}
+    virtual void OnStepStart(const GuideStepData&) {}
+    virtual void OnBeforeStepShow(const GuideStepData&) {}
+    virtual void OnAfterStepShow(const GuideStepData&) {}
+    virtual void OnStepEnd(const GuideStepData&) {}
+
+    bool isClickButtonCanEnd = false;
+};
