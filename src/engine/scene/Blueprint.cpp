@@ -144,7 +144,7 @@ public:
         }
         Element element = Resolved(root);
         element.Take("params");
-        return ExpandNode(std::move(element), root.children);
+        return ExpandNode(std::move(element), root.children, true);
     }
 
     std::string SlotId() const { return idPrefix + "<slot>"; }
@@ -187,7 +187,7 @@ private:
         return element;
     }
 
-    Blueprint ExpandNode(Element element, const std::vector<Element>& content)
+    Blueprint ExpandNode(Element element, const std::vector<Element>& content, bool isRoot = false)
     {
         const std::optional<Attribute> id = element.Take("id");
         const auto shorthand = kShorthands.find(element.tag);
@@ -195,7 +195,8 @@ private:
         std::string slotId;
         std::string innerPrefix;
         if (element.tag == "use") {
-            innerPrefix = idPrefix + (id ? id->value : "#" + ToText(++anonymousCount)) + ".";
+            const bool isVariant = isRoot && !id;
+            innerPrefix = isVariant ? idPrefix : idPrefix + (id ? id->value : "#" + ToText(++anonymousCount)) + ".";
             Expander included(anonymousCount, depth + 1, innerPrefix);
             node = included.Include(element);
             slotId = included.SlotId();

@@ -18,21 +18,11 @@ struct Probe {
     Vec2 inWorld;
 };
 
-template <class T>
-const T* Live(const Node& node)
-{
-    for (const auto& component : node.Components()) {
-        if (const T* found = dynamic_cast<const T*>(component.get()); found && component->IsActiveAndEnabled())
-            return found;
-    }
-    return nullptr;
-}
-
 bool Catches(const Node& node, const Probe& probe)
 {
     if (!node.GetComponent<Graphic>())
-        return Live<PointerListener>(node) != nullptr || Live<DragListener>(node) != nullptr;
-    const Graphic* graphic = Live<Graphic>(node);
+        return LiveOn<PointerListener>(node) != nullptr || LiveOn<DragListener>(node) != nullptr;
+    const Graphic* graphic = LiveOn<Graphic>(node);
     return graphic != nullptr && graphic->raycastTarget && graphic->CatchesTouch(probe.onScreen);
 }
 
@@ -40,10 +30,10 @@ Node* Foremost(Node& node, const Probe& probe)
 {
     if (!node.IsActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0)
         return nullptr;
-    if (const auto* group = Live<CanvasGroup>(node); group != nullptr && !group->blocksRaycasts)
+    if (const auto* group = LiveOn<CanvasGroup>(node); group != nullptr && !group->blocksRaycasts)
         return nullptr;
     const bool isInside = node.LocalRect().Contains(node.WorldToLocal(probe.inWorld));
-    if (!isInside && Live<RectMask>(node) != nullptr)
+    if (!isInside && LiveOn<RectMask>(node) != nullptr)
         return nullptr;
 
     for (const auto& child : std::views::reverse(node.OwnedChildren())) {
@@ -56,7 +46,7 @@ Node* Foremost(Node& node, const Probe& probe)
 Ref<Node> ColliderAt(Vec2 screenPoint)
 {
     for (const Camera* camera : std::views::reverse(Camera::Active())) {
-        if (Live<PointerRaycaster>(*camera->node) == nullptr)
+        if (LiveOn<PointerRaycaster>(*camera->node) == nullptr)
             continue;
         for (const Ref<Collider>& collider : Physics::AllAt(camera->ScreenToWorld(screenPoint))) {
             if (!collider->isTrigger && camera->Sees(collider->node->Layer()))

@@ -14,3 +14,14 @@ struct Hit {
 
 // On a camera's node, it lets the colliders that the camera sees get pointer events. Triggers do not.
 class PointerRaycaster : public Component {};
+
+// The node's first active and enabled component that is a T, which may be a mix-in; null when there is none.
+template <class T>
+T* LiveOn(const Node& node)
+{
+    for (const auto& component : node.Components()) {
+        if (T* found = dynamic_cast<T*>(component.get()); found != nullptr && component->IsActiveAndEnabled())
+            return found;
+    }
+    return nullptr;
+}

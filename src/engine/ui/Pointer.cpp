@@ -13,25 +13,9 @@
 namespace {
 
 template <class Listener>
-Listener* AsLive(Component& component)
-{
-    return component.IsActiveAndEnabled() ? dynamic_cast<Listener*>(&component) : nullptr;
-}
-
-template <class Listener>
-Listener* FirstOn(const Node& node)
-{
-    for (const auto& component : node.Components()) {
-        if (auto* listener = AsLive<Listener>(*component))
-            return listener;
-    }
-    return nullptr;
-}
-
-template <class Listener>
 Ref<Node> Nearest(Ref<Node> node)
 {
-    while (node && FirstOn<Listener>(*node) == nullptr)
+    while (node && LiveOn<Listener>(*node) == nullptr)
         node = node->Parent();
     return node;
 }
@@ -44,7 +28,7 @@ void Tell(const Ref<Node>& node, void (Listener::*hook)(Parameter), const Value&
         return;
     std::vector<Listener*> listeners;
     for (const auto& component : node->Components()) {
-        if (auto* listener = AsLive<Listener>(*component))
+        if (auto* listener = dynamic_cast<Listener*>(component.get()); listener && component->IsActiveAndEnabled())
             listeners.push_back(listener);
     }
     for (Listener* listener : listeners)
@@ -105,7 +89,7 @@ private:
     void Drag()
     {
         if (!isDragging) {
-            const DragListener* listener = dragged ? FirstOn<DragListener>(*dragged) : nullptr;
+            const DragListener* listener = dragged ? LiveOn<DragListener>(*dragged) : nullptr;
             if (listener == nullptr || Distance(event.position, event.pressPosition) < listener->DragThreshold())
                 return;
             isDragging = true;

@@ -1,0 +1,295 @@
+#include "play/Sight.h"
+
+#include "engine/core/Strings.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSpace.h"
+#include "game/ui/BasePage.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+using Nodes = std::vector<Ref<Node>>;
+
+constexpr std::string_view kByText = "text=";
+constexpr float kFaintestAlpha = 0.01f;
+// Things whose centres lie within one such band are read from left to right.
+constexpr float kLineHeight = 16;
+
+bool Meet(const Rect& a, const Rect& b)
+{
+    return a.min.x <= b.Max().x && b.min.x <= a.Max().x && a.min.y <= b.Max().y && b.min.y <= a.Max().y;
+}
+
+std::string WithoutTags(const Text& label)
+{
+    std::string text = label.richText ? ReplaceAll(label.GetText(), "</color>", "") : label.GetText();
+    for (std::size_t at = 0; label.richText && (at = text.find("<color=")) != std::string::npos;)
+        text.erase(at, std::min(text.find('>', at), text.size()) - at + 1);
+    return ReplaceAll(text, "\n", " ");
+}
+
+// Whether the node itself shows, whatever its children do.
+bool ShowsItself(const Node& node)
+{
+    if (const Ref<Graphic> graphic = node.GetComponent<Graphic>();
+        graphic && (!graphic->IsEnabled() || (graphic->Alpha() < kFaintestAlpha && !graphic->raycastTarget)))
+        return false;
+    if (const Ref<SpriteRenderer> sprite = node.GetComponent<SpriteRenderer>();
+        sprite && !LiveOn<Collider>(node) && (!sprite->IsEnabled() || sprite->Alpha() < kFaintestAlpha))
+        return false;
+
+    const Rect rect = Sight::ScreenRect(node);
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (LiveOn<RectMask>(*above) && !Meet(rect, Sight::ScreenRect(*above)))
+            return false;
+    }
+    return Meet(rect, Screen::SafeArea());
+}
+
+bool HidesSubtree(const Node& node)
+{
+    const auto* group = LiveOn<CanvasGroup>(node);
+    return !node.IsActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0 ||
+           (group != nullptr && group->Alpha() < kFaintestAlpha);
+}
+
+bool ShowsAnything(const Node& node)
+{
+    return !HidesSubtree(node) &&
+           (ShowsItself(node) || std::ranges::any_of(node.OwnedChildren(), [](auto& c) { return ShowsAnything(*c); }));
+}
+
+// In the order of the tree, the root included.
+template <class Predicate>
+void CollectVisible(Node& root, const Predicate& isWanted, Nodes& found)
+{
+    if (HidesSubtree(root))
+        return;
+    if (isWanted(root) && ShowsAnything(root) && std::ranges::count(found, Ref(&root)) == 0)
+        found.push_back(&root);
+    for (const auto& child : root.OwnedChildren())
+        CollectVisible(*child, isWanted, found);
+}
+
+template <class Predicate>
+Nodes AllVisible(Node& root, const Predicate& isWanted)
+{
+    Nodes found;
+    CollectVisible(root, isWanted, found);
+    return found;
+}
+
+// One piece of a name: "row", "row[2]" or "text=Buy".
+struct Step {
+    std::string_view wanted;
+    std::optional<int> ordinal;
+
+    static Step Take(std::string_view& name)
+    {
+        const std::size_t end = name.starts_with(kByText) ? name.size() : std::min(name.find('/'), name.size());
+        Step step{name.substr(0, end), {}};
+        name.remove_prefix(std::min(end + 1, name.size()));
+        if (const std::size_t open = step.wanted.rfind('['); open != std::string::npos && step.wanted.ends_with(']')) {
+            step.ordinal = ParseInt(step.wanted.substr(open + 1, step.wanted.size() - open - 2));
+            step.wanted = step.ordinal ? step.wanted.substr(0, open) : step.wanted;
+        }
+        return step;
+    }
+
+    bool Matches(const Node& node) const
+    {
+        if (!wanted.starts_with(kByText))
+            return node.Name() == wanted;
+        const Ref<Text> label = node.GetComponent<Text>();
+        return label && WithoutTags(*label) == wanted.substr(kByText.size());
+    }
+
+    Nodes FindBelow(const Nodes& parents) const
+    {
+        Nodes found;
+        for (const Ref<Node>& parent : parents) {
+            // A text may be that of the named node itself.
+            const auto isWanted = [&](const Node& node) {
+                return Matches(node) && (&node != parent.Get() || wanted.starts_with(kByText));
+            };
+            CollectVisible(*parent, isWanted, found);
+        }
+        std::ranges::stable_sort(found, {}, [](const Ref<Node>& node) {
+            const Vec2 centre = Sight::ScreenRect(*node).Center();
+            return std::pair(-Math::RoundToInt(centre.y / kLineHeight), centre.x);
+        });
+        if (!ordinal)
+            return found;
+        return *ordinal >= 1 && *ordinal <= std::ssize(found) ? Nodes{found[*ordinal - 1]} : Nodes{};
+    }
+};
+
+bool IsNamedAnywhere(const Node& node, const Step& step)
+{
+    return step.Matches(node) ||
+           std::ranges::any_of(node.OwnedChildren(), [&](auto& child) { return IsNamedAnywhere(*child, step); });
+}
+
+bool IsControl(const Node& node)
+{
+    const auto* collider = LiveOn<Collider>(node);
+    return LiveOn<PointerListener>(node) || LiveOn<DragListener>(node) || (collider != nullptr && !collider->isTrigger);
+}
+
+bool HasText(const Node& node)
+{
+    const Ref<Text> label = node.GetComponent<Text>();
+    return label && !label->GetText().empty() && ShowsItself(node);
+}
+
+std::string PictureOf(const Node& node)
+{
+    if (const auto* image = LiveOn<Image>(node))
+        return image->GetSprite().Path();
+    const auto* sprite = LiveOn<SpriteRenderer>(node);
+    return sprite != nullptr ? sprite->GetSprite().Path() : "";
+}
+
+// The label of a small control goes on the control's line.
+bool IsLabelledControl(Node& node)
+{
+    constexpr std::size_t kMostLabels = 2;
+    return LiveOn<PointerListener>(node) && AllVisible(node, HasText).size() <= kMostLabels;
+}
+
+bool IsLabelOfControl(Node& node)
+{
+    const Ref<Node> control = Pointers::ReceiverOf(&node);
+    return control && IsLabelledControl(*control);
+}
+
+std::string Describe(const Ref<Node>& node, bool withPictures)
+{
+    const Rect rect = Sight::ScreenRect(*node);
+    std::string line = fmt::format("{} {:.0f},{:.0f} {:.0f}x{:.0f}", Sight::NameOf(node), rect.Center().x,
+                                   rect.Center().y, rect.size.x, rect.size.y);
+    if (IsControl(*node))
+        line += Sight::Obstacle(node) ? " blocked" : " touch";
+    if (const std::string text = Sight::TextOf(*node); !text.empty() && (HasText(*node) || IsLabelledControl(*node)))
+        line += " \"" + text + "\"";
+    if (withPictures && !PictureOf(*node).empty())
+        line += " " + PictureOf(*node);
+    return line;
+}
+
+} // namespace
+
+Nodes Sight::Find(std::string_view name)
+{
+    Nodes found{&World::Root()};
+    do
+        found = Step::Take(name).FindBelow(found);
+    while (!name.empty());
+    return found;
+}
+
+std::string Sight::NameOf(const Ref<Node>& node)
+{
+    const Ref<BasePage> page = node->GetComponentInParents<BasePage>();
+    std::string name = (page && page->node != node ? page->node->Name() + "/" : "") + node->Name();
+    if (Find(name).size() > 1 && node->Parent())
+        name = NameOf(node->Parent()) + "/" + node->Name();
+    const Nodes namesakes = Find(name);
+    if (namesakes.size() <= 1)
+        return name;
+    return fmt::format("{}[{}]", name, std::ranges::find(namesakes, node) - namesakes.begin() + 1);
+}
+
+std::string Sight::ExplainAbsence(std::string_view name)
+{
+    for (std::string_view rest = name; !rest.empty();) {
+        const Step step = Step::Take(rest);
+        if (!IsNamedAnywhere(World::Root(), step))
+            return fmt::format("nothing in the scene is called {}", step.wanted);
+    }
+    return fmt::format("{} is not visible", name);
+}
+
+bool Sight::IsVisible(const Node& node)
+{
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (HidesSubtree(*above))
+            return false;
+    }
+    return ShowsAnything(node);
+}
+
+Rect Sight::ScreenRect(const Node& node)
+{
+    if (const auto* collider = LiveOn<Collider>(node); collider != nullptr && Camera::Main()) {
+        const Rect bounds = collider->WorldOutline().Bounds();
+        return Rect::FromCorners(Camera::Main()->WorldToScreen(bounds.min),
+                                 Camera::Main()->WorldToScreen(bounds.Max()));
+    }
+    const auto* sprite = LiveOn<SpriteRenderer>(node);
+    const Rect local = sprite != nullptr ? sprite->LocalBounds() : node.LocalRect();
+    return Rect{UiSpace::LocalToScreen(node, local.min), {}}
+        .Including(UiSpace::LocalToScreen(node, local.Max()))
+        .Including(UiSpace::LocalToScreen(node, {local.min.x, local.Max().y}))
+        .Including(UiSpace::LocalToScreen(node, {local.Max().x, local.min.y}));
+}
+
+std::optional<std::string> Sight::Obstacle(const Ref<Node>& node)
+{
+    const Vec2 centre = ScreenRect(*node).Center();
+    if (!Screen::SafeArea().Contains(centre))
+        return fmt::format("is off the screen, at {:.0f},{:.0f}", centre.x, centre.y);
+
+    const Hit hit = Hit::At(centre);
+    if (!hit.isUi)
+        return Canvas::Of(*node) ? std::optional<std::string>("takes no touches") : std::nullopt;
+    const Ref<Node> receiver = Pointers::ReceiverOf(node);
+    const bool isBehindIt = node->IsWithin(*hit.node);
+    if (hit.node->IsWithin(*node) || (receiver == Pointers::ReceiverOf(hit.node) && (receiver || isBehindIt)))
+        return std::nullopt;
+    return (isBehindIt ? "lets touches through to " : "is covered by ") + hit.node->Path();
+}
+
+std::string Sight::TextOf(Node& node)
+{
+    if (const Ref<InputField> field = node.GetComponent<InputField>())
+        return field->GetText();
+    std::vector<std::string> texts;
+    for (const Ref<Node>& holder : AllVisible(node, HasText))
+        texts.push_back(WithoutTags(*holder->GetComponent<Text>()));
+    return Join(texts, " ");
+}
+
+Nodes Sight::OverflowingTexts()
+{
+    return AllVisible(World::Root(),
+                      [](const Node& node) { return HasText(node) && node.GetComponent<Text>()->Overflows(); });
+}
+
+Nodes Sight::Touchables()
+{
+    return AllVisible(World::Root(), [](Node& node) { return IsControl(node) && !Obstacle(&node); });
+}
+
+void Sight::Dump(std::ostream& out, const Ref<Node>& root, bool withPictures)
+{
+    const auto isListed = [&](Node& node) {
+        return IsControl(node) || (HasText(node) && (withPictures || !IsLabelOfControl(node))) ||
+               (withPictures && !PictureOf(node).empty());
+    };
+    for (const Ref<Node>& node : AllVisible(*root, isListed))
+        out << "  " << Describe(node, withPictures) << "\n";
+}
