@@ -1,8 +1,10 @@
 #include "app/App.h"
 #include "app/FramePacer.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Manifest.h"
 #include "engine/render/Sprite.h"
 #include "engine/window/Window.h"
 #include "platform/NotificationService.h"
@@ -18,6 +20,7 @@ constexpr std::chrono::milliseconds kBackgroundStep{200};
 
 void Play(const AppOptions& options)
 {
+    Manifest::Verify(Resources::Folder());
     Window window("Vantreles", Sprite::Load("UI/Title/icon"));
     const AudioDevice audio;
     App app(options);

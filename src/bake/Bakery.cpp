@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "engine/core/Manifest.h"
 #include "engine/core/Strings.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ void BakeAll(const std::vector<Step>& steps, const Workshop& workshop, const fs:
     fs::create_directories(receipts);
 
     std::vector<std::string> faults;
+    std::vector<std::string> baked;
     std::set<fs::path> wanted;
     for (const Step& step : steps) {
         const fs::path receiptFile = receipts / step.name;
@@ -118,9 +120,10 @@ void BakeAll(const std::vector<Step>& steps, const Workshop& workshop, const fs:
         }
         wanted.insert(receiptFile);
         for (const std::string& output : receipt.outputs)
-            wanted.insert(dataFolder / output);
+            wanted.insert(dataFolder / baked.emplace_back(output));
     }
     RemoveAllBut(wanted, dataFolder);
+    Manifest::Write(dataFolder, baked);
     workshop.TrimCache(kMaxCacheBytes);
     if (!faults.empty())
         throw Error(Join(faults, "\n"));

@@ -73,6 +73,9 @@ AudioDevice::AudioDevice()
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return;
     }
+    // The mixer marks a paused channel with SDL's tick count, so it cannot pause while that is still 0.
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
     mixer.emplace();
     AddChannels(kChannels);
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <set>
 
 namespace Log {
 namespace {
@@ -17,6 +18,15 @@ void Print(const LogMessage& message)
     constexpr std::array kLabels{"", "warning: ", "error: ", "missing: ", "exception: "};
     std::fprintf(stderr, "%s%s\n%s", kLabels.at(static_cast<std::size_t>(message.type)), message.text.c_str(),
                  message.stackTrace.c_str());
+}
+
+// A fault that comes back in every frame is told once.
+bool IsUntoldFault(const LogMessage& message)
+{
+    constexpr std::size_t kMostTold = 100;
+    static std::set<std::string> told;
+    return (message.type == LogType::Missing || message.type == LogType::Exception) && told.size() < kMostTold &&
+           told.insert(message.text).second;
 }
 
 } // namespace
@@ -45,6 +55,8 @@ void Write(const LogMessage& message)
 {
     if (chosenOutput == Output::Always || (chosenOutput == Output::AsTheGameSets && enabled))
         Print(message);
+    else if (chosenOutput == Output::AsTheGameSets && IsUntoldFault(message))
+        Print({message.type, message.text});
 
     // A listener that logs or throws must not feed itself.
     static bool isDelivering = false;

@@ -18,7 +18,8 @@ struct LogMessage {
     std::string stackTrace;
 };
 
-// The debug log. Its output goes to standard error and can be switched off; its listeners hear everything regardless.
+// The debug log. Its output goes to standard error; switched off, it still gives one line for each exception and
+// missing asset. Its listeners hear everything regardless.
 namespace Log {
 
 void Debug(std::string text);

@@ -64,7 +64,7 @@ void UIButton::RemoveTint()
 void Toggle::Bind(Binder& bind)
 {
     Control::Bind(bind);
-    BIND_FIELDS(isOn, checkmark, valueChanged);
+    BIND_FIELDS(isOn, checkmark, offMark, valueChanged);
 }
 
 void Toggle::SetOn(bool value)
@@ -72,6 +72,8 @@ void Toggle::SetOn(bool value)
     isOn = value;
     if (checkmark)
         checkmark->SetActive(isOn);
+    if (offMark)
+        offMark->SetActive(!isOn);
 }
 
 void Toggle::OnCreate()

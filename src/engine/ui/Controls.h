@@ -52,8 +52,9 @@ private:
     void OnPointerClick(const PointerEvent& event) override;
 
     bool isOn = false;
-    // Active while it is on.
+    // Active while it is on, and while it is off.
     Ref<Node> checkmark;
+    Ref<Node> offMark;
 };
 
 // A horizontal slider: <Slider fill="@fill" handle="@knob" valueChanged="SetupPage.ChangedSound"/>.

@@ -91,7 +91,7 @@ void Loading::ShowTip()
 
 void Loading::Update()
 {
-    const bool isSceneReady = ass->progress >= SceneLoad::kReady;
+    const bool isSceneReady = ass && ass->progress >= SceneLoad::kReady;
     maxProgress = !isSceneReady ? kCapWhileLoading : isLogined ? 1 : kCapWhileSigningIn;
     loadProgress = std::min(loadProgress + Time::Delta(), maxProgress);
     imgProgress->SetFillAmount(loadProgress);
