@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <utility>
 
 // SplitMix64.
 std::uint32_t RandomSource::Next()
@@ -28,6 +29,7 @@ namespace Random {
 namespace {
 
 RandomSource shared(0);
+RandomSource* current = &shared;
 
 } // namespace
 
@@ -38,12 +40,12 @@ void Seed(std::uint64_t seed)
 
 int Range(int low, int high)
 {
-    return shared.Range(low, high);
+    return current->Range(low, high);
 }
 
 float Range(float low, float high)
 {
-    return shared.Range(low, high);
+    return current->Range(low, high);
 }
 
 float Value()
@@ -55,6 +57,13 @@ Vec2 InsideUnitCircle()
 {
     const Vec2 direction = Vec2::FromAngle(Range(0.0f, 360.0f));
     return direction * std::sqrt(Value());
+}
+
+Override::Override(RandomSource& source) : previous(std::exchange(current, &source)) {}
+
+Override::~Override()
+{
+    current = previous;
 }
 
 } // namespace Random

@@ -30,6 +30,18 @@ float Range(float low, float high);
 float Value();
 Vec2 InsideUnitCircle();
 
+// While one exists, the functions here draw from its source instead.
+class Override {
+public:
+    explicit Override(RandomSource& source);
+    Override(const Override&) = delete;
+    Override& operator=(const Override&) = delete;
+    ~Override();
+
+private:
+    RandomSource* previous;
+};
+
 template <class List>
 const auto& Pick(const List& list)
 {
