@@ -1,0 +1,250 @@
+#include "engine/render/Rendering.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Capture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/SceneTest.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace {
+
+// The camera shows a hundred canvas pixels to the unit. Probes count canvas pixels from the middle of the screen.
+class RenderingTest : public SceneTest {
+protected:
+    void ShowWorld(const std::string& content)
+    {
+        Show(R"(<node><Camera orthographicSize="3.75"/>)" + content + "</node>");
+    }
+
+    void ShowUi(const std::string& content) { Show("<node><Canvas/>" + content + "</node>"); }
+
+    void Show(const std::string& xml)
+    {
+        if (root)
+            root->SetActive(false);
+        root = Prefab::Parse(xml).Instantiate();
+        Redraw();
+    }
+
+    void Redraw() { shot = Rendering::Screenshot(); }
+
+    template <class T>
+    Ref<T> Get(const char* name) const
+    {
+        return root->Find(name)->GetComponent<T>();
+    }
+
+    // The colour as three hex digits: "f00" is red.
+    std::string At(float x, float y) const
+    {
+        const Vec2 place = (Screen::Size() / 2 + Vec2{x, -y}) * Screen::PixelScale();
+        const Pixel pixel = shot.At(static_cast<int>(place.x), static_cast<int>(place.y));
+        return fmt::format("{:x}{:x}{:x}", (pixel.r + 9) / 17, (pixel.g + 9) / 17, (pixel.b + 9) / 17);
+    }
+
+    int CountOf(Pixel color) const { return static_cast<int>(std::ranges::count(shot.pixels, color)); }
+
+    static std::string Square(const std::string& attributes)
+    {
+        return R"(<sprite sprite="ui/kit/WHITE" drawMode="Sliced" size="1" )" + attributes + "/>";
+    }
+
+    Ref<Node> root;
+    Picture shot{1, 1};
+};
+
+TEST_F(RenderingTest, SortsByLayerThenOrderThenHeightThenTree)
+{
+    const std::pair<const char*, const char*> frontThenBack[] = {
+        {R"(sortingLayer="Foreground" order="-5")", R"(order="5")"},
+        {R"(order="1" pos="0 0.2")", R"(order="0")"},
+        {R"(pos="0 -0.0001")", ""},
+    };
+    for (const auto& [front, back] : frontThenBack) {
+        ShowWorld(Square(R"(color="#ff0000" )" + std::string(front)) + Square(back));
+        EXPECT_EQ(At(0, 0), "f00") << front;
+    }
+    ShowWorld(Square("") + Square(R"(color="#ff0000")"));
+    EXPECT_EQ(At(0, 0), "f00");
+}
+
+TEST_F(RenderingTest, AGroupSortsAsOneThing)
+{
+    ShowWorld(R"(<node pos="0 0.2"><SortingGroup/>)" + Square(R"(color="#00ff00" order="9")") + Square("") + "</node>" +
+              Square(R"(color="#ff0000")"));
+    EXPECT_EQ(At(0, 0), "f00");
+    EXPECT_EQ(At(0, 60), "0f0");
+}
+
+TEST_F(RenderingTest, MaterialsRecolourWithoutBreakingTheBatch)
+{
+    ShowWorld(Square(R"(color="#0000ff" scale="20" order="-1")") +
+              Square(R"(pos="-2 0" color="#ff0000" material="Gray")") +
+              Square(R"(pos="0 0" color="#000000" material="White")") +
+              Square(R"(pos="2 0" color="#ff0000" material="Additive")") + Square(R"(pos="4 0" color="#ff000088")"));
+    EXPECT_EQ(At(-200, 0), "555");
+    EXPECT_EQ(At(0, 0), "ccc");
+    EXPECT_EQ(At(200, 0), "f0f");
+    EXPECT_EQ(At(400, 0), "807");
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+}
+
+TEST_F(RenderingTest, BatchesAcrossTexturesButKeepsTheOrderOfWhatOverlaps)
+{
+    ShowUi(R"(<repeat count="5">
+                <image color="#ff0000" pos="{i}20 0" size="60"/>
+                <image sprite="UI/Kit/white" color="#00ff00" pos="{i}20 0" size="40"/>
+                <image color="#0000ff" pos="{i}20 0" size="20"/>
+              </repeat>
+              <image sprite="UI/Kit/circle" material="Dissolve" pos="5000 0"/>)");
+    EXPECT_EQ(At(420, 25) + At(420, 15) + At(420, 0), "f000f000f");
+    EXPECT_EQ(Rendering::DrawCallCount(), 3);
+}
+
+TEST_F(RenderingTest, MaskedSpritesShowOnlyInsideActiveMasks)
+{
+    ShowWorld(R"(<node name="mask" pos="0.6 0"><SpriteMask sprite="UI/Kit/circle"/></node>)" +
+              Square(R"(masked="true")"));
+    EXPECT_EQ(At(30, 0), "fff");
+    EXPECT_EQ(At(-30, 0), "000");
+    EXPECT_EQ(At(2, 48), "000") << "inside the mask's quad, outside its shape";
+    EXPECT_EQ(At(80, 0), "000") << "the mask itself is unseen";
+
+    root->Find("mask")->SetActive(false);
+    Redraw();
+    EXPECT_EQ(At(30, 0), "000");
+}
+
+TEST_F(RenderingTest, DrawsLinesAndWorldCanvasesThroughTheCamera)
+{
+    ShowWorld(R"(<node name="line"><MeshRenderer color="#00ff00"/></node>
+                 <node pos="-2 1" scale="0.01"><Canvas mode="World"/><image color="#ff0000" size="40"/></node>)");
+    Get<MeshRenderer>("line")->SetLine({{0, 0}, {1, 1}, {3, 1}}, 0.2f);
+    Camera::Main()->orthographicSize *= 2;
+    Redraw();
+    EXPECT_EQ(At(25, 25) + At(100, 53) + At(100, 57), "0f00f0000");
+    EXPECT_EQ(At(-108, 50) + At(-112, 50), "f00000");
+    EXPECT_LT(Distance(Camera::Main()->ScreenToWorld(Screen::Size() / 2 + Vec2{-100, 50}), {-2, 1}), 0.001f);
+}
+
+TEST_F(RenderingTest, FillsImages)
+{
+    // Whether the quarters are drawn: upper right, lower right, lower left, upper left.
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(fill="Horizontal" fillAmount="0.5")", "00ff"},
+        {R"(fill="Horizontal" fillAmount="0.5" fillOrigin="Right")", "ff00"},
+        {R"(fill="Vertical" fillAmount="0.5" sprite="UI/Kit/rounded")", "0ff0"},
+        {R"(fill="Radial" fillAmount="0.25")", "f000"},
+        {R"(fill="Radial" fillAmount="0.5")", "ff00"},
+        {R"(fill="Radial" fillAmount="0.75" fillClockwise="false")", "0fff"},
+        {R"(fill="Radial" fillAmount="0")", "0000"},
+    };
+    for (const auto& [attributes, quarters] : cases) {
+        ShowUi(fmt::format(R"(<image size="200" {}/>)", attributes));
+        EXPECT_EQ((std::string{At(50, 50)[0], At(50, -50)[0], At(-50, -50)[0], At(-50, 50)[0]}), quarters)
+            << attributes;
+    }
+}
+
+TEST_F(RenderingTest, GroupsFadeAndRectMasksClipTheirSubtrees)
+{
+    ShowUi(R"(<node size="200"><RectMask/><CanvasGroup alpha="0.8"/>
+                <node size="200" pos="100 0"><RectMask/><CanvasGroup alpha="0.5"/><image size="900"/></node>
+              </node>
+              <image color="#ff0000" pos="300 0" size="20"/>)");
+    EXPECT_EQ(At(50, 0), "666");
+    EXPECT_EQ(At(-50, 0) + At(150, 0) + At(50, 150), "000000000");
+    EXPECT_EQ(At(300, 0), "f00");
+}
+
+TEST_F(RenderingTest, TheCanvasFollowsTheWindow)
+{
+    ShowUi(R"(<image name="corner" anchor="top-right" pivot="top-right" size="100"/>)");
+    for (const auto& [pixels, canvas] : {std::pair(Vec2{667, 500}, Vec2{1334, 1000}), {{2625, 1125}, {1750, 750}}}) {
+        Screen::SetPixelSize(pixels);
+        Redraw();
+        EXPECT_EQ(root->Find("corner")->Position(), canvas);
+        EXPECT_EQ(CountOf({255, 255, 255, 255}), Math::RoundToInt(10000 * Screen::PixelScale() * Screen::PixelScale()));
+    }
+}
+
+TEST_F(RenderingTest, CutsACircleHoleInTheGraphicsOwnSpace)
+{
+    Screen::SetPixelSize(Screen::kDesignSize / 2);
+    ShowUi(R"(<image name="dim" stretch="all" material="CircleHole"/>)");
+    Get<Image>("dim")->materialSettings = {.holeCenter = {200, 100}, .holeRadius = 80};
+    Redraw();
+    EXPECT_EQ(At(200, 170) + At(200, 195) + At(270, 170), "000ffffff");
+}
+
+TEST_F(RenderingTest, ACapturedSubtreeStandsInForItAndDissolves)
+{
+    ShowUi(R"(<image name="page" color="#00ff00" pos="100 200" size="300"/>
+              <image name="copy" stretch="all" material="Dissolve" active="false"/>)");
+    const Pixel green{0, 255, 0, 255};
+    const Ref<Image> copy = Get<Image>("copy");
+    copy->SetSprite(Capture::Subtree(*root->Find("page")));
+    EXPECT_EQ(Capture::Subtree(*root->Find("page"), copy->GetSprite()), copy->GetSprite());
+    root->Find("page")->SetActive(false);
+    copy->node->SetActive(true);
+
+    Redraw();
+    EXPECT_EQ(At(100, 200) + At(100, -200), "0f0000");
+    EXPECT_EQ(CountOf(green), 300 * 300);
+    copy->materialSettings.dissolve = 0.5f;
+    Redraw();
+    EXPECT_NEAR(CountOf(green), 300 * 150, 300 * 100);
+    copy->materialSettings.dissolve = 1;
+    Redraw();
+    EXPECT_EQ(CountOf({0, 0, 0, 255}), shot.width * shot.height);
+}
+
+TEST_F(RenderingTest, TextHasItsColoursAndFollowsChanges)
+{
+    ShowUi(R"(<text name="label" fontSize="60" color="#ff0000" outline="4" outlineColor="#0000ff"
+                    text="A&lt;color=#00ff00&gt;国&lt;/color&gt;"/>)");
+    for (const Pixel color : {Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}})
+        EXPECT_GT(CountOf(color), 200);
+
+    Get<Text>("label")->SetText("A");
+    Get<Text>("label")->SetColor(Color::White());
+    Redraw();
+    EXPECT_EQ(CountOf({0, 255, 0, 255}) + CountOf({255, 0, 0, 255}), 0);
+    EXPECT_GT(CountOf({255, 255, 255, 255}), 200);
+}
+
+TEST_F(RenderingTest, TextSurvivesTheGlyphAtlasFillingUp)
+{
+    ShowUi(R"(<text text="Steady" pos="0 300"/><text name="huge" text="ABCD"/>)");
+    const auto topRows = [&] { return std::vector(&shot.At(0, 0), &shot.At(0, 100)); };
+    const std::vector<Pixel> first = topRows();
+    for (float size = 400; size < 412; ++size) {
+        Get<Text>("huge")->fontSize = size;
+        Redraw();
+        ASSERT_TRUE(topRows() == first);
+        EXPECT_GT(CountOf({255, 255, 255, 255}), 100'000);
+    }
+}
+
+TEST_F(RenderingTest, SheetsThatWereDroppedForRoomComeBack)
+{
+    ShowUi(R"(<image name="picture" sprite="UI/Kit/panel" size="300"/>)");
+    const Picture first = shot;
+    for (int style = 0; style < 14; ++style) {
+        Get<Image>("picture")->SetSprite(Sprite::Load(Format("maps/style{0}/bg01", style)));
+        Redraw();
+    }
+    Get<Image>("picture")->SetSprite(Sprite::Load("UI/Kit/panel"));
+    Redraw();
+    EXPECT_TRUE(shot.pixels == first.pixels);
+}
+
+} // namespace
