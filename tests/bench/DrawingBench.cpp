@@ -19,10 +19,10 @@ constexpr int kFrames = 120;
 constexpr const char* kUnit = R"(
 <node>
   <SortingGroup/>
-  <sprite sprite="UI/Kit/circle" color="#00000050" scale="0.35 0.14" order="-1"/>
+  <sprite sprite="BattleUnit/shadow" scale="0.4 0.16" order="-1"/>
   <sprite name="body"/>
-  <sprite sprite="maps/common/gate_bar_back" pos="0 0.7" scale="0.4" order="1"/>
-  <sprite sprite="maps/common/gate_bar" pos="0 0.7" scale="0.4" order="2"/>
+  <sprite sprite="BattleUnit/shadow" pos="0 0.7" scale="0.3 0.06" order="1"/>
+  <sprite sprite="BattleUnit/shadow" pos="0 0.7" scale="0.28 0.04" order="2"/>
 </node>)";
 
 // The frames of each of the first few looks.
@@ -33,7 +33,7 @@ std::vector<std::vector<Sprite>> Looks()
         byFolder[frame.Path().substr(0, frame.Path().rfind('/'))].push_back(frame);
     std::vector<std::vector<Sprite>> looks;
     for (const auto& [folder, frames] : byFolder) {
-        if (looks.size() < kLookCount)
+        if (frames.size() > 1 && looks.size() < kLookCount)
             looks.push_back(frames);
     }
     return looks;
@@ -53,7 +53,7 @@ void MeasureFrames(const std::string& name, const std::function<void()>& animate
     Bench::Report(name + " allocations in a steady frame", Bench::Allocations(frame));
 }
 
-// An island packed with units that change their frames and flash, each with a shadow and a bar.
+// An island packed with units that change their frames and flash, each with a shadow and two sprites for its bar.
 void DrawCrowd()
 {
     Scenes::LoadNow("Fixtures/Island");

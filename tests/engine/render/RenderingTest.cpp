@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Capture.h"
 #include "engine/ui/Image.h"
@@ -231,6 +232,20 @@ TEST_F(RenderingTest, TextSurvivesTheGlyphAtlasFillingUp)
         Redraw();
         ASSERT_TRUE(topRows() == first);
         EXPECT_GT(CountOf({255, 255, 255, 255}), 100'000);
+    }
+}
+
+TEST_F(RenderingTest, TheUnitsInSightEndUpOnOnePage)
+{
+    ShowWorld(R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00"/><sprite name="second"/>)");
+    std::string lastSheet;
+    for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
+        if (std::exchange(lastSheet, frame.Source()->record.atlas) == frame.Source()->record.atlas)
+            continue;
+        Get<SpriteRenderer>("second")->SetSprite(frame);
+        Rendering::DrawFrame();
+        Rendering::DrawFrame();
+        ASSERT_EQ(Rendering::DrawCallCount(), 1) << frame.Path();
     }
 }
 

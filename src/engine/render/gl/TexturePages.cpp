@@ -8,13 +8,17 @@
 
 namespace {
 
-constexpr int kPageWidth = 4096;
-constexpr int kPageHeight = 2048;
-constexpr int kPagePixels = kPageWidth * kPageHeight;
+constexpr int kPageSize = 4096;
+constexpr int kPagePixels = kPageSize * kPageSize;
 // A larger sheet gets a texture of its own, which can be dropped by itself.
-constexpr int kLargestSharedPixels = kPagePixels / 8;
-// 128 MB. It is exceeded only while one picture needs more.
-constexpr int kBudgetPixels = 4 * kPagePixels;
+constexpr int kLargestSharedPixels = kPagePixels / 16;
+// Sheets of this area together find room on one page, in whatever order they come.
+constexpr int kSureFitPixels = kPagePixels / 8 * 5;
+// Above 128 MB, pages that have long been out of sight are dropped. Above 176 MB, so are those that merely come and go,
+// such as effects, although loading them again makes the game stutter.
+constexpr int kComfortablePixels = 2 * kPagePixels;
+constexpr int kMostPixels = kPagePixels / 4 * 11;
+constexpr int kLongAbsencePictures = 600;
 
 } // namespace
 
@@ -22,6 +26,30 @@ TexturePages::TexturePages()
 {
     const Pixel pixel{255, 255, 255, 255};
     white.Write(0, 0, 1, 1, &pixel);
+}
+
+void TexturePages::BeginPicture()
+{
+    if (IsScattered()) {
+        for (std::size_t i = pages.size(); i-- > 0;) {
+            if (pages[i]->isShared)
+                Drop(*pages[i]);
+        }
+    }
+    ++picture;
+}
+
+// Whether the last picture drew on several shared pages though one could hold all that it needed. That comes about as
+// armies come and go, and is mended by loading afresh what is still wanted.
+bool TexturePages::IsScattered() const
+{
+    int wantedPixels = 0;
+    for (const Place& place : places) {
+        if (place.page != nullptr && place.page->isShared && place.lastPicture == picture)
+            wantedPixels += place.pixelCount;
+    }
+    const auto isInUse = [&](const auto& page) { return page->isShared && page->lastPicture == picture; };
+    return wantedPixels <= kSureFitPixels && std::ranges::count_if(pages, isInUse) > 1;
 }
 
 TextureRegion TexturePages::Locate(const Sprite& sprite)
@@ -38,7 +66,7 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
     Place& place = places[source->sheet];
     if (place.page == nullptr)
         place = Load(record);
-    place.page->lastPicture = picture;
+    place.lastPicture = place.page->lastPicture = picture;
 
     const Texture& texture = *place.page->texture;
     return {&texture, texture.UvOf(place.corner.x + record.pixelX, place.corner.y + record.pixelY, record.pixelWidth,
@@ -48,17 +76,19 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
 TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 {
     const Picture sheet = Picture::LoadPng(record.atlas);
+    const int pixelCount = sheet.width * sheet.height;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
-    const bool isShared = !record.repeat && sheet.width <= kPageWidth && sheet.height <= kPageHeight &&
-                          sheet.width * sheet.height <= kLargestSharedPixels;
+    const bool isShared = !record.repeat && sheet.width <= kPageSize && sheet.height <= kPageSize &&
+                          pixelCount <= kLargestSharedPixels;
     if (isShared) {
         for (const auto& page : pages) {
             if (const auto corner = addTo(*page))
-                return {page.get(), *corner};
+                return {page.get(), *corner, pixelCount};
         }
     }
-    Page& page = isShared ? AddPage(kPageWidth, kPageHeight, false) : AddPage(sheet.width, sheet.height, record.repeat);
-    return {&page, addTo(page).value()};
+    Page& page = isShared ? AddPage(kPageSize, kPageSize, false) : AddPage(sheet.width, sheet.height, record.repeat);
+    page.isShared = isShared;
+    return {&page, addTo(page).value(), pixelCount};
 }
 
 TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats)
@@ -75,12 +105,18 @@ void TexturePages::MakeRoom(int pixelCount)
     for (const auto& page : pages)
         pixelCount += pixelsOf(page);
 
-    while (pixelCount > kBudgetPixels && !pages.empty()) {
+    while (pixelCount > kComfortablePixels && !pages.empty()) {
         const auto stalest = std::ranges::min_element(pages, {}, &Page::lastPicture);
-        if ((*stalest)->lastPicture >= picture - 1)
+        const int absence = picture - (*stalest)->lastPicture;
+        if (absence <= (pixelCount > kMostPixels ? 1 : kLongAbsencePictures))
             return;
         pixelCount -= pixelsOf(*stalest);
-        std::ranges::replace(places, stalest->get(), Place{}, &Place::page);
-        pages.erase(stalest);
+        Drop(**stalest);
     }
+}
+
+void TexturePages::Drop(const Page& page)
+{
+    std::ranges::replace(places, &page, Place{}, &Place::page);
+    pages.erase(std::ranges::find(pages, &page, &std::unique_ptr<Page>::get));
 }
