@@ -78,8 +78,8 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     const Picture sheet = Picture::LoadPng(record.atlas);
     const int pixelCount = sheet.width * sheet.height;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
-    const bool isShared = !record.repeat && sheet.width <= kPageSize && sheet.height <= kPageSize &&
-                          pixelCount <= kLargestSharedPixels;
+    const bool isShared =
+        !record.repeat && sheet.width <= kPageSize && sheet.height <= kPageSize && pixelCount <= kLargestSharedPixels;
     if (isShared) {
         for (const auto& page : pages) {
             if (const auto corner = addTo(*page))

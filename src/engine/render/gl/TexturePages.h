@@ -8,8 +8,8 @@ struct Picture;
 class Sprite;
 struct SpriteRecord;
 
-// Brings baked sheets into textures as they are first drawn. Small sheets share large pages, so that a crowd of units of many
-// looks needs few changes of texture. Over its budget it drops the pages that have been out of sight longest.
+// Brings baked sheets into textures as they are first drawn. Small sheets share large pages, so that a crowd of units
+// of many looks needs few changes of texture. Over its budget it drops the pages that have been out of sight longest.
 class TexturePages {
 public:
     TexturePages();
