@@ -238,8 +238,10 @@ TEST_F(RenderingTest, TextSurvivesTheGlyphAtlasFillingUp)
 TEST_F(RenderingTest, TheUnitsInSightEndUpOnOnePage)
 {
     ShowWorld(R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00"/><sprite name="second"/>)");
+    std::vector<Sprite> moreThanAPage = Sprite::LoadAll("IconsUI/Portraits");
+    std::ranges::copy(Sprite::LoadAll("BattleUnit"), std::back_inserter(moreThanAPage));
     std::string lastSheet;
-    for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
+    for (const Sprite& frame : moreThanAPage) {
         if (std::exchange(lastSheet, frame.Source()->record.atlas) == frame.Source()->record.atlas)
             continue;
         Get<SpriteRenderer>("second")->SetSprite(frame);
