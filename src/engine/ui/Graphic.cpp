@@ -6,7 +6,7 @@
 
 void Graphic::Bind(Binder& bind)
 {
-    BIND_FIELDS(color, material, raycastTarget);
+    BIND_FIELDS(color, material, raycastTarget, shadow, shadowColor);
 }
 
 void Graphic::Draw(Painter& painter, float opacity)
@@ -17,6 +17,10 @@ void Graphic::Draw(Painter& painter, float opacity)
         builtRect = rect;
         builtMesh.Clear();
         Guarded([&] { BuildMesh(builtMesh); });
+    }
+    if (shadow != Vec2{}) {
+        const Color tone = shadowColor.WithAlpha(shadowColor.a * color.a * opacity);
+        painter.Draw(builtMesh, MeshTexture(), node->ToWorld() * Affine{.origin = shadow}, {tone});
     }
     painter.Draw(builtMesh, MeshTexture(), node->ToWorld(),
                  {color.WithAlpha(color.a * opacity), material, materialSettings});

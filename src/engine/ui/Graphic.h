@@ -25,6 +25,9 @@ public:
     // Whether touches stop at it.
     bool raycastTarget = false;
     MaterialSettings materialSettings;
+    // The shadow's offset; none when zero.
+    Vec2 shadow;
+    Color shadowColor{0, 0, 0, 0.5f};
 
 protected:
     // Fills an empty mesh, when it is next drawn after its rectangle changed or SetMeshDirty was called. The graphic's

@@ -69,7 +69,7 @@ void Text::Bind(Binder& bind)
 {
     Graphic::Bind(bind);
     BIND_FIELDS(text, fontSize, align, lineSpacing, wrap, shrinkToFit, minFontSize, richText);
-    BIND_FIELDS(outline, outlineColor, shadow, shadowColor);
+    BIND_FIELDS(outline, outlineColor);
 }
 
 void Text::SetText(std::string_view value)

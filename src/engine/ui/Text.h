@@ -45,9 +45,6 @@ public:
     // The outline's width; none when 0.
     float outline = 0;
     Color outlineColor{0.16f, 0.11f, 0.09f};
-    // The shadow's offset; none when zero.
-    Vec2 shadow;
-    Color shadowColor{0, 0, 0, 0.5f};
 
 private:
     struct Cache;

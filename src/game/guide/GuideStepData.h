@@ -5,6 +5,8 @@
 #include "engine/core/Math.h"
 #include "game/rules/Dir.h"
 
+#include <memory>
+
 // What a step of the tutorial can point at.
 NAMED_ENUM(GuideType, None, MoveMap, ClickPlatform, HomeBattleButton, HomeSoldiersButton, SoldiersPageClose = 7,
            BattleBuildSoldiers, BattleClickPlatform, SoldiersPopulationTip, HomeHeroButton, HomeUpgradeButton = 13,
@@ -44,3 +46,15 @@ struct GuideStepData {
 
     FIELDS(id, type, subTypeId, maskType, touchBlockType, msgKey, msgArrowDir, msgPos, costomParam)
 };
+
+// The script of one guide, an asset under "Guides/". Its name is the key of the guide's done flag.
+struct GuideStepsCfg {
+    void OnLoaded(std::string assetName) { name = std::move(assetName); }
+
+    std::string name;
+    std::vector<GuideStepData> steps;
+
+    FIELDS(steps)
+};
+
+using GuideScript = std::shared_ptr<const GuideStepsCfg>;

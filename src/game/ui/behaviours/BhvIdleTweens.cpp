@@ -25,7 +25,6 @@ constexpr Wobble kJelly[] = {{0.85f, 0.25f}, {1.15f, 0.25f}, {0.9f, 0.33f}, {1, 
 constexpr float kTreeScale = 1.03f;
 constexpr float kTreeSeconds = 0.3f;
 
-constexpr float kUiTapDepth = 18;
 constexpr float kMapTapDepth = 0.18f;
 constexpr float kTapSquash = 0.92f;
 constexpr float kTapStepSeconds = 0.26f;
@@ -135,7 +134,12 @@ void BhvTweenHand::StartAction()
 
 void BhvSummonHand::OnStart()
 {
-    const float upY = node->LocalPosition().y;
     handMoveSeq.Kill();
-    handMoveSeq = PressHand(node, upY - kMapTapDepth).Append(LiftHand(node, upY));
+    handMoveSeq = TapForever(node, kMapTapDepth);
+}
+
+Tween TapForever(Ref<Node> hand, float depth)
+{
+    const float upY = hand->LocalPosition().y;
+    return PressHand(hand, upY - depth).Append(LiftHand(hand, upY));
 }

@@ -89,3 +89,8 @@ class BhvSummonHand : public Component {
 
     Tween handMoveSeq;
 };
+
+constexpr float kUiTapDepth = 18;
+
+// The endless tapping of a pointing hand, from where it stands.
+Tween TapForever(Ref<Node> hand, float depth = kUiTapDepth);

@@ -1,0 +1,326 @@
+#include "game/guide/GuideMgr.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Statics.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "game/frame/Game.h"
+#include "game/frame/LocalizationText.h"
+#include "game/guide/GuideMask.h"
+#include "game/guide/GuideTypeRegister.h"
+#include "game/rules/Tools.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/TrackingMgr.h"
+#include "game/ui/behaviours/BhvIdleTweens.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+REGISTER_COMPONENT(GuideMgr);
+
+const StaticReset GuideMgr::reset(Lifetime::Scene, steps, curStepIndex, guideKey);
+
+namespace {
+
+constexpr const char* kNewPlayerGuide = "guide_new_player";
+
+// Before a step without a target is shown.
+constexpr float delayShowTime = 0.5f;
+constexpr float kBetweenSteps = 0.05f;
+constexpr float kOverlayLingers = 1;
+
+// Seconds into the show of a step.
+constexpr float kHandAt = 0.8f;
+constexpr float kTipAt = 1;
+constexpr float kTipGrowSeconds = 0.3f;
+constexpr float kFullyShownAt = 1.3f;
+
+constexpr Vec2 kShadowBelow{0, -5};
+constexpr float kHalfTurn = 180;
+
+} // namespace
+
+void GuideMgr::Bind(Binder& bind)
+{
+    BIND_REQUIRED(guideMask, tipTf, tipText, tipBgShadow, tipArrowShadow, tipArrowLRShadow, handTf, arrowTf);
+    BIND_FIELDS(IsSkipGuide);
+}
+
+void GuideMgr::OnCreate()
+{
+    instance = this;
+}
+
+// Not before its parts have been created: the mask takes its colour then.
+void GuideMgr::OnStart()
+{
+    if (isGuiding)
+        return;
+    node->SetActive(false);
+    guideMask->ResetMask();
+}
+
+bool GuideMgr::IsSwitchedOn()
+{
+    return instance && !instance->IsSkipGuide && !Game::gameMgr->isGuide;
+}
+
+bool GuideMgr::IsOnGuide()
+{
+    return instance && instance->isGuiding && !Game::gameMgr->isGuide;
+}
+
+bool GuideMgr::IsGuiding(GuideType type, int subId)
+{
+    const auto step = IsOnGuide() ? CurrentStep() : nullptr;
+    return step && step->type == type && step->subTypeId == subId;
+}
+
+bool GuideMgr::IsGuidingStep(const GuideStepData* step)
+{
+    return step != nullptr && IsOnGuide() && CurrentStep().get() == step;
+}
+
+bool GuideMgr::IsDone(const std::string& key)
+{
+    return Services::Prefs().GetInt(key) == 1;
+}
+
+bool GuideMgr::WillGuideNewPlayer()
+{
+    return IsSwitchedOn() && !IsDone(kNewPlayerGuide);
+}
+
+std::shared_ptr<const GuideStepData> GuideMgr::CurrentStep()
+{
+    if (!steps || curStepIndex >= steps->steps.size())
+        return nullptr;
+    return {steps, &steps->steps[curStepIndex]};
+}
+
+bool GuideMgr::StartGuide(const std::string& key, GuideScript script)
+{
+    Log::Debug("引导==" + key);
+    if (instance && instance->IsSkipGuide)
+        Log::Debug("引导功能已关闭");
+    if (!IsSwitchedOn())
+        return false;
+    if (instance->isGuiding) {
+        Log::Error("StartGuide 正在引导中");
+        return false;
+    }
+
+    instance->endDelay.Kill();
+    Log::Debug("StartGuide--->" + key);
+    instance->isGuiding = true;
+    guideKey = key;
+    steps = std::move(script);
+    ShowGuide();
+    curStepIndex = 0;
+    instance->ResetShow();
+    SetTouchBlockType(TouchBlockType::All);
+    Tools::DelayTime(instance, 0, SetStep);
+    AnalyticsMgr::LogEvent("guide_start", "key", key);
+    return true;
+}
+
+void GuideMgr::SetStep()
+{
+    if (!IsOnGuide())
+        return;
+    const auto step = CurrentStep();
+    const auto target = GuideTypeRegister::GetTypeRegister(step->type, step->subTypeId);
+    if (target && target->data != step) {
+        instance->guideTypeRegister = target;
+        target->data = step;
+        target->OnStepWillStart();
+    }
+    instance->endStepDelay.Kill();
+}
+
+void GuideMgr::ShowStep(GuideType type, int subId)
+{
+    const auto step = CurrentStep();
+    if (step)
+        Log::Debug("ShowStep Type =>" + NameOf(step->type) + "-" + step->id);
+    if (!IsGuiding(type, subId)) {
+        Log::Error("ShowStep 类型不一致" + NameOf(type));
+        return;
+    }
+    AnalyticsMgr::LogEvent("guide_show_step", "id", guideKey + "_" + step->id);
+    TrackingMgr::LogEvent("guide_show_step", "id", Format("{0}_{1}_{2}", guideKey, curStepIndex, step->id));
+    SetTouchBlockType(TouchBlockType::All);
+
+    const Ref<GuideTypeRegister> target = instance->guideTypeRegister;
+    if (target)
+        target->OnStepStart();
+    instance->stepShowDelaySeq.Kill();
+    instance->stepShowDelaySeq = Tools::DelayTime(instance, target ? target->delayShowTime : delayShowTime,
+                                                  [step] { instance->Present(*step); });
+}
+
+void GuideMgr::Present(const GuideStepData& step)
+{
+    const Ref<GuideTypeRegister> target = guideTypeRegister;
+    if (target)
+        target->OnBeforeStepShow();
+    SetTouchBlockType(step.touchBlockType);
+    ShowGuideInternal(step, [target] {
+        if (target)
+            target->OnAfterStepShow();
+    });
+}
+
+void GuideMgr::EndStep(GuideType type, int subId)
+{
+    if (!IsGuiding(type, subId)) {
+        Log::Error("EndStep 类型不一致" + NameOf(type));
+        return;
+    }
+    instance->stepShowDelaySeq.Kill();
+    const Ref<GuideTypeRegister> target = instance->guideTypeRegister;
+    if (target)
+        target->OnStepEnd();
+    const bool keepsBlocking = target && target->IsEndBlockTouch;
+
+    ++curStepIndex;
+    instance->ResetShow();
+    if (!CurrentStep()) {
+        EndGuide();
+        return;
+    }
+    SetTouchBlockType(TouchBlockType::All);
+    instance->endStepDelay = Tools::DelayTime(instance, kBetweenSteps, [keepsBlocking] {
+        if (!keepsBlocking)
+            SetTouchBlockType(TouchBlockType::None);
+        SetStep();
+    });
+}
+
+void GuideMgr::EndGuide()
+{
+    Log::Debug("EndGuide---->" + guideKey);
+    Services::Prefs().SetInt(guideKey, 1);
+    instance->isGuiding = false;
+    instance->stepShowDelaySeq.Kill();
+    instance->ResetShow();
+    SetTouchBlockType(TouchBlockType::None);
+    instance->endDelay.Kill();
+    instance->endDelay = Tools::DelayTime(instance, kOverlayLingers, HideGuide);
+    AnalyticsMgr::LogEvent("guide_finish", "key", guideKey);
+}
+
+void GuideMgr::HideGuide()
+{
+    instance->node->SetActive(false);
+}
+
+void GuideMgr::ShowGuide()
+{
+    instance->node->SetActive(true);
+}
+
+void GuideMgr::SetTouchBlockType(TouchBlockType type)
+{
+    instance->guideMask->SetTouchBlockType(type);
+}
+
+// A step may end in the middle of its show, which must not go on into the next one.
+void GuideMgr::ResetShow()
+{
+    showSeq.Kill();
+    guideMask->ResetMask();
+    tipTf->SetActive(false);
+    arrowTf->SetActive(false);
+    handTf->node->SetActive(false);
+}
+
+void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
+{
+    ShowGuide();
+    const Ref<GuideTypeRegister> target = guideTypeRegister;
+    const Vec2 halfScreen{static_cast<float>(Math::ToInt(Screen::Width()) / 2),
+                          static_cast<float>(Math::ToInt(Screen::Height()) / 2)};
+    const Rect hole = target ? target->GetRectRalativeTransform(guideMask->node)
+                             : Rect{{-halfScreen.x, halfScreen.y}, Screen::Size()};
+    const HandType handType = target ? target->handType : HandType::None;
+    const Vec2 handOffset = target ? target->handPosOffset : Vec2{};
+    guideMask->SetArean(hole, step.maskType, !target || target->isButton ? MaskType::Rect : MaskType::Circle);
+
+    showSeq.Kill();
+    showSeq = Tweens::Sequence(this);
+    ShowTip(step);
+    handMoveSeq.Kill();
+    handTf->node->SetActive(false);
+    showSeq.InsertCallback(handType == HandType::Move ? 0 : kHandAt,
+                           [=, this] { ShowHand(step, handType, hole.Center(), handOffset); });
+    showSeq.InsertCallback(kFullyShownAt, std::move(onFinished));
+    arrowTf->SetActive(handType == HandType::Move);
+}
+
+void GuideMgr::ShowTip(const GuideStepData& step)
+{
+    tipTf->SetActive(!step.msgKey.empty());
+    if (step.msgKey.empty())
+        return;
+    tipText->SetKey(step.msgKey);
+    const bool isSpeakers = step.type == GuideType::WomenMsg;
+    if (!isSpeakers)
+        tipTf->SetAnchoredPosition(step.msgPos);
+
+    const bool pointsUp = step.msgArrowDir == Dir::Up;
+    const bool isUpright = pointsUp || step.msgArrowDir == Dir::Down;
+    if (isUpright || step.msgArrowDir == Dir::Left || step.msgArrowDir == Dir::Right) {
+        const Ref<Node> background = tipBgShadow->node;
+        tipBgShadow->shadow = pointsUp ? -kShadowBelow : kShadowBelow;
+        tipArrowShadow->shadow = pointsUp ? Vec2{} : kShadowBelow;
+        background->SetPivot(isUpright ? Vec2{0.5f, 0} : Vec2{0, 0.5f});
+        tipArrowShadow->node->SetActive(isUpright);
+        tipArrowLRShadow->node->SetActive(!isUpright);
+        if (isUpright)
+            tipTf->SetAnchoredPosition(tipTf->AnchoredPosition() +
+                                       background->AnchoredPosition() * (pointsUp ? 1 : -1));
+    }
+    tipTf->SetLocalRotation(pointsUp ? kHalfTurn : 0);
+    tipText->node->SetLocalRotation(-tipTf->LocalRotation());
+
+    if (!isSpeakers) {
+        tipTf->SetScale(0);
+        showSeq.Insert(kTipAt, Tweens::Scale(tipTf, 1, kTipGrowSeconds));
+    }
+}
+
+void GuideMgr::ShowHand(const GuideStepData& step, HandType handType, Vec2 holeCenter, Vec2 offset)
+{
+    const Ref<Node> hand = handTf->node;
+    hand->SetActive(handType != HandType::None);
+    if (handType == HandType::Move) {
+        handMoveSeq = SlideForever(offset, {step.costomParam.x, step.costomParam.y});
+        return;
+    }
+    handTf->SetAlpha(1);
+    hand->SetLocalPosition(holeCenter + offset);
+    hand->SetScale(1);
+    hand->SetLocalRotation(!step.msgKey.empty() && step.msgArrowDir == Dir::Down ? kHalfTurn : 0);
+    handMoveSeq = TapForever(hand);
+}
+
+Tween GuideMgr::SlideForever(Vec2 from, Vec2 to)
+{
+    constexpr float kRaisedScale = 1.3f;
+    const Ref<Node> hand = handTf->node;
+    hand->SetLocalPosition(from);
+    hand->SetLocalRotation(0);
+    hand->SetScale(kRaisedScale);
+    return Tweens::Sequence(hand)
+        .Append(Tweens::Scale(hand, kRaisedScale, 0))
+        .Append(Tweens::LocalMove(hand, from, 0))
+        .Append(Tweens::Fade(handTf, 1, 0.1f))
+        .Append(Tweens::Scale(hand, 1, 0.2f))
+        .AppendInterval(0.1f)
+        .Append(Tweens::LocalMove(hand, to, 0.6f))
+        .AppendInterval(0.5f)
+        .Append(Tweens::Fade(handTf, 0, 0.1f))
+        .AppendInterval(1)
+        .SetLoops(Tween::kForever);
+}
