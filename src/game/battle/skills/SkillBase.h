@@ -76,6 +76,8 @@ protected:
     void HurtAndStunEnemiesNear(Vec2 point, float radius, float damage, float seconds) const;
     // With parm1 the radius, parm2 the full damage to the target and parm3 the damage to the others.
     void HitWithSplash(Ref<BattleUnit> target, Vec2 point) const;
+    // By parm2, if the unit can be healed.
+    void Heal(BattleUnit& unit, const std::string& effectId) const;
 
     // The variant of the unit parm1 that the last digit of the caster's level picks.
     int SummonIdByLevel() const;
