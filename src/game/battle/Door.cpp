@@ -35,7 +35,7 @@ REGISTER_COMPONENT(Door);
 
 void Door::Bind(Binder& bind)
 {
-    BIND_REQUIRED(dir, doorSr, doorOpenedSr, hpTf, hpFrame, defenseGo);
+    BIND_REQUIRED(dir, doorSr, doorOpenedSr, hpTf, hpFrame, defenseGo, glowSr);
     BIND_FIELDS(whiteMat, normalMat, addMat);
 }
 
@@ -169,8 +169,10 @@ void Door::ShowDenfenseBreath()
 {
     HideDenfseBreath();
     dunSeq = Glow(defenseGo->GetComponent<SpriteRenderer>(), dunColor);
-    doorSr->SetMaterial(addMat);
-    doorSeq = Glow(doorSr, Color::Black());
+    glowSr->SetSprite(doorSr->GetSprite());
+    glowSr->SetMaterial(addMat);
+    glowSr->node->SetActive(true);
+    doorSeq = Glow(glowSr, Color::Black());
 }
 
 void Door::HideDenfseBreath()
@@ -178,6 +180,5 @@ void Door::HideDenfseBreath()
     dunSeq.Kill();
     doorSeq.Kill();
     defenseGo->GetComponent<SpriteRenderer>()->SetColor(dunColor);
-    doorSr->SetColor(Color::White());
-    doorSr->SetMaterial(normalMat);
+    glowSr->node->SetActive(false);
 }

@@ -61,6 +61,8 @@ private:
     Ref<Node> hpTf;
     Ref<Node> hpFrame;
     Ref<Node> defenseGo;
+    // A copy of the gate that adds its light to it.
+    Ref<SpriteRenderer> glowSr;
     Material whiteMat = Material::White;
     Material normalMat = Material::Default;
     Material addMat = Material::Additive;

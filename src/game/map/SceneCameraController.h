@@ -9,6 +9,9 @@ class SceneCameraController : public Component {
 public:
     static inline float maxSpeed = 0;
 
-    void MoveToPosition(float /*x*/, float /*y*/, float /*time*/, Action /*onFinish*/, bool /*blockControl*/) {}
+    void MoveToPosition(float /*x*/, float /*y*/, float /*time*/, Action onFinish, bool /*blockControl*/)
+    {
+        onFinish();
+    }
     void ScaleToNormal(float /*time*/, Action /*onFinish*/, bool /*blockControl*/) {}
 };

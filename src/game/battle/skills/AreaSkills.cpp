@@ -80,7 +80,8 @@ void SkillType24::ReleaseSkill(Action onFinish)
 {
     const Vec2 start = ownerUnit->Position() + kMuzzleOffset;
     const bool isToRight = targetPos.x > start.x;
-    const float angle = isToRight ? Global::VectorAngle(targetPos, start, 1) : Global::VectorAngle(start, targetPos, -1);
+    const float angle =
+        isToRight ? Global::VectorAngle(targetPos, start, 1) : Global::VectorAngle(start, targetPos, -1);
     const auto turnAlongShot = [=](const Ref<Effect>& effect) {
         effect->node->SetScale({isToRight ? 1.0f : -1.0f, 1});
         effect->node->SetLocalRotation(angle);

@@ -107,7 +107,9 @@ void SkillType20::ReleaseSkill(Action onFinish)
 {
     const bool facesLeft = ownerUnit->Flipx();
     const Vec2 start = targetPos + Vec2{facesLeft ? kDropStart.x : -kDropStart.x, kDropStart.y};
-    const Action land = [=, this] { ShowEffectWithEvent(strRes, targetPos, [=, this] { Crash(facesLeft, onFinish); }); };
+    const Action land = [=, this] {
+        ShowEffectWithEvent(strRes, targetPos, [=, this] { Crash(facesLeft, onFinish); });
+    };
     const Ref<Effect> falling = ShowEffect(strRes + "_1", start, land, targetPos);
     falling->node->SetLocalRotation(Global::VectorAngle(start, targetPos, targetPos.x > start.x ? -1 : 1));
 }
