@@ -1,0 +1,98 @@
+#pragma once
+
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BattleUnit.h"
+#include "game/battle/Door.h"
+#include "game/config/ConfigTables.h"
+#include "game/frame/Game.h"
+#include "game/map/IslandManager.h"
+#include "game/map/Platform.h"
+#include "game/rules/Global.h"
+
+#include "engine/assets/Resources.h"
+
+#include <optional>
+#include <span>
+
+// Three empty islands in a row, for staging fights in a running game: the player's, the enemy's, and the enemy's
+// neighbour. Unit ids here carry their level, so that they do not depend on the player's record.
+class Arena {
+public:
+    static constexpr int kSoldiers[] = {1001, 1101, 1201, 1301, 1401, 1501, 1701, 1901, 2001};
+    static constexpr int kHeroes[] = {11001, 12001, 13001, 14001, 15001, 16001,
+                                      17001, 18001, 19001, 20001, 21001, 22001};
+    static constexpr int kMonsters[] = {101001, 102001, 103001, 104001, 105001, 106001, 107001, 108001, 109001, 110001};
+    static constexpr int kLeaders[] = {401001, 402001, 403001, 404001, 501001, 502001, 503001, 504001, 505001, 506001};
+    static constexpr int kTower = 601001;
+    static constexpr int kTomb = 602001;
+    static constexpr int kBarracks = 603001;
+    static constexpr int kHorn = 604001;
+    static constexpr int kBox = 300001;
+    static constexpr int kMilitia = 8001;
+
+    Arena()
+    {
+        DressUndrawnUnits();
+        StageGroupCfg group;
+        group.res = "0-1-0-0001-1|1|1|1;1-1-1-0011-1|1|1|1;2-1-1-0010-1|1|1|1";
+        group.width = 3;
+        group.height = 1;
+        Game::battleMgr->Clear();
+        Global::GameStatus = GAMESTATUS::FREE;
+        Game::islandMgr->Clear();
+        Game::islandMgr->CreatePlatforms(group);
+        Game::islandMgr->SetIsShowPlatforms(true);
+        home = Game::islandMgr->GetPlatformByRowCol(0, 0);
+        enemy = Game::islandMgr->GetPlatformByRowCol(0, 1);
+        neighbour = Game::islandMgr->GetPlatformByRowCol(0, 2);
+    }
+
+    // Gives the last of them.
+    static UnitPtr Muster(Ref<Platform> island, int id, int count = 1)
+    {
+        UnitPtr unit;
+        for (int i = 0; i < count; i++) {
+            const bool isBuilding = BattleUnitTypeOf(id) == BattleUnitType::Building;
+            unit = isBuilding ? island->AddBuildingUnit(id, Random::Range(0, 40)) : island->AddBattleUnit(id);
+        }
+        return unit;
+    }
+
+    // So many units, of each of the kinds in turn.
+    static void MusterMixed(Ref<Platform> island, std::span<const int> kinds, int count)
+    {
+        for (int i = 0; i < count; i++)
+            Muster(island, kinds[i % kinds.size()]);
+    }
+
+    // Opens the fight at once. Heroes cast by themselves.
+    void Start(float gateHp = 0)
+    {
+        enemy->GetDoor(Dir::Left)->Init(gateHp, enemy);
+        result.reset();
+        const auto onResult = [this](bool isWin) {
+            result = isWin;
+            Global::GameStatus = GAMESTATUS::FREE;
+        };
+        Game::battleMgr->StartFightBetween(home, enemy, onResult, BattleType::Stage, true);
+        Global::isMyHandSkillAutoRelease = true;
+    }
+
+    Ref<Platform> home;
+    Ref<Platform> enemy;
+    Ref<Platform> neighbour;
+    // Set after the celebration.
+    std::optional<bool> result;
+
+private:
+    // TODO(#5): remove once every hero and enemy is drawn.
+    static void DressUndrawnUnits()
+    {
+        for (auto& [id, row] : SoldiersCfgMgr::Instance().Dict()) {
+            if (!Resources::FindFile("BattleUnit/" + row.res + "/idel", ".xml")) {
+                row.skillId = id / 100 == 210 ? 0 : row.skillId;
+                row.res = "archer";
+            }
+        }
+    }
+};
