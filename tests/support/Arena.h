@@ -65,8 +65,8 @@ public:
             Muster(island, kinds[i % kinds.size()]);
     }
 
-    // Opens the fight at once. Heroes cast by themselves.
-    void Start(float gateHp = 0)
+    // Heroes cast by themselves.
+    void Start(float gateHp = 0, bool linesUp = false)
     {
         enemy->GetDoor(Dir::Left)->Init(gateHp, enemy);
         result.reset();
@@ -74,7 +74,7 @@ public:
             result = isWin;
             Global::GameStatus = GAMESTATUS::FREE;
         };
-        Game::battleMgr->StartFightBetween(home, enemy, onResult, BattleType::Stage, true);
+        Game::battleMgr->StartFightBetween(home, enemy, onResult, BattleType::Stage, !linesUp);
         Global::isMyHandSkillAutoRelease = true;
     }
 

@@ -23,6 +23,8 @@ constexpr float kBlowsToBreakABox = 3;
 
 constexpr float kAimAheadSeconds = 1.5f;
 constexpr float kAimSqrRadius = 0.5f;
+// Its root, rounded up.
+constexpr float kAimReach = 0.71f;
 // In a larger army not every unit's position is tried.
 constexpr std::size_t kMostAimCandidates = 200;
 
@@ -309,12 +311,18 @@ Vec2 BattleMgr::GetSkillAutoReleasePosition(const BattleUnit& unit, bool isSameS
     predicted.reserve(units.size());
     for (const UnitPtr& other : units)
         predicted.push_back(other->GetPridictedFuturePositon(kAimAheadSeconds));
+    // So that each candidate need only look at a strip of the field.
+    std::ranges::sort(predicted, {}, &Vec2::x);
 
     Vec2 best;
     std::ptrdiff_t bestScore = -1;
     for (const Vec2 candidate : AimCandidates(units)) {
-        const auto score = std::ranges::count_if(
-            predicted, [candidate](Vec2 point) { return (point - candidate).SqrLength() < kAimSqrRadius; });
+        const auto first = std::ranges::lower_bound(predicted, candidate.x - kAimReach, {}, &Vec2::x);
+        const auto last = std::ranges::upper_bound(predicted, candidate.x + kAimReach, {}, &Vec2::x);
+        if (last - first <= bestScore)
+            continue;
+        const auto score = std::count_if(
+            first, last, [candidate](Vec2 point) { return (point - candidate).SqrLength() < kAimSqrRadius; });
         if (score > bestScore) {
             best = candidate;
             bestScore = score;

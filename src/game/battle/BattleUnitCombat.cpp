@@ -346,6 +346,7 @@ void BattleUnit::OnBoxDeath()
             return;
         Game::msgCenter->PostMessage(MsgEventDefine::MsgBattleUnitBoxDeath, Args{*self->cfg, self->Position()});
         self->unitView->PlayWin();
+        self->unitView->AnimateByItself();
         self->FadeOutRemove(kBoxStaysOpenSeconds);
     };
     const Vec2 here = Position();

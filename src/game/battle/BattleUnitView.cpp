@@ -66,6 +66,7 @@ void BattleUnitView::Init(const std::string& look, const RoleProp& anchors)
     res = look;
     roleProp = anchors;
     isNormalSkin = true;
+    animator->isManualUpdate = true;
     animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
 
     shadowTf->GetComponent<SpriteRenderer>()->SetColor(Color::White());
@@ -111,6 +112,11 @@ void BattleUnitView::PlayWin()
 void BattleUnitView::PlayWinOnce()
 {
     animator->Play(kWinClip, LoopType::Normal);
+}
+
+void BattleUnitView::AnimateByItself()
+{
+    animator->isManualUpdate = false;
 }
 
 bool BattleUnitView::IsPlayAttacking() const

@@ -32,6 +32,8 @@ public:
     void PlaySkill(Action onEnd);
     void PlayWin();
     void PlayWinOnce();
+    // For a unit that nobody ticks any more.
+    void AnimateByItself();
     bool IsPlayAttacking() const;
     void Pause();
     void Resume();

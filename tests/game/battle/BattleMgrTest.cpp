@@ -1,5 +1,6 @@
 #include "game/battle/BattleTest.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleUnitView.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/skills/SkillBase.h"
@@ -47,7 +48,7 @@ protected:
     }
 
     // Armies of any kinds and levels, and any of what an island may hold.
-    void StartRandomFight(RandomSource& dice, bool mayHaveHorn = true)
+    void StartRandomFight(RandomSource& dice, bool isApartFromMap = false)
     {
         const auto muster = [&](Ref<Platform> island, std::span<const int> kinds, int most) {
             for (int count = dice.Range(0, most + 1); count > 0; count--)
@@ -59,10 +60,11 @@ protected:
         muster(arena->enemy, Arena::kLeaders, 2);
         muster(arena->neighbour, Arena::kMonsters, 4);
         for (const int id : {Arena::kTower, Arena::kTomb, Arena::kBarracks, Arena::kHorn, Arena::kBox}) {
-            if (dice.Range(0, 3) == 0 && (mayHaveHorn || id != Arena::kHorn))
+            if (dice.Range(0, 3) == 0 && (!isApartFromMap || id != Arena::kHorn))
                 Arena::Muster(arena->enemy, id);
         }
-        arena->Start(dice.Range(0, 2) == 0 ? 0 : dice.Range(50.0f, 600.0f));
+        const float gateHp = dice.Range(0, 2) == 0 ? 0 : dice.Range(50.0f, 600.0f);
+        arena->Start(gateHp, !isApartFromMap && dice.Range(0, 2) == 0);
     }
 };
 
@@ -100,8 +102,8 @@ TEST_F(BattleMgrTest, OneSeedGivesOneFightAtEitherSpeed)
     const auto record = [this](int seed, int speed) {
         StartAfresh(seed);
         RandomSource dice(seed);
-        // The neighbours whom a horn calls have been strolling by the frame clock.
-        StartRandomFight(dice, false);
+        // Lining up, and the strolling of those whom a horn calls, go by the map's clock.
+        StartRandomFight(dice, true);
         Global::battleSpeedRatial = speed;
         std::vector<float> trace;
         for (int steps = 0; steps < 1200 && Global::GameStatus == GAMESTATUS::FIGHTING; steps += 2) {
@@ -188,6 +190,9 @@ TEST_F(BattleMgrTest, TheBoxIsSmashedLastAndTheWinWaitsForItsReward)
 
     ASSERT_TRUE(RunUntil([] { return Global::GameStatus == GAMESTATUS::WIN; }));
     EXPECT_EQ(boxes->collected, 1);
+    const Sprite bursting = box->View()->showSp->GetSprite();
+    RunSeconds(0.5f);
+    EXPECT_NE(box->View()->showSp->GetSprite(), bursting);
     EXPECT_EQ(RunToResult(), true);
     ExpectEverythingPutAway();
 }

@@ -36,13 +36,13 @@ public:
 };
 
 // The caster's whole side gains parm2 health.
-class SkillType25 : public SkillBase {
+class SkillType25 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };
 
 // Lift: enemies within parm2 of the caster are tossed up, and then stunned for parm1 seconds.
-class SkillType28 : public SkillBase {
+class SkillType28 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 
@@ -51,7 +51,7 @@ private:
 };
 
 // Petrify: enemies within parm2 of the caster are stone for parm1 seconds.
-class SkillType32 : public SkillBase {
+class SkillType32 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };

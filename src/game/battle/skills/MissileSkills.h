@@ -29,7 +29,7 @@ private:
 };
 
 // Bomb: parm2 damage to the caster's target whatever its defence, and parm3 to the others within parm1.
-class SkillType31 : public SkillBase {
+class SkillType31 : public UnaimedSkill {
 public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void ReleaseSkill(Action onFinish) override;

@@ -14,13 +14,13 @@ private:
 };
 
 // Spawn: the unit parm1, by level, appears where the caster stood.
-class SkillType27 : public SkillBase {
+class SkillType27 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };
 
 // What the buildings that turn out the unit parm1 share.
-class SpawningBuildingSkill : public SkillBase {
+class SpawningBuildingSkill : public UnaimedSkill {
 protected:
     Vec2 Doorstep() const;
     void AddBattleUnitToBattle() const;
@@ -52,7 +52,7 @@ private:
 };
 
 // Horn: calls the garrisons of the neighbouring islands, and rests for parm1 seconds.
-class SkillType101 : public SkillBase {
+class SkillType101 : public UnaimedSkill {
 public:
     void OnStartPrepareSkill() override;
     void ReleaseSkill(Action onFinish) override;

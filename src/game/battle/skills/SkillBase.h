@@ -99,3 +99,9 @@ private:
     float timeAcc = 0;
     float autoReleaseDelayRemaining = 0;
 };
+
+// The base of the kinds that have no use for an aim. Finding one is the dearest step of a cast in a large fight.
+class UnaimedSkill : public SkillBase {
+public:
+    Vec2 GetHandAutoReleasePosition() const override { return targetPos; }
+};

@@ -6,7 +6,7 @@
 
 // Blow: enemies about a point parm4 ahead are thrown back by parm1 and take parm2 damage, unless they resist. The
 // effect shows parm3 ahead.
-class SkillType7 : public SkillBase {
+class SkillType7 : public UnaimedSkill {
 public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void ReleaseSkill(Action onFinish) override;
@@ -22,7 +22,7 @@ private:
 };
 
 // Slam: enemies within parm2 take parm3 damage and are stunned for parm1 seconds.
-class SkillType10 : public SkillBase {
+class SkillType10 : public UnaimedSkill {
 public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void ReleaseSkill(Action onFinish) override;

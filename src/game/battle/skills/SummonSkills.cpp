@@ -59,15 +59,22 @@ void SkillType11::OnSetAttackTarget(BattleUnit& target)
         ownerUnit->ReleaseSkill();
 }
 
+// Only the jump over a gate is aimed, and a gate may guard nobody.
+Vec2 SkillType11::GetHandAutoReleasePosition() const
+{
+    const BattleMgr& battle = *Game::battleMgr;
+    if (battle.IsDoorBroken() || battle.GetAllBattleUnit(!ownerUnit->isPlayer).empty())
+        return ownerUnit->Position();
+    return SkillBase::GetHandAutoReleasePosition();
+}
+
 void SkillType11::ReleaseSkill(Action onFinish)
 {
     if (!ownerUnit->IsAlive())
         return;
     isCanRelease = false;
     if (!Game::battleMgr->IsDoorBroken()) {
-        // A gate may guard nobody, and then the aim is no place at all.
-        if (!Game::battleMgr->GetAllBattleUnit(!ownerUnit->isPlayer).empty())
-            ownerUnit->SetPosition(targetPos);
+        ownerUnit->SetPosition(targetPos);
         SkillBase::ReleaseSkill(onFinish);
     } else if (const UnitPtr victim = Game::battleMgr->FindAssassinAttackTarget(*ownerUnit)) {
         JumpBehind(victim, onFinish);

@@ -11,7 +11,7 @@ public:
 };
 
 // Brood: two of the unit parm1 and two of parm3 rise around the caster.
-class SkillType6 : public SkillBase {
+class SkillType6 : public UnaimedSkill {
 public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void ReleaseSkill(Action onFinish) override;
@@ -28,6 +28,7 @@ public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void OnSetAttackTarget(BattleUnit& target) override;
     void ReleaseSkill(Action onFinish) override;
+    Vec2 GetHandAutoReleasePosition() const override;
 
 private:
     void JumpBehind(const UnitPtr& victim, Action onFinish);

@@ -5,19 +5,19 @@
 #include "game/battle/skills/SkillBase.h"
 
 // Rush: the caster attacks parm1 times as fast for parm2 seconds.
-class SkillType1 : public SkillBase {
+class SkillType1 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };
 
 // Taunt: the parm1 nearest enemies turn on the caster.
-class SkillType2 : public SkillBase {
+class SkillType2 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };
 
 // Heal: the parm1 most hurt allies within the caster's range gain parm2 health. It waits until one is hurt.
-class SkillType4 : public SkillBase {
+class SkillType4 : public UnaimedSkill {
 public:
     bool CanReleaseSkill(SkillTriggerType filter) override;
     void ReleaseSkill(Action onFinish) override;
@@ -27,16 +27,16 @@ private:
 };
 
 // Haste: the parm1 nearest allies who are not hasty yet attack parm2 times as fast for parm3 seconds.
-class SkillType5 : public SkillBase {
+class SkillType5 : public UnaimedSkill {
 public:
     void ReleaseSkill(Action onFinish) override;
 };
 
 // Only a gesture.
-class SkillType9 : public SkillBase {};
+class SkillType9 : public UnaimedSkill {};
 
 // Aura, once in a fight: parm1 to parm4 multiply the attack, defence, attack speed and pace of the caster's side.
-class SkillType14 : public SkillBase {
+class SkillType14 : public UnaimedSkill {
 public:
     void ReInit() override;
     bool CanReleaseSkill(SkillTriggerType filter) override;
@@ -47,7 +47,7 @@ private:
 };
 
 // Bloodlust: for parm1 seconds the caster attacks parm2 times as fast, and each blow heals it by parm2.
-class SkillType16 : public SkillBase {
+class SkillType16 : public UnaimedSkill {
 public:
     void OnStartPrepareSkill() override;
     void ReleaseSkill(Action onFinish) override;
