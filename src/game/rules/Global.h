@@ -40,6 +40,10 @@ public:
     static constexpr const char* strSoldiersPath = "Textures/Animasions/BattleUnit/";
 
     static inline GAMESTATUS GameStatus = GAMESTATUS::FREE;
+    static bool IsArmyOnTheMove()
+    {
+        return GameStatus == GAMESTATUS::FIGHTING || GameStatus == GAMESTATUS::TRANSFER_CAMP;
+    }
     // Units are put on their points at once instead of walking there.
     static inline bool isInstantEmbattle = false;
     static inline bool isMyHandSkillAutoRelease = false;

@@ -14,6 +14,8 @@
 class Component;
 class SkewedImage;
 struct ChipData;
+struct PlatformData;
+struct StageGroupCfg;
 
 // Reads the lists that tables and saves keep as text, and holds small helpers that many screens share.
 class Tools {
@@ -26,6 +28,11 @@ public:
     static std::vector<ChipData> ParseChipDatas(std::string_view text);
     // The garrison of a stage's row, as counts by id.
     static OrderedMap<int, int> ParseStageUnitIds(int stageId);
+
+    // The islands of a map string, with the bridges that the player's record has saved (map/MapString.cpp). An item
+    // that cannot be read is logged and skipped.
+    static std::vector<PlatformData> ParsePlatforms(const StageGroupCfg& group);
+    static std::optional<PlatformData> ParsePlatform(std::string_view item);
 
     // Battle units as counts by id.
     template <class Units>

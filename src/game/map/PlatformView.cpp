@@ -1,0 +1,368 @@
+#include "game/map/PlatformView.h"
+
+#include "engine/core/Strings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Binder.h"
+#include "game/city/Farm.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
+#include "game/frame/TimerManager.h"
+#include "game/fx/FrameAnimator.h"
+#include "game/rules/Global.h"
+
+REGISTER_COMPONENT(PlatformView);
+
+namespace {
+
+// By Dir.
+constexpr std::array<Vec2, 4> kBridgeOpenAt{{{0, 2.704f}, {0, -2.554f}, {-3.348f, 0}, {3.357f, 0}}};
+constexpr std::array<Vec2, 4> kBridgePulledInAt{{{0, 1.704f}, {0, -1.554f}, {-2.348f, 0}, {2.357f, 0}}};
+
+constexpr float kSunkY = -0.69f;
+constexpr Color kSunkColor{0, 0, 0, 31 / 255.0f};
+constexpr Color kPlayerFlagColor{0.29f, 0.4f, 1};
+constexpr Color kEnemyFlagColor{1, 0.29f, 0.29f};
+
+constexpr Vec2 kPressedFlagScale{1, 1.05f};
+constexpr float kTappedGroundScale = 0.96f;
+constexpr float kTappedSeconds = 0.2f;
+constexpr float kShadeAlpha = 0.4f;
+constexpr float kShadeSeconds = 0.5f;
+constexpr float kBlinkSeconds = 0.3f;
+
+std::size_t IndexOf(Dir side)
+{
+    return static_cast<std::size_t>(side);
+}
+
+void SetWallParts(int id, std::initializer_list<std::pair<Ref<SpriteRenderer>, const char*>> parts)
+{
+    for (const auto& [part, name] : parts)
+        part->SetSprite(ResMgr::GetPlatfromSprite(Format("wall{0}/{1}", id, name)));
+}
+
+} // namespace
+
+void PlatformView::Bind(Binder& bind)
+{
+    IslandSkin::Bind(bind);
+    BIND_REQUIRED(waterSr, colorShadeSr, bridgeSrList, bridgeBelowSrList, waterGo, wallGroupGo, shayuAnimator, tranFlag,
+                  bossFlagEyeSr);
+    BIND_REQUIRED(wallTopLeftSr, wallTopRightSr, wallBottomLeftSr, wallBottomRightSr, wallLeftUpSr, wallLeftDownSr,
+                  wallRightUpSr, wallRightDownSr);
+    BIND_REQUIRED(doorUpSr, doorBottomSr, doorLeftSr, doorRightSr, doorUpOpenSr, doorBottomOpenSr, doorLeftOpenSr,
+                  doorRightOpenSr);
+    BIND_FIELDS(bridgeBossSrList, doorBossSrList);
+}
+
+void PlatformView::SetSkinId(int id)
+{
+    if (!FindSkin(id))
+        return;
+    UpdateSkin(*skinCfg);
+    UpdateAdorn(*skinCfg);
+    colorShadeSr->SetAlpha(0);
+    HideShayu();
+}
+
+void PlatformView::UpdateSkin(const PlatformSkinCfg& cfg)
+{
+    UpdateLayers(cfg);
+    for (const Dir side : kSides) {
+        const bool isSideways = side == Dir::Left || side == Dir::Right;
+        bridgeSrList.at(IndexOf(side))
+            ->SetSprite(ResMgr::GetPlatfromSprite(isSideways ? cfg.bridge_left : cfg.bridge_down));
+        bridgeBelowSrList.at(IndexOf(side))
+            ->SetSprite(ResMgr::GetPlatfromSprite(isSideways ? cfg.bridge_wall_left : cfg.bridge_wall_down));
+    }
+}
+
+void PlatformView::SetWallId(int id)
+{
+    SetTopWallId(id);
+    SetBottomWallId(id);
+    SetLeftWallId(id);
+    SetRightWallId(id);
+}
+
+void PlatformView::SetTopWallId(int id)
+{
+    SetWallParts(
+        id,
+        {{wallTopLeftSr, "up_up"}, {wallTopRightSr, "up_up"}, {doorUpSr, "door_up"}, {doorUpOpenSr, "door_up_open"}});
+}
+
+void PlatformView::SetBottomWallId(int id)
+{
+    SetWallParts(id, {{wallBottomLeftSr, "down_down"},
+                      {wallBottomRightSr, "down_down"},
+                      {doorBottomSr, "door_up"},
+                      {doorBottomOpenSr, "door_up_open"}});
+}
+
+void PlatformView::SetLeftWallId(int id)
+{
+    SetWallParts(id, {{wallLeftDownSr, "down_up"},
+                      {wallLeftUpSr, "up_down"},
+                      {doorLeftSr, "door_left"},
+                      {doorLeftOpenSr, "door_left_open"}});
+}
+
+void PlatformView::SetRightWallId(int id)
+{
+    SetWallParts(id, {{wallRightDownSr, "down_up"},
+                      {wallRightUpSr, "up_down"},
+                      {doorRightSr, "door_left"},
+                      {doorRightOpenSr, "door_left_open"}});
+}
+
+// A pooled island may have been locked, or half revealed, on its last map.
+void PlatformView::SetNormalState()
+{
+    reveal.Kill();
+    for (const Part& layer : Layers()) {
+        Tweens::KillAll(layer);
+        layer->SetColor(Color::White());
+    }
+    bgGroupTf->SetLocalPosition({});
+    SetFittingsScale(1);
+    SetAfloat(true);
+    SetMasked(false);
+}
+
+void PlatformView::SetLockState()
+{
+    reveal.Kill();
+    bgGroupTf->SetLocalPosition({bgGroupTf->LocalPosition().x, kSunkY});
+    for (const Part& layer : Layers()) {
+        Tweens::KillAll(layer);
+        layer->SetColor(layer == bg01Sr ? Color::Clear() : kSunkColor);
+    }
+    SetFittingsScale(0);
+    SetAfloat(false);
+    for (const Dir side : kSides) {
+        HideBridge(side);
+        bridgeSrList.at(IndexOf(side))->node->SetLocalPosition(kBridgePulledInAt.at(IndexOf(side)));
+    }
+    SetMasked(true);
+}
+
+void PlatformView::SetAfloat(bool isAfloat)
+{
+    for (const Ref<Node>& part : {bg01Sr->node, mapAdronGo, waterGo, waterSr->node}) {
+        if (part)
+            part->SetActive(isAfloat);
+    }
+}
+
+void PlatformView::SetMasked(bool isMasked)
+{
+    bgMaskTf->SetActive(isMasked);
+    colorShadeSr->SetEnabled(!isMasked);
+    for (const Part& layer : Layers())
+        layer->SetMasked(isMasked);
+}
+
+// The flags and the gates, which take the walls with them.
+void PlatformView::SetFittingsScale(float scale)
+{
+    SetFlagsScale(Vec2::All(scale));
+    flagBgSr->node->SetScale(scale);
+    for (const auto& gates : {ClosedGates(), OpenGates()}) {
+        for (const Part& gate : gates)
+            gate->node->SetScale(scale);
+    }
+}
+
+void PlatformView::SetFlagsScale(Vec2 scale)
+{
+    tranFlag->SetScale(scale);
+    BossFlag()->SetScale(scale);
+}
+
+Ref<Node> PlatformView::BossFlag() const
+{
+    return bossFlagEyeSr->node->Parent();
+}
+
+void PlatformView::SetBossState(bool isBoss)
+{
+    for (const auto& parts : {bridgeBossSrList, doorBossSrList}) {
+        for (const Part& part : parts)
+            part->node->SetActive(false);
+    }
+    tranFlag->SetActive(!isBoss);
+    BossFlag()->SetActive(isBoss);
+    Tweens::KillAll(bossFlagEyeSr);
+    if (!isBoss)
+        return;
+    Tweens::Sequence(bossFlagEyeSr)
+        .Append(Tweens::Fade(bossFlagEyeSr, 0.1f, kBlinkSeconds))
+        .Append(Tweens::Fade(bossFlagEyeSr, 1, kBlinkSeconds))
+        .AppendInterval(kBlinkSeconds)
+        .SetLoops(Tween::kForever);
+}
+
+// Stage groups start at 1, so in play the slow rise is skipped.
+float PlatformView::GetAnimationTimeScale()
+{
+    return Game::user && Game::user->StageGroup() <= 0 ? 1 : 0;
+}
+
+void PlatformView::PlayShowEffect(Action onBridgeMoment)
+{
+    SetAfloat(true);
+    for (const Part& layer : Layers())
+        Tweens::Tint(layer, Color::White(), 0.3f);
+    flagBgSr->SetEnabled(true);
+
+    const Tween growGates = Tweens::Sequence(this);
+    for (const Part& gate : ClosedGates())
+        growGates.Join(Tweens::Scale(gate->node, 1, 0.2f));
+
+    const float scale = GetAnimationTimeScale();
+    reveal.Kill();
+    reveal = Tweens::Sequence(this)
+                 .AppendInterval(0.5f * scale)
+                 .Append(Tweens::LocalMoveY(bgGroupTf, 0, 1.5f * scale).SetEase(Ease::InExpo))
+                 .AppendInterval(0.2f)
+                 .AppendCallback([this, onBridgeMoment] {
+                     SetMasked(false);
+                     onBridgeMoment();
+                 })
+                 .AppendInterval(0.4f * scale)
+                 .Append(growGates)
+                 .OnComplete([this] { GrowFlags(); });
+}
+
+void PlatformView::GrowFlags()
+{
+    for (const Part& gate : OpenGates())
+        gate->node->SetScale(1);
+    reveal = Tweens::Sequence(this);
+    for (const Ref<Node>& part : {tranFlag, flagBgSr->node, BossFlag()})
+        reveal.Join(Tweens::Scale(part, 1, 0.3f));
+}
+
+bool PlatformView::HasBridge(Dir side) const
+{
+    return bridgeSrList.at(IndexOf(side))->node->IsActiveSelf();
+}
+
+void PlatformView::SetHasBridge(Dir side, bool isPresent)
+{
+    bridgeSrList.at(IndexOf(side))->node->SetActive(isPresent);
+}
+
+bool PlatformView::IsBridgeShow(Dir side) const
+{
+    return HasBridge(side) && bridgeSrList.at(IndexOf(side))->IsEnabled();
+}
+
+void PlatformView::ShowBridge(Dir side, float time, bool forceShow)
+{
+    SetBridgeDrawn(side, true);
+    Tweens::LocalMove(bridgeSrList.at(IndexOf(side))->node, kBridgeOpenAt.at(IndexOf(side)),
+                      time * GetAnimationTimeScale())
+        .SetEase(Ease::OutBack);
+    if (forceShow)
+        SetHasBridge(side, true);
+}
+
+void PlatformView::SetBridgeDrawn(Dir side, bool isDrawn)
+{
+    for (const auto* parts : {&bridgeSrList, &bridgeBelowSrList, &bridgeBossSrList}) {
+        if (IndexOf(side) < parts->size())
+            (*parts)[IndexOf(side)]->SetEnabled(isDrawn);
+    }
+}
+
+void PlatformView::SetFlagColor(Color color)
+{
+    tranFlag->Child(0)->Child(0)->GetComponent<SpriteRenderer>()->SetColor(color);
+}
+
+void PlatformView::ShowPlayerFlag()
+{
+    SetFlagColor(kPlayerFlagColor);
+}
+
+void PlatformView::ShowOtherFlag()
+{
+    SetFlagColor(kEnemyFlagColor);
+}
+
+void PlatformView::ChangeFlagToPlayer()
+{
+    ShowPlayerFlag();
+    if (farm)
+        farm->ChangeToPlayer();
+}
+
+void PlatformView::OnTouchDown()
+{
+    if (!Global::IsArmyOnTheMove())
+        SetFlagsScale(kPressedFlagScale);
+}
+
+void PlatformView::OnClicked()
+{
+    if (Global::IsArmyOnTheMove())
+        return;
+    bg03Sr->node->SetScale(kTappedGroundScale);
+    Game::timerMgr->AddTimes(this, kTappedSeconds, [this] { bg03Sr->node->SetScale(1); });
+}
+
+void PlatformView::SetShowColorShade(bool isShow)
+{
+    if (std::exchange(isShowColorShade, isShow) == isShow)
+        return;
+    TweenColorShadeKill();
+    tweenColorShade = Tweens::Fade(colorShadeSr, isShow ? kShadeAlpha : 0, kShadeSeconds);
+}
+
+void PlatformView::ShowShayu(Action onFinish)
+{
+    const Ref<Node> shark = shayuAnimator->node;
+    const auto sprite = shark->GetComponent<SpriteRenderer>();
+    const auto swim = [this, sprite](bool toTheRight) {
+        return [this, sprite, toTheRight] {
+            sprite->SetFlipX(toTheRight);
+            shayuAnimator->Play("zou");
+        };
+    };
+    const auto rest = [this] { shayuAnimator->Play("daiji"); };
+
+    shark->SetActive(true);
+    shark->SetLocalPosition({0, shark->LocalPosition().y});
+    swim(false)();
+    Tweens::Fade(sprite, 1, 0.2f);
+
+    constexpr float kRestSeconds = 5;
+    const float left = -(2 + Random::Range(1.0f, 2.0f));
+    const float right = 2 + Random::Range(1.0f, 2.0f);
+    shayuSeq.Kill();
+    shayuSeq = Tweens::Sequence(this)
+                   .Append(Tweens::LocalMoveX(shark, left, 5))
+                   .AppendCallback(rest)
+                   .AppendInterval(kRestSeconds)
+                   .AppendCallback(swim(true))
+                   .Append(Tweens::LocalMoveX(shark, right, 10))
+                   .AppendCallback(rest)
+                   .AppendInterval(kRestSeconds)
+                   .AppendCallback(swim(false))
+                   .Append(Tweens::LocalMoveX(shark, 0, 2.5f))
+                   .SetLoops(2)
+                   .OnComplete([this, onFinish] {
+                       HideShayu();
+                       onFinish();
+                   });
+}
+
+void PlatformView::HideShayu()
+{
+    shayuAnimator->GetComponent<SpriteRenderer>()->SetAlpha(0);
+    shayuAnimator->node->SetActive(false);
+    shayuSeq.Kill();
+}
