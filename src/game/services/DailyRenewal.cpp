@@ -4,10 +4,9 @@
 
 bool DailyRenewal::TryRenew(std::int64_t& refreshTime)
 {
-    constexpr int kRenewalHour = 2;
     if (Utils::GetSystemTimeMS() < refreshTime)
         return false;
-    refreshTime = Utils::GetDataRefreshTimeMS(kRenewalHour);
+    refreshTime = Utils::GetDataRefreshTimeMS(kHour);
     return true;
 }
 

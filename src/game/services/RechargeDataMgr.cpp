@@ -99,7 +99,7 @@ std::vector<GiftData> Boxes()
 
 GiftData PassBundle()
 {
-    return Bundle(GiftType::None, "war_token", 5, "战斗通行证奖励",
+    return Bundle(GiftType::None, "season_pass", 5, "战斗通行证奖励",
                   {.diamonds = 500, .goldAndWood = 500, .chips = 10, .cards = 10});
 }
 

@@ -320,11 +320,16 @@ void UIManager::ShowMapPage()
 void UIManager::GotoMainCity()
 {
     const auto leaveMap = [this] {
-        Game::sceneCameraControl->MoveToPosition(0, 0, 0, nullptr, true);
-        Game::sceneCameraControl->ScaleToNormal(0, nullptr, true);
-        Game::islandMgr->SetIsShowPlatforms(false);
-        Game::mainCityMgr->ShowMainCityPlatform();
+        ShowCityInPlaceOfMap();
         HidePage(PageType::HomePage);
     };
     SwitchBehindClouds(leaveMap, nullptr, [this] { ShowPage(PageType::MainCityPage); });
+}
+
+void UIManager::ShowCityInPlaceOfMap()
+{
+    Game::sceneCameraControl->MoveToPosition(0, 0, 0, nullptr, true);
+    Game::sceneCameraControl->ScaleToNormal(0, nullptr, true);
+    Game::islandMgr->SetIsShowPlatforms(false);
+    Game::mainCityMgr->ShowMainCityPlatform();
 }

@@ -33,6 +33,7 @@ public:
     // Dropped unless the page is shown.
     void PostNotification(PageType pageType, const Args& datas = {});
     bool IsPageShow(PageType pageType) const;
+    bool IsTopDialog(PageType type) const { return !showStack.empty() && showStack.back() == type; }
     int GetDialogShowCount() const { return static_cast<int>(showStack.size()); }
     int GetPopupCount() const { return GetDialogShowCount(); }
     PageType CurShowPageType() const { return curShowPageType; }
@@ -57,6 +58,8 @@ public:
     // From the city to the map, and back.
     void GotoFight();
     void GotoMainCity();
+    // At once, and without touching any page.
+    static void ShowCityInPlaceOfMap();
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;

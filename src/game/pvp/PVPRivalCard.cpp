@@ -1,0 +1,19 @@
+#include "game/pvp/PVPRivalCard.h"
+
+#include "engine/core/Strings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/frame/Utils.h"
+#include "game/pvp/PVPRankData.h"
+#include "game/rules/Global.h"
+
+void PVPRivalCard::Show(const PVPRankData& row) const
+{
+    if (row.isPlayerSelf)
+        Global::SetPlayerAvatar(face);
+    else
+        Global::SetUserPhoto(face, row.avatar);
+    name->SetText(Utils::ReplaceSpace(row.isPlayerSelf ? Global::GetPlayerName() : row.name));
+    trophies->SetText(ToText(row.trophyCount));
+    army->SetText(Format("{0}/{1}", row.soldiersCount, row.soldiersLimitCount));
+}
