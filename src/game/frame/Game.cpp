@@ -61,6 +61,13 @@ void Remind(const std::string& text, std::int64_t delaySeconds, const char* data
                                                static_cast<float>(delaySeconds), 0, data);
 }
 
+// The saved time moves on only when the player is loaded, so in a long run it may lie days in the past.
+std::int64_t SecondsUntilShopRefresh()
+{
+    const std::int64_t seconds = DailyRewardDataMgr::Instance().GetRefreshCountDown();
+    return seconds >= 0 ? seconds : kDaySeconds + seconds % kDaySeconds;
+}
+
 bool IsInFirstGroup()
 {
     return Game::user->StageGroup() == 1;
@@ -209,7 +216,7 @@ void Game::SetNotifications()
     const int incomeFullIn = StageGroupDataMgr::Instance().GetRewardFullLeftTime();
     if (incomeFullIn > 0 && user->StageGroup() > 1)
         Remind(Localization::Get("Notification_Revenue"), incomeFullIn, kRevenueData);
-    Remind(Localization::Get("Notification_Shop"), DailyRewardDataMgr::Instance().GetRefreshCountDown(), kShopData);
+    Remind(Localization::Get("Notification_Shop"), SecondsUntilShopRefresh(), kShopData);
     Remind(Localization::Get("Notification_24hours"), kDaySeconds, "24hours");
     Remind(Localization::Get("Notification_48hours"), 2 * kDaySeconds, "48hours");
     Remind(Localization::Get("Notification_72hours"), 3 * kDaySeconds, "72hours");
@@ -250,9 +257,7 @@ void Game::ShowNormalGame()
     ocupyGo->SetActive(false);
     SetNormalViewActive(true);
     Time::SetTargetFrameRate(kNormalFrameRate);
-    // The city's page has no hide animation, so this show is not ignored.
-    uiMgr->HidePage(PageType::MainCityPage);
-    uiMgr->ShowPage(PageType::MainCityPage);
+    uiMgr->ShowPageAnew(PageType::MainCityPage);
     mainCityMgr->ShowMainCityPlatform();
 }
 

@@ -196,6 +196,15 @@ Action FlyEffectMgr::Pend(Action landing)
     };
 }
 
+void FlyEffectMgr::OnAppQuit()
+{
+    if (pendingLandings.empty())
+        return;
+    RunPendingLandings();
+    // A landing may have left its save to a change that will not come now.
+    Game::user->Save();
+}
+
 void FlyEffectMgr::RunPendingLandings()
 {
     // A landing may start the next reward's flight, and one that fails must not cost the others.

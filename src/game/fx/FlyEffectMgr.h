@@ -52,7 +52,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnAppQuit() override { RunPendingLandings(); }
+    void OnAppQuit() override;
 
     // Notes the callback as pending, and gives the action that runs it unless it has run.
     Action Pend(Action landing);

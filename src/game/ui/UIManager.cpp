@@ -83,6 +83,13 @@ void UIManager::ShowPage(PageType type, const Args& datas)
     Show(type, false, nullptr, datas);
 }
 
+void UIManager::ShowPageAnew(PageType type)
+{
+    if (const Ref<BasePage> page = FindPage(type))
+        page->Hide();
+    ShowPage(type);
+}
+
 void UIManager::ShowDialog(PageType type, const Args& datas)
 {
     showDialogLastFrame = Time::FrameCount();
@@ -158,6 +165,8 @@ void UIManager::HideAllPage()
         showStack.pop_back();
         HidePage(top);
     }
+    // With the stack empty no tap would ever close it, and it would swallow every touch on the map.
+    FadeOutDimMask();
 }
 
 void UIManager::OnClickPop()
@@ -183,6 +192,8 @@ void UIManager::ShowDimMask()
 
 void UIManager::FadeOutDimMask()
 {
+    if (!dialogBlackMask->node->IsActiveSelf())
+        return;
     maskFadeOut.Kill();
     maskFadeOut = Tweens::Fade(dialogBlackMask, 0, kMaskFadeOutSeconds).OnComplete([mask = dialogBlackMask->node] {
         mask->SetActive(false);

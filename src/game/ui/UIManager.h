@@ -23,6 +23,8 @@ public:
     // A page that is shown already, or is still fading out, ignores these.
     void ShowPage(PageType type, const Args& datas = {});
     void ShowDialog(PageType type, const Args& datas = {});
+    // Hides the page without its animation first, so that the show is never ignored.
+    void ShowPageAnew(PageType type);
     // These two leave the stack as it is.
     void HidePage(PageType type, bool isPopup = false, Action callBack = {});
     void HideDialog(PageType type);

@@ -59,7 +59,7 @@ TEST_F(FlyEffectMgrTest, ADroppedRewardPaysChipsAtOnceAndCurrencyWhenItHasFaded)
 TEST_F(FlyEffectMgrTest, QuittingPaysWhatIsStillInTheAir)
 {
     const int64_t diamonds = Game::user->Diamond();
-    const auto pay = [](int amount) -> Action { return [=] { Game::user->AddDiamond(amount); }; };
+    const auto pay = [](int amount) -> Action { return [=] { Game::user->AddDiamond(amount, false); }; };
     const auto fly = FlyEffectMgr::Instance();
     fly->FlyEffectToTopBar(PropType::Diamond, {}, pay(1), [=] { fly->DropPropUI(PropType::Diamond, 2, {}, pay(2)); });
     fly->FlyToTargetPos(PropType::Diamond, {}, {}, 1, 0, pay(4), Game::uiMgr->uiRootUpper);

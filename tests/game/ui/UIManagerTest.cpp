@@ -1,0 +1,117 @@
+#include "game/ui/UIManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "game/frame/Game.h"
+#include "game/rules/Global.h"
+#include "support/WholeGameTest.h"
+
+namespace {
+
+using Answers = std::vector<std::string>;
+
+class Dialogs : public WholeGameTest {
+protected:
+    static constexpr PageType kOtherDialog = PageType::WarTokenBuyPage;
+
+    void SetUp() override
+    {
+        Play("until scene fightGame");
+        Game::gameMgr->isGuide = true;
+        RunSeconds(2);
+    }
+
+    void Ask()
+    {
+        const auto note = [this](const std::string& button) {
+            return [=, this](bool isTapped) { answers.push_back(isTapped ? button : button + " untapped"); };
+        };
+        Global::ShowNormalPrompt("Sure?", note("confirm"), note("cancel"));
+    }
+
+    static Ref<Node> Mask() { return Game::uiMgr->uiRoot->Find("dialogMask"); }
+
+    static bool IsMaskBehind(PageType dialog)
+    {
+        return Mask()->IsActiveSelf() && Mask()->GetComponent<Image>()->Alpha() == 1 &&
+               Mask()->SiblingIndex() + 1 == Game::uiMgr->uiRoot->Find(NameOf(dialog))->SiblingIndex();
+    }
+
+    Answers answers;
+};
+
+TEST_F(Dialogs, StackOverTheMaskAndCloseInReverse)
+{
+    Game::uiMgr->ShowDialog(kOtherDialog);
+    Ask();
+    Play("tap 40,375\n expect dialogs 2\n wait 0.5");
+    EXPECT_TRUE(IsMaskBehind(PageType::PromptPage));
+
+    Play("tap 40,375\n wait 0.5\n expect hidden PromptPage");
+    EXPECT_TRUE(IsMaskBehind(kOtherDialog));
+
+    Play("tap 40,375\n wait 0.5\n expect dialogs 0");
+    EXPECT_FALSE(Game::uiMgr->IsPageShow(kOtherDialog));
+    EXPECT_FALSE(Mask()->IsActiveSelf());
+}
+
+TEST_F(Dialogs, OneOpenedWhileTheMaskFadesOutKeepsIt)
+{
+    Game::uiMgr->ShowDialog(kOtherDialog);
+    RunSeconds(0.5f);
+    Game::uiMgr->Popup();
+    RunFrames(2);
+    Ask();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsMaskBehind(PageType::PromptPage));
+}
+
+TEST_F(Dialogs, ClosedAllAtOnceLeaveNoMaskOverTheMap)
+{
+    Game::uiMgr->ShowDialog(kOtherDialog);
+    Ask();
+    RunSeconds(0.5f);
+    Game::uiMgr->HideAllPage();
+    Play("wait 0.5\n expect dialogs 0\n expect hidden PromptPage\n expect hidden dialogMask");
+}
+
+TEST_F(Dialogs, APageShownAnewStaysThoughItsHidingIsAnimated)
+{
+    Game::uiMgr->ShowPage(kOtherDialog);
+    RunSeconds(0.5f);
+    Game::uiMgr->HidePage(kOtherDialog);
+    Game::uiMgr->ShowPageAnew(kOtherDialog);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Game::uiMgr->IsPageShow(kOtherDialog));
+}
+
+TEST_F(Dialogs, APromptAnswersOnceHoweverItIsClosed)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"PromptPage/btn1", "cancel"},
+        {"PromptPage/btn2", "confirm"},
+        {"PromptPage/close", "cancel untapped"},
+        {"40,375", "cancel untapped"},
+    };
+    for (const auto& [place, answer] : cases) {
+        Ask();
+        Play("wait 0.5\n tap " + place + "\n wait 0.5\n expect hidden PromptPage");
+        EXPECT_EQ(std::exchange(answers, {}), Answers{answer}) << place;
+    }
+}
+
+TEST_F(Dialogs, AnEqualTipWaitsASecondAndEndedOnesAreReused)
+{
+    for (const char* text : {"one", "one", "two"})
+        Game::uiMgr->ShowTips(text);
+    Play("wait 31 frames\n expect count text=one 1\n expect count text=two 1");
+    Game::uiMgr->ShowTips("two");
+    Play("wait 0.5\n expect count text=two 2\n wait 2\n expect count text=two 0");
+
+    const int made = Game::uiMgr->uiRootUpper->ChildCount();
+    Game::uiMgr->ShowTips("three");
+    EXPECT_EQ(Game::uiMgr->uiRootUpper->ChildCount(), made);
+}
+
+} // namespace
