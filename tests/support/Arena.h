@@ -9,8 +9,6 @@
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
 
-#include "engine/assets/Resources.h"
-
 #include <optional>
 #include <span>
 
@@ -32,7 +30,6 @@ public:
 
     Arena()
     {
-        DressUndrawnUnits();
         StageGroupCfg group;
         group.res = "0-1-0-0001-1|1|1|1;1-1-1-0011-1|1|1|1;2-1-1-0010-1|1|1|1";
         group.width = 3;
@@ -83,16 +80,4 @@ public:
     Ref<Platform> neighbour;
     // Set after the celebration.
     std::optional<bool> result;
-
-private:
-    // TODO(#5): remove once every hero and enemy is drawn.
-    static void DressUndrawnUnits()
-    {
-        for (auto& [id, row] : SoldiersCfgMgr::Instance().Dict()) {
-            if (!Resources::FindFile("BattleUnit/" + row.res + "/idel", ".xml")) {
-                row.skillId = id / 100 == 210 ? 0 : row.skillId;
-                row.res = "archer";
-            }
-        }
-    }
 };

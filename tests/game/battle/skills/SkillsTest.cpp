@@ -103,9 +103,6 @@ TEST_F(SkillsTest, EachKindDoesItsJobAndItsCasterFightsOn)
     const LogSpy errors(LogType::Error);
     for (const Case& test : cases) {
         SCOPED_TRACE("kind " + std::to_string(test.kind));
-        // TODO(#5): its second look is not drawn yet.
-        if (Row(test.casterId).skillId == 0)
-            continue;
         Stage(test.casterId);
         row = *caster->Skill()->GetSkillCfg();
         ASSERT_EQ(row.type, test.kind);
