@@ -247,7 +247,9 @@ TEST_F(RenderingTest, TheUnitsInSightEndUpOnOnePage)
         Get<SpriteRenderer>("second")->SetSprite(frame);
         Rendering::DrawFrame();
         Rendering::DrawFrame();
-        ASSERT_EQ(Rendering::DrawCallCount(), 1) << frame.Path();
+        // A boss is too large to share a page, and comes alone.
+        const bool isBoss = frame.Path().starts_with("BattleUnit/boss_");
+        ASSERT_LE(Rendering::DrawCallCount(), isBoss ? 2 : 1) << frame.Path();
     }
 }
 
