@@ -31,7 +31,8 @@ void StateAnimator::Play(const std::string& state)
 void StateAnimator::Add(const Step& step)
 {
     const Ref<Node> target = step.target;
-    const auto group = target->GetComponent<CanvasGroup>() ? target->GetComponent<CanvasGroup>() : target->AddComponent<CanvasGroup>();
+    const auto group =
+        target->GetComponent<CanvasGroup>() ? target->GetComponent<CanvasGroup>() : target->AddComponent<CanvasGroup>();
     playing.Insert(step.at, Tweens::AnchoredMove(target, target->AnchoredPosition(), step.seconds).SetEase(step.ease));
     playing.Insert(step.at, Tweens::Scale(target, target->Scale(), step.seconds).SetEase(step.ease));
     playing.Insert(step.at, Tweens::Fade(group, 1, step.seconds / 2));

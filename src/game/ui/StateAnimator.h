@@ -6,7 +6,8 @@
 
 // Plays named entrances that a template describes. Each step brings a node from an offset, a scale and transparency
 // to where the template has it:
-//     <StateAnimator><steps states="victory fail" target="@title" at="0.2" fromScale="0" ease="OutBack"/></StateAnimator>
+//     <StateAnimator><steps states="victory fail" target="@title" at="0.2" fromScale="0"
+//     ease="OutBack"/></StateAnimator>
 class StateAnimator : public Component {
 public:
     void Bind(Binder& bind) override;

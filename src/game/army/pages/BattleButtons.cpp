@@ -33,7 +33,8 @@ constexpr float kPulseSeconds = 0.1f;
 
 void BattleSkillItem::Bind(Binder& bind)
 {
-    BIND_REQUIRED(guideTypeRegister, headImg, headShadowImg, hpProgessImg, timerProgressImg, timerMaskGo, deathGo, selectedGo, lightGo, pressBtn);
+    BIND_REQUIRED(guideTypeRegister, headImg, headShadowImg, hpProgessImg, timerProgressImg, timerMaskGo, deathGo,
+                  selectedGo, lightGo, pressBtn);
     BIND_HANDLERS(OnClicked);
 }
 
@@ -154,6 +155,8 @@ void BattleSummonItem::OnClicked()
 {
     const Ref<Node> flag = Game::islandMgr->tranSummonFlag;
     seq.Kill();
-    seq = Tweens::Sequence(this).Append(Tweens::Scale(flag, kPulseScale, kPulseSeconds)).Append(Tweens::Scale(flag, 1, kPulseSeconds));
+    seq = Tweens::Sequence(this)
+              .Append(Tweens::Scale(flag, kPulseScale, kPulseSeconds))
+              .Append(Tweens::Scale(flag, 1, kPulseSeconds));
     AnalyticsMgr::LogEvent("hand_summon_skill", "id", count);
 }

@@ -44,7 +44,10 @@ void BattleInfoPage::ReseatDatas()
         dataList.push_back(BattleInfo().InitWall(hp(Dir::Up), hp(Dir::Down), hp(Dir::Left), hp(Dir::Right)));
 }
 
-void BattleInfoPage::OnClickClose() { Game::uiMgr->Popup(); }
+void BattleInfoPage::OnClickClose()
+{
+    Game::uiMgr->Popup();
+}
 
 void BattleInfoPage::OnClickAttack()
 {

@@ -63,7 +63,8 @@ bool IsWellOutOfSight(Vec2 worldPoint)
 
 void BattlePage::Bind(Binder& bind)
 {
-    BIND_REQUIRED(tranBottom, tranSkillRoot, summonItem, skillItems, topTf, topGo, bottomGo, myNameText, otherNameText, myIcon, otherIcon);
+    BIND_REQUIRED(tranBottom, tranSkillRoot, summonItem, skillItems, topTf, topGo, bottomGo, myNameText, otherNameText,
+                  myIcon, otherIcon);
     BIND_REQUIRED(myProgressImg, otherProgressImg, myProgressAnimImg, otherProgressAnimImg);
     BIND_REQUIRED(speedGo, speedImg, speedBattleGo, speedText, x2Go, fleeBattleGo, fleeCostText);
     BIND_HANDLERS(OnClickSpeed, OnClickMoveSpeed, OnClickFlee, MsgBattleUnitBoxDeath);
@@ -187,7 +188,9 @@ void BattlePage::CheckShowSkillIcons()
     Tweens::LocalMoveY(tranSkillRoot, kSkillRowShownY, kSkillRowSeconds).SetEase(Ease::Linear);
 
     UnitList heroes = Game::battleMgr->GetMyAllHero();
-    std::ranges::stable_sort(heroes, {}, [](const UnitPtr& hero) { return SoldiersDataMgr::Instance().GetsoldiersOrHeroUnluckLevel(hero->id); });
+    std::ranges::stable_sort(heroes, {}, [](const UnitPtr& hero) {
+        return SoldiersDataMgr::Instance().GetsoldiersOrHeroUnluckLevel(hero->id);
+    });
     for (std::size_t i = 0; i < skillItems.size(); ++i) {
         skillItems[i]->SetIsActive(i < heroes.size());
         if (i < heroes.size())
@@ -205,7 +208,8 @@ void BattlePage::OnClickMoveSpeed()
 {
     speedImg->SetFillAmount(speedImg->FillAmount() + kMarchFillPerTap);
     ++moveClickCount;
-    const UnitPtr leader = Game::islandMgr->playerPlatform ? Game::islandMgr->playerPlatform->GetCameraFollowUnit() : nullptr;
+    const UnitPtr leader =
+        Game::islandMgr->playerPlatform ? Game::islandMgr->playerPlatform->GetCameraFollowUnit() : nullptr;
     if (leader && IsWellOutOfSight(leader->Position()))
         Game::sceneCameraControl->FollowTarget(leader->Transform());
 }
@@ -220,7 +224,8 @@ void BattlePage::OnClickFlee()
         }
     };
     Game::battleMgr->SetIsPaused(true);
-    Global::ShowNormalPrompt(Localization::Format("BattlePage_fleetip", fleeDiamonCost), onConfirm, [](bool) { Game::battleMgr->SetIsPaused(false); });
+    Global::ShowNormalPrompt(Localization::Format("BattlePage_fleetip", fleeDiamonCost), onConfirm,
+                             [](bool) { Game::battleMgr->SetIsPaused(false); });
 }
 
 void BattlePage::MsgBattleUnitBoxDeath(const MsgEvent& event)
@@ -245,5 +250,8 @@ void BattlePage::ClickInvalidZone(Vec2 point)
     marker->SetActive(true);
     marker->SetScale(0);
     marker->SetPosition(point);
-    tweenInvalidZone = Tweens::Sequence(marker).Append(Tweens::Scale(marker, 1, 0.2f).SetEase(Ease::OutBack)).AppendInterval(0.3f).Append(Tweens::Scale(marker, 0, 0.2f));
+    tweenInvalidZone = Tweens::Sequence(marker)
+                           .Append(Tweens::Scale(marker, 1, 0.2f).SetEase(Ease::OutBack))
+                           .AppendInterval(0.3f)
+                           .Append(Tweens::Scale(marker, 0, 0.2f));
 }

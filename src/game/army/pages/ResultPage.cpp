@@ -56,7 +56,8 @@ void Pay(const RewardItem& item, int multiple)
 
 void ResultPage::Bind(Binder& bind)
 {
-    BIND_REQUIRED(titleText, noDieTipText, tranLight, btnContinue, btnVideo, toggle, textMultiple, doubleCardText, rewardItems, soldiersIconItems);
+    BIND_REQUIRED(titleText, noDieTipText, tranLight, btnContinue, btnVideo, toggle, textMultiple, doubleCardText,
+                  rewardItems, soldiersIconItems);
     BIND_REQUIRED(animator, resultDetailInfo, rootGroup, touchMask, imgVideoBtn, spBtn01, spBtn05);
     BIND_HANDLERS(OnClickContinue, OnClickVideo, OnClickMore, OnClickTouchEvent, OnClickedToggle);
 }
@@ -95,7 +96,9 @@ void ResultPage::ShowOutcome()
 {
     const bool isWin = resultParam.isWin;
     noDieTipText->SetKey(resultParam.isFlee ? "ResultPage_title_flee_Desc" : "ResultPage_1");
-    titleText->SetKey(isWin ? "ResultPage_title_victory" : resultParam.isFlee ? "ResultPage_title_flee" : "ResultPage_title_fail");
+    titleText->SetKey(isWin                ? "ResultPage_title_victory"
+                      : resultParam.isFlee ? "ResultPage_title_flee"
+                                           : "ResultPage_title_fail");
     animator->speed = 1;
     animator->Play(isWin ? "victory" : "fail");
     Game::audioMgr->PlaySound(isWin ? SoundDefine::soundWin : SoundDefine::soundLose);
@@ -125,7 +128,8 @@ void ResultPage::ShowLosses()
     Tools::BindToData(soldiersIconItems, losses);
     noDieTipText->node->SetActive(losses.empty() || losses.front().count == 0);
     resultDetailInfo->UpdateItems(resultDetailInfo->mySoldiersIconItems, losses);
-    resultDetailInfo->UpdateItems(resultDetailInfo->otherSoliderIconItems, Game::battleMgr->GetOtherBattleSoliderDamageInfo());
+    resultDetailInfo->UpdateItems(resultDetailInfo->otherSoliderIconItems,
+                                  Game::battleMgr->GetOtherBattleSoliderDamageInfo());
 }
 
 void ResultPage::ResetBtnsShow()
@@ -174,9 +178,15 @@ void ResultPage::OnClickVideo()
     Game::platMgr->ShowVideoAd("ResultPagex3", [self = Ref(this)](int) { self->CollectRewards(self->nMultiple); });
 }
 
-void ResultPage::OnClickMore() { resultDetailInfo->node->SetActive(!resultDetailInfo->node->IsActiveSelf()); }
+void ResultPage::OnClickMore()
+{
+    resultDetailInfo->node->SetActive(!resultDetailInfo->node->IsActiveSelf());
+}
 
-void ResultPage::OnClickTouchEvent() { animator->speed = kSkipSpeed; }
+void ResultPage::OnClickTouchEvent()
+{
+    animator->speed = kSkipSpeed;
+}
 
 void ResultPage::OnClickedToggle()
 {

@@ -92,7 +92,8 @@ Ref<Node> ShowStageBoxRewardPage::MakeIcon(const RewardInfo& reward) const
     const bool isChip = reward.RewardType == PropType::Chip;
     const Ref<Node> icon = (isChip ? chipPrefab : itemPrefab).Instantiate(tranItems);
     if (isChip)
-        icon->GetComponentInChildren<SoldiersChipItem>()->InitChipItem(reward.RewardId, static_cast<int>(reward.RewardCount));
+        icon->GetComponentInChildren<SoldiersChipItem>()->InitChipItem(reward.RewardId,
+                                                                       static_cast<int>(reward.RewardCount));
     else
         icon->GetComponent<StageBoxRewardItem>()->InitStageBoxRewardItem(reward.RewardType, reward.RewardCount);
     return icon;
