@@ -52,6 +52,7 @@ const Probe kProbes[] = {
 
     PROBE(trophies, Game::userPvpData->TrophyNum()),
     PROBE(crowns, Game::userPvpData->CrownNum()),
+    PROBE(challenges, Game::userPvpData->PvpChangeCount()),
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
+#include "game/frame/Game.h"
+#include "game/ui/UIManager.h"
 #include "play/Condition.h"
 #include "play/Driver.h"
 #include "play/Saves.h"
@@ -90,6 +92,7 @@ void Script::RunLine(const std::string& line)
         {"type", &Script::Type},
         {"key", &Script::PressKey},
         {"monkey", &Script::Monkey},
+        {"open", &Script::Open},
         {"wait", &Script::Wait},
         {"until", &Script::Until},
         {"expect", &Script::Expect},
@@ -202,6 +205,16 @@ void Script::PressKey(Words& words)
 void Script::Monkey(Words& words)
 {
     driver.Monkey(Math::ToInt(words.TakeNumber("the count")));
+}
+
+void Script::Open(Words& words)
+{
+    const std::string name = words.Take("the page");
+    const std::optional<PageType> page = ParseEnum<PageType>(name);
+    if (!page)
+        throw Error(name + " is no page");
+    driver.Game();
+    Game::uiMgr->ShowPage(*page);
 }
 
 void Script::Wait(Words& words)

@@ -36,6 +36,7 @@ private:
     void Type(Words& words);
     void PressKey(Words& words);
     void Monkey(Words& words);
+    void Open(Words& words);
 
     void Wait(Words& words);
     void Until(Words& words);

@@ -6,7 +6,7 @@
 // TODO(#9): everything.
 class MainCityMgr : public Component {
 public:
-    void InitMainCity() {}
+    void InitMainCity();
     void ShowMainCityPlatform() {}
     void HideMainCityPlatform() {}
     void Tick(float /*dt*/) {}

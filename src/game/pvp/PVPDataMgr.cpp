@@ -62,7 +62,7 @@ void PVPDataMgr::Init()
     else
         InitRankDatas(Game::userPvpData->PvpSeasonId(), Game::userPvpData->PvpRankLevel());
     for (std::string& name : ConstCfg::pvpPlayerNames)
-        name = Utils::ReplaceSpace(name);
+        name = ReplaceAll(name, " ", Global::no_breaking_space);
 }
 
 void PVPDataMgr::InitRankDatas(int seasonId, int rankLevel)

@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/frame/Utils.h"
 #include "game/pvp/PVPRankData.h"
 #include "game/rules/Global.h"
 
@@ -13,7 +12,7 @@ void PVPRivalCard::Show(const PVPRankData& row) const
         Global::SetPlayerAvatar(face);
     else
         Global::SetUserPhoto(face, row.avatar);
-    name->SetText(Utils::ReplaceSpace(row.isPlayerSelf ? Global::GetPlayerName() : row.name));
+    name->SetText(ReplaceAll(row.isPlayerSelf ? Global::GetPlayerName() : row.name, " ", Global::no_breaking_space));
     trophies->SetText(ToText(row.trophyCount));
     army->SetText(Format("{0}/{1}", row.soldiersCount, row.soldiersLimitCount));
 }

@@ -1,0 +1,135 @@
+#include "game/pvp/PVPPage.h"
+
+#include "game/config/ConfigTables.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/map/IslandManager.h"
+#include "game/map/Platform.h"
+#include "game/pvp/UserPvpData.h"
+#include "game/rules/Global.h"
+#include "game/ui/RecyclingScrollView.h"
+#include "game/ui/UIManager.h"
+#include "support/WholeGameTest.h"
+
+namespace {
+
+class PVPPageTest : public WholeGameTest {
+protected:
+    void SetUp() override { Play("save contender\n until scene fightGame\n wait 3"); }
+
+    void OpenLadder() { Play("open PVPPage\n wait 0.5"); }
+
+    static void EarnCrowns(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Game::userPvpData->Win(0);
+    }
+};
+
+TEST_F(PVPPageTest, APullPastTheEndBringsTheSecondFiftyUntilTheNextShow)
+{
+    OpenLadder();
+    const auto list = Game::uiMgr->uiRoot->Find("PVPPage/body/board/ladder")->GetComponent<RecyclingScrollView>();
+    list->TweenNormalizedPos(0, 0.1f);
+    Play("wait 0.5\n drag 860,250 860,600\n wait 2");
+    EXPECT_EQ(list->DataNum(), 100);
+    Play("expect visible ladder/text=51\n tap PVPPage/close\n wait 1");
+    OpenLadder();
+    EXPECT_EQ(list->DataNum(), 50);
+}
+
+TEST_F(PVPPageTest, AChallengeNeedsATryAndMidnightBringsNewOnes)
+{
+    EarnCrowns(UserPvpData::kChallengesPerDay);
+    Play("skip 719m");
+    OpenLadder();
+    Play(R"(tap challenge
+            tap fight
+            expect visible "text=No challenges left today."
+            expect text PVPChallengePage/count contains ": 0/20"
+            until text PVPChallengePage/count contains 20/20 within 60)");
+
+    EarnCrowns(1);
+    Play("tap PVPChallengePage/close\n skip 1d\n tap challenge\n expect challenges 20");
+}
+
+TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
+{
+    Game::user->BattleSoldierInfo().Clear();
+    Game::user->AddStageBridgeInfo(0, "2222");
+    Game::user->AddStageBridgeInfo(1, "2222");
+    StageCfgMgr::Instance().Dict().GetOrAdd(1).doorsHp = "500-500-500-500";
+    OpenLadder();
+    Play("tap challenge\n tap fight\n wait 0.5");
+
+    const Ref<Platform> own = Game::islandMgr->GetPlatformByRowCol(0, 0);
+    EXPECT_TRUE(own->node->IsActiveInHierarchy());
+    EXPECT_TRUE(own->IsBridgeShow(Dir::Right));
+    EXPECT_EQ(own->data.rightDoorHp, 0);
+
+    Play(R"(until touchable ResultPage/collect
+            tap ResultPage/collect
+            until visible PVPPage
+            expect trophies <= 995
+            expect trophies >= 991
+            expect crowns 0
+            expect challenges 19
+            tap PVPPage/close)");
+    EXPECT_EQ(Global::GameStatus, GAMESTATUS::FREE);
+    EXPECT_FALSE(Global::isInstantEmbattle || Global::isMyHandSkillAutoRelease || Global::isOtherHandSkillAutoRelease);
+    EXPECT_TRUE(!Game::islandMgr->playerPlatform || Game::islandMgr->IsShowingPlayersGroup());
+}
+
+TEST_F(PVPPageTest, OnlyFinishedLevelsPayAndEachOnce)
+{
+    // The first two levels take two crowns each.
+    EarnCrowns(3);
+    OpenLadder();
+    Play("tap claim\n tap level[2]/free/reward\n tap level[1]/pass/reward");
+    EXPECT_EQ(Game::userPvpData->GetRewardShowLevel(), 1);
+    EXPECT_FALSE(Game::userPvpData->IsGetWarTokenRewarded(2, UserPvpData::kFreeTrack));
+    Play(R"(expect gold 1000
+            expect value level[2]/fromLast/fill 0.5
+            tap level[1]/free/reward
+            tap level[1]/free/reward
+            expect gold 1400
+            tap WarTokenPage/close
+            wait 0.5
+            expect text PVPPage/crowns 1/2
+            expect hidden claim)");
+}
+
+TEST_F(PVPPageTest, AFinishedTrackShowsAFullBar)
+{
+    for (const int level : TokenRewardCfgMgr::Instance().Dict().Keys())
+        Game::userPvpData->GetWarTokenReward(level, UserPvpData::kFreeTrack);
+    OpenLadder();
+    Play("expect value progress/fill 1\n expect text progress/level 30\n expect hidden claim");
+}
+
+TEST_F(PVPPageTest, ThePaidPassIsGrantedThoughItsDialogHasClosed)
+{
+    OpenLadder();
+    Play("tap PVPPage/pass\n tap buyPass\n tap WarTokenBuyPage/buy");
+    Game::uiMgr->Popup();
+    Play("tap PurchaseSheet/buy\n wait 1\n expect diamond 520\n expect visible WarTokenPage\n expect hidden lock");
+    EXPECT_TRUE(Game::userPvpData->IsBuyToken());
+}
+
+TEST_F(PVPPageTest, TheSceneryStaysUnderTheTrackThereAndBack)
+{
+    OpenLadder();
+    Play("tap PVPPage/pass\n wait 0.5");
+    const Ref<Node> track = Game::uiMgr->uiRoot->Find("WarTokenPage/dialog/track");
+    for (const float position : {0.3f, 1.0f, 0.5f, 0.0f}) {
+        track->GetComponent<RecyclingScrollView>()->TweenNormalizedPos(position, 0.1f);
+        RunSeconds(0.3f);
+        const Ref<Node> tiles = track->Find("scenery");
+        const float width = tiles->Child(0)->Size().x;
+        EXPECT_NEAR(tiles->Child(1)->Position().x, track->Position().x, width) << position;
+        EXPECT_NEAR(tiles->Child(0)->Position().x, tiles->Child(1)->Position().x - width, 0.1f);
+        EXPECT_NEAR(tiles->Child(2)->Position().x, tiles->Child(1)->Position().x + width, 0.1f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "game/services/shop/RechargePage.h"
+
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/ui/RecyclingScrollView.h"
+#include "game/ui/UIManager.h"
+#include "support/WholeGameTest.h"
+
+namespace {
+
+class RechargePageTest : public WholeGameTest {
+protected:
+    void SetUp() override
+    {
+        Play("save contender\n until scene fightGame\n wait 3\n open RechargePage\n wait 0.5");
+    }
+};
+
+TEST_F(RechargePageTest, APaidPackIsGrantedByItsProductWhateverItsItemHasBecome)
+{
+    Play("tap packsTab\n tap diamond_icon1/buy");
+    const auto list = Game::uiMgr->uiRoot->Find("RechargePage/body/lists/packs")->GetComponent<RecyclingScrollView>();
+    list->TweenNormalizedPos(1, 0.1f);
+    Play("wait 0.5\n expect hidden diamond_icon1\n tap PurchaseSheet/buy\n wait 3\n expect diamond 100");
+}
+
+TEST_F(RechargePageTest, PaidGoodsAreGrantedThoughTheShopHasClosed)
+{
+    struct Case {
+        std::string taps;
+        int diamonds;
+    };
+    for (const Case& each : {Case{"tap packsTab\n tap diamond_icon1/buy", 80},
+                             {"tap giftsTab\n tap starter/buy", 200},
+                             {"tap boxesTab\n tap box1/buy", 250}}) {
+        const std::int64_t before = Game::user->Diamond();
+        Game::uiMgr->HideAllPage();
+        Play("open RechargePage\n" + each.taps);
+        Game::uiMgr->HidePage(PageType::RechargePage);
+        Play("wait 0.5\n tap PurchaseSheet/buy\n wait 3");
+        EXPECT_EQ(Game::user->Diamond(), before + each.diamonds) << each.taps;
+    }
+}
+
+TEST_F(RechargePageTest, TheGoodsOfTheDayAreRenewedUnderThePlayersEyes)
+{
+    Play("tap take\n tap RechargePage/close\n wait 1\n skip 839m\n open RechargePage");
+    Play(R"(expect count sold 1
+            until count sold 0 within 60
+            expect text renewal contains 23:59
+            expect visible dailyTab/badge)");
+}
+
+TEST_F(RechargePageTest, OneBoxIsUnfoldedAtATimeAndTheLastIsBroughtIntoView)
+{
+    const auto widths = [] {
+        std::vector<bool> areWide;
+        for (const Ref<Node>& box : Game::uiMgr->uiRoot->Find("RechargePage/body/lists/boxes")->Child(0)->Child(0)->Children())
+            areWide.push_back(box->Size().x > 400);
+        return areWide;
+    };
+    Play("tap boxesTab\n tap box1/picture\n tap box2/picture\n wait 1");
+    EXPECT_EQ(widths(), (std::vector{false, true, false}));
+    Play(R"(expect text box2/reward[1]/count 20K
+            expect text box2/reward[4]/kind "Hero Chips"
+            expect text box2/reward[5]/count x25
+            tap box2/picture
+            wait 1)");
+    EXPECT_EQ(widths(), (std::vector{false, false, false}));
+    Play("tap box3/picture\n wait 1\n expect value boxes > 0.99\n tap giftsTab\n wait 1");
+    EXPECT_EQ(widths(), (std::vector{false, false, false}));
+}
+
+} // namespace
