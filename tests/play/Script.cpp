@@ -23,6 +23,7 @@ namespace {
 
 constexpr float kDragSeconds = 0.3f;
 constexpr float kUntilSeconds = 30;
+constexpr float kPopInSeconds = 0.5f;
 constexpr int kDeepestInclude = 20;
 
 // A place, or "by:dx,dy" from where the finger is.
@@ -215,6 +216,7 @@ void Script::Open(Words& words)
         throw Error(name + " is no page");
     driver.Game();
     Game::uiMgr->ShowPage(*page);
+    driver.RunSeconds(kPopInSeconds);
 }
 
 void Script::Wait(Words& words)

@@ -98,8 +98,14 @@ TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
         int glory;
     };
     ladder.Init();
-    for (const Case& each : {Case{999, 4110, 8}, {1000, 4100, 8}, {1100, 3100, 7}, {1350, 2100, 7}, {1999, 102, 6},
-                             {2300, 1, 4}, {3999, 1, 2}, {4000, 1, 1}}) {
+    for (const Case& each : {Case{999, 4110, 8},
+                             {1000, 4100, 8},
+                             {1100, 3100, 7},
+                             {1350, 2100, 7},
+                             {1999, 102, 6},
+                             {2300, 1, 4},
+                             {3999, 1, 2},
+                             {4000, 1, 1}}) {
         Book(each.trophies);
         EXPECT_EQ(ladder.PlayerSelfRankData().rank, each.rank) << each.trophies;
         EXPECT_EQ(ladder.PlayerSelfRankData().glory, each.glory) << each.trophies;

@@ -17,7 +17,7 @@ class PVPPageTest : public WholeGameTest {
 protected:
     void SetUp() override { Play("save contender\n until scene fightGame\n wait 3"); }
 
-    void OpenLadder() { Play("open PVPPage\n wait 0.5"); }
+    void OpenLadder() { Play("open PVPPage"); }
 
     static void EarnCrowns(int count)
     {
@@ -85,13 +85,13 @@ TEST_F(PVPPageTest, OnlyFinishedLevelsPayAndEachOnce)
     // The first two levels take two crowns each.
     EarnCrowns(3);
     OpenLadder();
-    Play("tap claim\n tap level[2]/free/reward\n tap level[1]/pass/reward");
+    Play("tap claim\n tap step[2]/free/reward\n tap step[1]/pass/reward");
     EXPECT_EQ(Game::userPvpData->GetRewardShowLevel(), 1);
     EXPECT_FALSE(Game::userPvpData->IsGetWarTokenRewarded(2, UserPvpData::kFreeTrack));
     Play(R"(expect gold 1000
-            expect value level[2]/fromLast/fill 0.5
-            tap level[1]/free/reward
-            tap level[1]/free/reward
+            expect value step[2]/fromLast/fill 0.5
+            tap step[1]/free/reward
+            tap step[1]/free/reward
             expect gold 1400
             tap WarTokenPage/close
             wait 0.5

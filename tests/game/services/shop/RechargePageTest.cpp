@@ -10,10 +10,7 @@ namespace {
 
 class RechargePageTest : public WholeGameTest {
 protected:
-    void SetUp() override
-    {
-        Play("save contender\n until scene fightGame\n wait 3\n open RechargePage\n wait 0.5");
-    }
+    void SetUp() override { Play("save contender\n until scene fightGame\n wait 3\n open RechargePage"); }
 };
 
 TEST_F(RechargePageTest, APaidPackIsGrantedByItsProductWhateverItsItemHasBecome)
@@ -55,7 +52,8 @@ TEST_F(RechargePageTest, OneBoxIsUnfoldedAtATimeAndTheLastIsBroughtIntoView)
 {
     const auto widths = [] {
         std::vector<bool> areWide;
-        for (const Ref<Node>& box : Game::uiMgr->uiRoot->Find("RechargePage/body/lists/boxes")->Child(0)->Child(0)->Children())
+        for (const Ref<Node>& box :
+             Game::uiMgr->uiRoot->Find("RechargePage/body/lists/boxes")->Child(0)->Child(0)->Children())
             areWide.push_back(box->Size().x > 400);
         return areWide;
     };
