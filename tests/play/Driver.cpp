@@ -7,6 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Node.h"
+#include "game/guide/GuideMgr.h"
 #include "play/Sight.h"
 
 #include <algorithm>
@@ -66,6 +68,7 @@ App& Driver::Game()
     if (!app) {
         if (windowSize)
             Screen::SetPixelSize(*windowSize);
+        GuideMgr::IsSkipGuide = !playsTutorial;
         app.emplace(options);
         RunFrames();
     }
@@ -133,6 +136,8 @@ Vec2 Driver::Reach(std::string_view place)
     Game();
     if (const std::optional<Vec2> point = ParseCoordinates(place))
         return *point;
+    if (place == "pointed")
+        return Pointed();
 
     std::optional<Vec2> point;
     const auto hasComeToRest = [&] {
@@ -144,6 +149,15 @@ Vec2 Driver::Reach(std::string_view place)
         return *point;
     Locate(place);
     throw Error(std::string(place) + " " + Sight::Obstacle(Sight::Find(place)[0]).value());
+}
+
+Vec2 Driver::Pointed()
+{
+    constexpr const char* kHand = "overlay/hand";
+    constexpr float kLongestFightSeconds = 60;
+    if (!RunUntil([] { return !Sight::Find(kHand).empty(); }, kLongestFightSeconds))
+        throw Error("the tutorial's hand does not appear");
+    return Sight::Find(kHand)[0]->Position();
 }
 
 void Driver::Down(Vec2 point)

@@ -45,11 +45,15 @@ public:
 
     // For the next start.
     AppOptions options;
+    // Off unless asked for, since a guide keeps the finger from all but its target.
+    bool playsTutorial = false;
     // Whether a logged exception or missing asset is thrown from the frame in which it happens.
     bool failsOnLoggedFaults = true;
 
 private:
     void ThrowLoggedFault();
+    // Waits for the tutorial's hand.
+    Vec2 Pointed();
     Vec2 RandomPoint();
 
     std::optional<App> app;

@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/guide/GuideMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
@@ -35,6 +36,8 @@ const Probe kProbes[] = {
 
     PROBE(page, Game::uiMgr->CurShowPageType()),
     PROBE(dialogs, Game::uiMgr->GetDialogShowCount()),
+
+    PROBE(guide, GuideMgr::IsOnGuide() ? GuideMgr::GuideKey() : "none"),
 
     PROBE(playerName, Game::user->PlayerName()),
     PROBE(gold, Game::user->Gold()),

@@ -108,6 +108,7 @@ void Script::RunLine(const std::string& line)
         {"scene", &Script::Scene},
         {"language", &Script::Language},
         {"setting", &Script::Setting},
+        {"tutorial", &Script::Tutorial},
         {"save", &Script::Save},
         {"include", &Script::Include},
     };
@@ -331,6 +332,12 @@ void Script::Setting(Words& words)
     const std::size_t dot = name.find('.');
     Files::Write(file, Format("{0}[{1}]\n{2} = {3}\n", Files::Read(file).value_or(""), name.substr(0, dot),
                               name.substr(dot + 1), words.Take("its value")));
+}
+
+void Script::Tutorial(Words&)
+{
+    driver.Stop();
+    driver.playsTutorial = true;
 }
 
 void Script::Save(Words& words)

@@ -49,6 +49,7 @@ private:
     void Background(Words& words);
     void Foreground(Words& words);
     void Restart(Words& words);
+    void Tutorial(Words& words);
     void Size(Words& words);
     void Scene(Words& words);
     void Language(Words& words);

@@ -126,7 +126,8 @@ void BattleMgr::StartFightBetween(Ref<Platform> player, Ref<Platform> other, Bat
     AnalyticsMgr::LogEvent("fight_start", "stage", other->StageId());
     Game::uiMgr->HidePage(PageType::BattlePage);
     Game::uiMgr->ShowPage(PageType::BattlePage, Args{type});
-    Tweens::SetDefaultClock(TweenClock::Manual);
+    // To the fight's clock, unless a guide paused it while the armies lined up.
+    SetIsPaused(m_isPuased);
 
     const auto random = UseFightRandom();
     if (IsDoorBroken())

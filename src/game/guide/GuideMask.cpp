@@ -51,6 +51,14 @@ void GuideMask::SetRect(const Rect& area)
     SetMeshDirty();
 }
 
+void GuideMask::MoveHole(Vec2 offset)
+{
+    areaRect.min += offset;
+    centerPos += offset;
+    materialSettings.holeCenter = centerPos;
+    SetMeshDirty();
+}
+
 void GuideMask::ResetMask()
 {
     radius = kWiderThanTheScreen;
@@ -62,8 +70,9 @@ void GuideMask::Animate(float toRadius, float toAlpha, float seconds)
     Tweens::KillAll(this);
     Tweens::Value(
         this, [this] { return materialSettings.holeRadius; },
-        [this](float value) { materialSettings.holeRadius = value; }, toRadius, seconds);
-    Tweens::Fade(Ref(this), toAlpha, seconds);
+        [this](float value) { materialSettings.holeRadius = value; }, toRadius, seconds)
+        .SetClock(TweenClock::Frame);
+    Tweens::Fade(Ref(this), toAlpha, seconds).SetClock(TweenClock::Frame);
 }
 
 bool GuideMask::CatchesTouch(Vec2 screenPoint) const

@@ -14,6 +14,7 @@ public:
     // Closes in on the circle while the dimming fades in.
     void SetCircle(Vec2 center, float newRadius);
     void SetRect(const Rect& area);
+    void MoveHole(Vec2 offset);
     // Widens the hole and fades out.
     void ResetMask();
     void SetTouchBlockType(TouchBlockType type) { touchBlockType = type; }

@@ -8,8 +8,8 @@
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
 #include "game/guide/GuideMask.h"
+#include "game/guide/GuideTools.h"
 #include "game/guide/GuideTypeRegister.h"
-#include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
 #include "game/ui/behaviours/BhvIdleTweens.h"
@@ -62,7 +62,7 @@ void GuideMgr::OnStart()
 
 bool GuideMgr::IsSwitchedOn()
 {
-    return instance && !instance->IsSkipGuide && !Game::gameMgr->isGuide;
+    return instance && !IsSkipGuide && !Game::gameMgr->isGuide;
 }
 
 bool GuideMgr::IsOnGuide()
@@ -101,7 +101,7 @@ std::shared_ptr<const GuideStepData> GuideMgr::CurrentStep()
 bool GuideMgr::StartGuide(const std::string& key, GuideScript script)
 {
     Log::Debug("引导==" + key);
-    if (instance && instance->IsSkipGuide)
+    if (instance && IsSkipGuide)
         Log::Debug("引导功能已关闭");
     if (!IsSwitchedOn())
         return false;
@@ -119,7 +119,7 @@ bool GuideMgr::StartGuide(const std::string& key, GuideScript script)
     curStepIndex = 0;
     instance->ResetShow();
     SetTouchBlockType(TouchBlockType::All);
-    Tools::DelayTime(instance, 0, SetStep);
+    GuideTools::Delay(instance, 0, SetStep);
     AnalyticsMgr::LogEvent("guide_start", "key", key);
     return true;
 }
@@ -155,8 +155,8 @@ void GuideMgr::ShowStep(GuideType type, int subId)
     if (target)
         target->OnStepStart();
     instance->stepShowDelaySeq.Kill();
-    instance->stepShowDelaySeq = Tools::DelayTime(instance, target ? target->delayShowTime : delayShowTime,
-                                                  [step] { instance->Present(*step); });
+    instance->stepShowDelaySeq = GuideTools::Delay(instance, target ? target->delayShowTime : delayShowTime,
+                                                   [step] { instance->Present(*step); });
 }
 
 void GuideMgr::Present(const GuideStepData& step)
@@ -190,7 +190,7 @@ void GuideMgr::EndStep(GuideType type, int subId)
         return;
     }
     SetTouchBlockType(TouchBlockType::All);
-    instance->endStepDelay = Tools::DelayTime(instance, kBetweenSteps, [keepsBlocking] {
+    instance->endStepDelay = GuideTools::Delay(instance, kBetweenSteps, [keepsBlocking] {
         if (!keepsBlocking)
             SetTouchBlockType(TouchBlockType::None);
         SetStep();
@@ -206,7 +206,7 @@ void GuideMgr::EndGuide()
     instance->ResetShow();
     SetTouchBlockType(TouchBlockType::None);
     instance->endDelay.Kill();
-    instance->endDelay = Tools::DelayTime(instance, kOverlayLingers, HideGuide);
+    instance->endDelay = GuideTools::Delay(instance, kOverlayLingers, HideGuide);
     AnalyticsMgr::LogEvent("guide_finish", "key", guideKey);
 }
 
@@ -229,6 +229,7 @@ void GuideMgr::SetTouchBlockType(TouchBlockType type)
 void GuideMgr::ResetShow()
 {
     showSeq.Kill();
+    shownAt.reset();
     guideMask->ResetMask();
     tipTf->SetActive(false);
     arrowTf->SetActive(false);
@@ -246,9 +247,12 @@ void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
     const HandType handType = target ? target->handType : HandType::None;
     const Vec2 handOffset = target ? target->handPosOffset : Vec2{};
     guideMask->SetArean(hole, step.maskType, !target || target->isButton ? MaskType::Rect : MaskType::Circle);
+    handTf->node->Parent()->SetLocalPosition({});
+    if (target && step.type != GuideType::WomenMsg)
+        shownAt = target->PositionIn(*guideMask->node);
 
     showSeq.Kill();
-    showSeq = Tweens::Sequence(this);
+    showSeq = GuideTools::Sequence(this);
     ShowTip(step);
     handMoveSeq.Kill();
     handTf->node->SetActive(false);
@@ -256,6 +260,27 @@ void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
                            [=, this] { ShowHand(step, handType, hole.Center(), handOffset); });
     showSeq.InsertCallback(kFullyShownAt, std::move(onFinished));
     arrowTf->SetActive(handType == HandType::Move);
+}
+
+// The hole and the hand stay on a target that moves. One that has gone must not leave the player shut out: its step is
+// shown again when it is back.
+void GuideMgr::LateUpdate()
+{
+    if (!shownAt)
+        return;
+    const Ref<GuideTypeRegister> target = guideTypeRegister;
+    if (!target || !target->IsActiveAndEnabled()) {
+        ResetShow();
+        SetTouchBlockType(TouchBlockType::None);
+        if (target)
+            target->OnStepWithdrawn();
+        return;
+    }
+    const Vec2 position = target->PositionIn(*guideMask->node);
+    const Vec2 moved = position - *std::exchange(shownAt, position);
+    const Ref<Node> handHolder = handTf->node->Parent();
+    guideMask->MoveHole(moved);
+    handHolder->SetLocalPosition(handHolder->LocalPosition() + moved);
 }
 
 void GuideMgr::ShowTip(const GuideStepData& step)
@@ -312,7 +337,7 @@ Tween GuideMgr::SlideForever(Vec2 from, Vec2 to)
     hand->SetLocalPosition(from);
     hand->SetLocalRotation(0);
     hand->SetScale(kRaisedScale);
-    return Tweens::Sequence(hand)
+    return GuideTools::Sequence(hand)
         .Append(Tweens::Scale(hand, kRaisedScale, 0))
         .Append(Tweens::LocalMove(hand, from, 0))
         .Append(Tweens::Fade(handTf, 1, 0.1f))

@@ -31,6 +31,8 @@ public:
     static void EndStep(GuideType type, int subId);
 
     static bool IsOnGuide();
+    // Of the running guide, or of the last.
+    static const std::string& GuideKey() { return guideKey; }
     static bool IsGuiding(GuideType type, int subId);
     static bool IsGuidingStep(const GuideStepData* step);
     // Whether the tutorial is on and the new player's guide is not done.
@@ -41,9 +43,13 @@ public:
     static void ShowGuide();
     static void SetTouchBlockType(TouchBlockType type);
 
+    // While this is set no guide starts.
+    static inline bool IsSkipGuide = false;
+
 private:
     void OnCreate() override;
     void OnStart() override;
+    void LateUpdate() override;
 
     static bool IsSwitchedOn();
     static std::shared_ptr<const GuideStepData> CurrentStep();
@@ -68,12 +74,14 @@ private:
     Ref<Graphic> tipBgShadow;
     Ref<Graphic> tipArrowShadow;
     Ref<Graphic> tipArrowLRShadow;
+    // Its parent holds nothing else, and follows the target.
     Ref<Image> handTf;
     Ref<Node> arrowTf;
-    bool IsSkipGuide = false;
 
     bool isGuiding = false;
     Ref<GuideTypeRegister> guideTypeRegister;
+    // Where the target of the step on show was last seen, in the mask's space.
+    std::optional<Vec2> shownAt;
     Tween handMoveSeq;
     Tween showSeq;
     Tween endDelay;

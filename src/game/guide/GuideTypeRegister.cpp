@@ -3,17 +3,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiSpace.h"
-#include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
+#include "game/guide/GuideTools.h"
 #include "game/guide/StepCustom.h"
-#include "game/map/SceneCameraController.h"
 #include "game/ui/behaviours/ButtonExpand.h"
 
 REGISTER_COMPONENT(GuideTypeRegister);
@@ -61,6 +58,7 @@ Ref<GuideTypeRegister> GuideTypeRegister::GetTypeRegister(GuideType type, int su
 
 void GuideTypeRegister::Register()
 {
+    DeRegister();
     custom = GetComponent<StepCustom>();
     isSingle ? RegisterAsSingle() : RegisterAsOneOfMany();
     if (GuideMgr::IsGuiding(type, subId))
@@ -96,14 +94,17 @@ void GuideTypeRegister::DeRegister()
 // Late, so that what pages and the battle did in this frame is seen. Each call may end the step.
 void GuideTypeRegister::LateUpdate()
 {
+    // A list's cell has been filled with another unit.
+    if (!isSingle && custom && custom->GetSubId() != subId)
+        Register();
     const std::shared_ptr<const GuideStepData> step = data;
-    if (!GuideMgr::IsGuidingStep(step.get()))
+    if (!GuideMgr::IsGuidingStep(step.get()) || step->subTypeId != subId)
         return;
     if (IsStepCanStart())
         GuideMgr::ShowStep(type, subId);
     if (custom && custom->IsStepCanEnd(*step))
         GuideMgr::EndStep(type, subId);
-    if (isClickAnywhereEnd && isShowFinished && !Input::Touches().empty() && Input::Touches().front().HasBegun())
+    if (isClickAnywhereEnd && isShowFinished && GuideTools::HasTouchBegun())
         GuideMgr::EndStep(type, subId);
 }
 
@@ -163,7 +164,13 @@ Rect GuideTypeRegister::GetRectRalativeTransform(Ref<Node> mask) const
         return UiSpace::RelativeBounds(*mask, *node);
 
     const Rect bounds = UiSpace::RelativeBounds(*canvas->node, *node);
-    const Vec2 inView = Game::sceneCameraControl->GetComponent<Camera>()->WorldToViewport(canvas->node->Position());
-    const Rect overlay = mask->Parent()->LocalRect();
-    return {overlay.min + inView * overlay.size + bounds.min, bounds.size};
+    const auto inMask = [&](Vec2 corner) {
+        return mask->WorldToLocal(canvas->WorldToScreen(canvas->node->LocalToWorld(corner)));
+    };
+    return Rect{inMask(bounds.min)}.Including(inMask(bounds.Max()));
+}
+
+Vec2 GuideTypeRegister::PositionIn(const Node& mask) const
+{
+    return mask.WorldToLocal(Canvas::Of(*node)->WorldToScreen(node->Position()));
 }

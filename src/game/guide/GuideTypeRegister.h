@@ -26,8 +26,10 @@ public:
     void OnBeforeStepShow();
     void OnAfterStepShow();
     void OnStepEnd();
+    void OnStepWithdrawn() { isShowing = isShowFinished = false; }
     // Its rectangle in the mask's space, also when it stands on the map.
     Rect GetRectRalativeTransform(Ref<Node> mask) const;
+    Vec2 PositionIn(const Node& mask) const;
 
     void OnTapped();
 

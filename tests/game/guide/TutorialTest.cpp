@@ -1,0 +1,172 @@
+#include "game/data/User.h"
+#include "game/guide/BattleTriggers.h"
+#include "game/guide/GuideMask.h"
+#include "game/guide/GuideMgr.h"
+#include "game/guide/GuideTypeRegister.h"
+#include "game/guide/StepCustom.h"
+#include "game/ui/UIManager.h"
+#include "support/Arena.h"
+#include "support/WholeGameTest.h"
+
+namespace {
+
+using NewPlayerTest = WholeGameTest;
+
+TEST_F(NewPlayerTest, RandomTouchesLeadThroughAtEveryWindowShape)
+{
+    for (const char* size : {"1000 750", "1750 750"}) {
+        const TempFolder fresh;
+        driver.options.dataFolder = fresh.Path();
+        Play(std::string("tutorial\n size ") + size + "\n until guide guide_new_player");
+        for (int round = 0; round < 100 && GuideMgr::IsOnGuide(); ++round)
+            Play("monkey 50");
+        EXPECT_TRUE(GuideMgr::IsDone("guide_new_player")) << size;
+        driver.Stop();
+    }
+}
+
+TEST_F(NewPlayerTest, QuittingStartsOverUntilTheFirstIslandIsWonAndThenLeavesThePlayerFree)
+{
+    Play(R"(tutorial
+            until visible speaker/figure
+            monkey 20
+            restart
+            until visible speaker/figure)");
+    for (int round = 0; round < 500 && Game::user->GetPassStageCount() == 0; ++round)
+        Play("monkey 5");
+    Play(R"(restart
+            until page HomePage
+            wait 2
+            expect passedIslands 1
+            expect guide none
+            expect touchable HomePage/camp)");
+}
+
+// Past the new player's guide, with the others still to come.
+class GuideTest : public WholeGameTest {
+protected:
+    void Enter(const std::string& setUp = "tutorial")
+    {
+        Play(setUp + "\n save first-island-won\n until page HomePage\n wait 1");
+    }
+
+    static void StartOn(GuideType type, MaskType hole)
+    {
+        const GuideStepData step{.id = "step", .type = type, .maskType = hole};
+        GuideMgr::StartGuide("test", std::make_shared<GuideStepsCfg>(GuideStepsCfg{"test", {step}}));
+    }
+
+    // As the map begins a campaign fight.
+    static void Attack(Arena& arena, float gateHp)
+    {
+        Game::uiMgr->HidePage(PageType::HomePage);
+        arena.enemy->GetDoor(Dir::Left)->Init(gateHp, arena.enemy);
+        WallDefenseTrigger::OnStartBattle(arena.home, arena.enemy);
+        CallHelpTrigger::OnStartBattle(arena.home, arena.enemy);
+        arena.Start(gateHp);
+        Global::isMyHandSkillAutoRelease = false;
+    }
+
+    static Arena AgainstAHorn()
+    {
+        Arena arena;
+        Arena::Muster(arena.home, Arena::kSoldiers[0], 3);
+        Arena::Muster(arena.enemy, Arena::kHorn);
+        return arena;
+    }
+};
+
+TEST_F(GuideTest, TheGateAndTheHornEachHoldOneFightUntilTapped)
+{
+    Enter();
+    for (const char* guide : {"guide_gate", "guide_horn"}) {
+        Arena arena = AgainstAHorn();
+        Attack(arena, 500);
+        Play("until visible overlay/tip within 3\n wait 2");
+        EXPECT_TRUE(Game::battleMgr->IsPaused()) << guide;
+        Play("tap 900,600\n wait 1\n tap 900,600\n wait 1");
+        EXPECT_TRUE(GuideMgr::IsDone(guide));
+        EXPECT_FALSE(Game::battleMgr->IsPaused()) << guide;
+    }
+    Arena arena = AgainstAHorn();
+    Attack(arena, 500);
+    Play("wait 1\n expect guide none");
+}
+
+TEST_F(GuideTest, ARefusedGuideDoesNotPauseTheFight)
+{
+    Enter("");
+    Arena arena = AgainstAHorn();
+    Attack(arena, 0);
+    Play("wait 1\n expect hidden speaker");
+    EXPECT_FALSE(Game::battleMgr->IsPaused());
+}
+
+TEST_F(GuideTest, TheFightWaitsForTheFirstHerosSkill)
+{
+    Enter();
+    Game::user->AddNewHero(110);
+    Arena arena;
+    Arena::Muster(arena.home, 110);
+    Arena::Muster(arena.home, Arena::kSoldiers[0], 6);
+    Arena::Muster(arena.enemy, Arena::kMonsters[0], 12);
+    Attack(arena, 0);
+    Play("until visible overlay/hand");
+    EXPECT_TRUE(Game::battleMgr->IsPaused());
+    Play("tap pointed\n expect guide none");
+    EXPECT_FALSE(Game::battleMgr->IsPaused());
+    EXPECT_EQ(Game::battleMgr->GetHeroById(110)->State(), BattleUnitState::Skill);
+}
+
+TEST_F(GuideTest, AGuideThatIsCutShortShowsAndBlocksNothing)
+{
+    Enter();
+    for (const int frames : {0, 3}) {
+        StartOn(GuideType::HomeSoldiersButton, MaskType::Rect);
+        RunFrames(frames);
+        GuideMgr::EndGuide();
+        GuideMgr::ShowStep(GuideType::HomeSoldiersButton, 0);
+        Play("wait 2\n expect hidden overlay");
+    }
+}
+
+TEST_F(GuideTest, ARectangularHoleStaysDimmedAndGivesWayWhileItsTargetIsGone)
+{
+    Enter();
+    StartOn(GuideType::HomeSoldiersButton, MaskType::Rect);
+    Play("wait 3");
+    const auto mask = GuideMgr::Instance()->node->GetComponentInChildren<GuideMask>();
+    const Vec2 elsewhere{600, 400};
+    EXPECT_GT(mask->Alpha(), 0.5f);
+    EXPECT_TRUE(mask->CatchesTouch(elsewhere));
+
+    Game::uiMgr->HidePage(PageType::HomePage);
+    Play("wait 1");
+    EXPECT_FALSE(mask->CatchesTouch(elsewhere));
+
+    Game::uiMgr->ShowPage(PageType::HomePage);
+    Play("until visible overlay/hand\n expect touchable HomePage/camp");
+    EXPECT_TRUE(mask->CatchesTouch(elsewhere));
+}
+
+TEST_F(GuideTest, ARefilledCellIsFoundUnderItsNewIdOnly)
+{
+    struct Cell : StepCustom {
+        int GetSubId() override { return id; }
+        bool IsStepCanEnd(const GuideStepData&) override { return false; }
+        int id = 10;
+    };
+    Enter();
+    const Ref<Node> node = Node::Create("cell");
+    const Ref<Cell> cell = node->AddComponent<Cell>();
+    const auto target = node->AddComponent<GuideTypeRegister>();
+    target->isSingle = false;
+    target->type = GuideType::BuildSoliderButton;
+    RunFrames();
+    cell->id = 11;
+    RunFrames();
+    EXPECT_FALSE(GuideTypeRegister::GetTypeRegister(target->type, 10));
+    EXPECT_EQ(GuideTypeRegister::GetTypeRegister(target->type, 11), target);
+}
+
+} // namespace
