@@ -382,10 +382,8 @@ void BattleMgr::WalkEnemiesHome()
         unit->SetIsInTransferState(true);
         home->AddBattleUnit(unit, [walker = Ref(unit.get()), home, awaited, isNeighbour = home != otherPlatform] {
             walker->SetIsInTransferState(false);
-            if (--(*awaited)[home->node->Name()] == 0 && isNeighbour && !home->CanUnlock()) {
+            if (--(*awaited)[home->node->Name()] == 0 && isNeighbour && !home->CanUnlock())
                 home->Locked();
-                Game::islandMgr->astar->AddObstacleByRowCol(home->Row(), home->Col());
-            }
         });
     }
 }

@@ -104,6 +104,11 @@ void Attack(Ref<Platform> island, Action onGiven)
 {
     if (!HasArmy("common_prompt_15"))
         return;
+    // No prompt, and no soldiers bought, for an attack that the map of a passed group would refuse.
+    if (!Game::islandMgr->IsShowingPlayersGroup()) {
+        onGiven();
+        return;
+    }
     const Action attack = [island, onGiven] {
         Game::islandMgr->EmBattle(island);
         onGiven();

@@ -50,7 +50,8 @@ void Platform::AddBattleUnits()
     else if (!AddStageUnits())
         return;
 
-    if (Type() == StageType::PassStageGroup)
+    // A boss's island that fell by answering a horn is the player's like any other.
+    if (Type() == StageType::PassStageGroup && !IsPlayer())
         ShowBossView();
     else
         ShowPatrolView(true);

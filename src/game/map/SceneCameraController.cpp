@@ -120,11 +120,14 @@ void SceneCameraController::ForgetLostFingers()
     };
     if (beginTouchDict.IsEmpty())
         return;
-    for (const int id : beginTouchDict.Keys()) {
-        if (!isStillDown(id)) {
-            beginTouchDict.Remove(id);
-            curTouchDict.Remove(id);
-        }
+    const std::vector<int> ids = beginTouchDict.Keys();
+    for (const int id : ids) {
+        // The simulated finger stays for as long as the real one.
+        if (isStillDown(isSimulateMultitouch && id == kSimulatedFinger ? ids.front() : id))
+            continue;
+        beginTouchDict.Remove(id);
+        curTouchDict.Remove(id);
+        StopGlide();
     }
 }
 
@@ -142,8 +145,7 @@ void SceneCameraController::ReadTouch(const Touch& touch)
         return;
 
     curTouchDict.Set(touch.fingerId, touch);
-    const bool addsTwin = isSimulateMultitouch && beginTouchDict.Count() == 1;
-    if (addsTwin) {
+    if (isSimulateMultitouch && beginTouchDict.Count() == 1) {
         Touch twin = touch;
         twin.fingerId = kSimulatedFinger;
         twin.position += kSimulatedFingerOffset;
@@ -151,7 +153,7 @@ void SceneCameraController::ReadTouch(const Touch& touch)
     }
     if (touch.HasEnded()) {
         endIds.push_back(touch.fingerId);
-        if (addsTwin)
+        if (isSimulateMultitouch)
             endIds.push_back(kSimulatedFinger);
     }
 }

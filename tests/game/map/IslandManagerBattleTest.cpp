@@ -1,0 +1,117 @@
+#include "game/battle/BattleMgr.h"
+#include "game/battle/BattleUnit.h"
+#include "game/map/IslandOrders.h"
+#include "game/map/MapTest.h"
+#include "game/rules/Global.h"
+#include "game/ui/UIManager.h"
+
+class CampaignFightTest : public MapTest {
+protected:
+    void Attack(int row, int col)
+    {
+        Map().EmBattle(At(row, col));
+        ASSERT_TRUE(driver.RunUntil([] { return Global::GameStatus == GAMESTATUS::FIGHTING; }, 30));
+    }
+
+    void AwaitResult() { Play("until visible ResultPage within 120"); }
+
+    void CollectAndLetIslandsRise() { Play("wait 3 \n tap ResultPage/collect \n until hidden ResultPage \n wait 3"); }
+
+    static bool CanReach(int row, int col)
+    {
+        return Map().GetAstarPath(Map().playerPlatform->Row(), Map().playerPlatform->Col(), row, col).has_value();
+    }
+};
+
+TEST_F(CampaignFightTest, AWinTakesTheIslandAndTheLastOnePassesTheGroup)
+{
+    Build(3, 1, {Island(0, 0, "0001"), Island(1, kStageA, "0011"), Island(2, kStageB, "0010")});
+    Attack(0, 1);
+    AwaitResult();
+    EXPECT_TRUE(At(0, 2)->IsLocked());
+    CollectAndLetIslandsRise();
+    Play("expect visible HomePage \n expect camp 1 \n expect stageGroup 2");
+    EXPECT_FALSE(At(0, 2)->IsLocked());
+
+    // From afar: the army marches up first.
+    Map().TransferToOtherPlanform(At(0, 0));
+    Play("until camp 0");
+    Attack(0, 2);
+    EXPECT_EQ(Map().playerPlatform, At(0, 1));
+    AwaitResult();
+    Play("expect stageGroup 3 \n expect camp -1 \n expect passedIslands 0");
+}
+
+TEST_F(CampaignFightTest, WhatALostFightLeavesOfAGarrisonIsKept)
+{
+    Stage(kStageA).soldiers = "101001-30";
+    BuildRow();
+    Attack(0, 1);
+    AwaitResult();
+    const int survivors = Garrison(0, 1);
+    EXPECT_LT(survivors, 30);
+    Play("expect army 0 \n expect passedIslands 0");
+    EXPECT_FALSE(Game::user->IsFisrtFail());
+
+    Rebuild();
+    EXPECT_EQ(Garrison(0, 1), survivors);
+}
+
+TEST_F(CampaignFightTest, TheMapOfAPassedGroupTakesNoOrders)
+{
+    constexpr int kGroupWithWeakArmyPrompt = 4;
+    Stage(kStageA).type = StageType::PassStageGroup;
+    Build(2, 2, {Island(0, 0, "0101"), Island(1, kStageA, "0010"), Island(2, kStageB, "1000")},
+          kGroupWithWeakArmyPrompt);
+    Attack(0, 1);
+    AwaitResult();
+    const GAMESTATUS status = Global::GameStatus;
+
+    Map().EmBattle(At(1, 0));
+    Map().TransferToOtherPlanform(At(0, 0));
+    IslandOrders::Attack(At(1, 0), {});
+    EXPECT_EQ(Global::GameStatus, status);
+    Play("wait 10 \n expect hidden PromptPage \n expect stageGroup 5 \n expect camp -1 \n expect passedIslands 0");
+}
+
+TEST_F(CampaignFightTest, ANeighbourThatFallsWithTheTargetOpensTheWayOn)
+{
+    Stage(kStageA).soldiers = "101001-3";
+    BuildRow();
+    Attack(0, 1);
+    Game::battleMgr->CallAroundBattleUnits();
+    AwaitResult();
+    CollectAndLetIslandsRise();
+
+    EXPECT_TRUE(At(0, 2)->IsPlayer());
+    EXPECT_FALSE(At(0, 3)->IsLocked());
+    EXPECT_TRUE(CanReach(0, 3));
+}
+
+TEST_F(CampaignFightTest, ANeighbourThatWasCalledAndHoldsOutStillBarsTheWay)
+{
+    Stage(kStageB).soldiers = "101001-1;300001-1";
+    BuildRow();
+    Attack(0, 1);
+    Game::battleMgr->CallAroundBattleUnits();
+    AwaitResult();
+    CollectAndLetIslandsRise();
+
+    EXPECT_FALSE(At(0, 2)->IsPlayer());
+    EXPECT_TRUE(CanReach(0, 2));
+    EXPECT_TRUE(Map().astar->RemoveObstacleByRowCol(0, 2));
+}
+
+TEST_F(CampaignFightTest, ANeighbourThatSinksAgainAfterALossIsAnObstacleOnce)
+{
+    Stage(kStageA).soldiers = "101001-30";
+    Stage(kStageB).soldiers = "101001-10";
+    BuildRow();
+    Attack(0, 1);
+    Game::battleMgr->CallAroundBattleUnits();
+    AwaitResult();
+    ASSERT_TRUE(driver.RunUntil([] { return At(0, 2)->IsLocked(); }, 30));
+
+    EXPECT_TRUE(Map().astar->RemoveObstacleByRowCol(0, 2));
+    EXPECT_FALSE(Map().astar->RemoveObstacleByRowCol(0, 2));
+}
