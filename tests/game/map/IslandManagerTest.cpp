@@ -25,7 +25,6 @@ TEST_F(IslandManagerTest, CentresTheIslandsAndSinksThoseOutOfReach)
 
 TEST_F(IslandManagerTest, WithNoCampChosenOnlyOneIslandGetsTheArmy)
 {
-    Stage(kStageA).type = StageType::PassStageGroup;
     Game::user->SetStageGroup(kGroup);
     Game::user->PassStage(1);
     BuildRow();
@@ -35,6 +34,16 @@ TEST_F(IslandManagerTest, WithNoCampChosenOnlyOneIslandGetsTheArmy)
     Play("until camp 0 \n until visible HomePage");
     Rebuild();
     EXPECT_EQ(std::pair(Garrison(0, 0), Garrison(0, 1)), std::pair(9, 0));
+}
+
+TEST_F(IslandManagerTest, TheArmyCanCampOnAFallenBossIsland)
+{
+    Stage(kStageC).type = StageType::PassStageGroup;
+    Game::user->SetStageGroup(kGroup);
+    Game::user->PassStage(3);
+    Game::user->SetIndexPos(3);
+    BuildRow();
+    EXPECT_EQ(Garrison(0, 3), 9);
 }
 
 TEST_F(IslandManagerTest, AMapWithoutACampIgnoresTapsAndSendsNoShark)

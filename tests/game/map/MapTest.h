@@ -52,8 +52,9 @@ protected:
     // Home and three enemies, from left to right.
     void BuildRow()
     {
-        Build(4, 1,
-              {Island(0, 0, "0001"), Island(1, kStageA, "0011"), Island(2, kStageB, "0011"), Island(3, kStageC, "0010")});
+        Build(
+            4, 1,
+            {Island(0, 0, "0001"), Island(1, kStageA, "0011"), Island(2, kStageB, "0011"), Island(3, kStageC, "0010")});
     }
 
     // From the player's record, as the next start would.

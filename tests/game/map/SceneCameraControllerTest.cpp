@@ -20,7 +20,8 @@ protected:
 TEST_F(MapCameraTest, TheGroundFollowsTheFingerAndOnlyAFlickGlides)
 {
     const Vec2 grabbed = Control().MainCamera()->ScreenToWorld({900, 300});
-    Play("down 900,300 \n move 600,300 in 0.2 \n wait 0.5 \n expect frameRate 60 \n up \n wait 1 \n expect frameRate 30");
+    Play("down 900,300 \n move 600,300 in 0.2 \n wait 0.5 \n expect frameRate 60 \n up \n wait 1 \n expect frameRate "
+         "30");
     EXPECT_NEAR(Control().MainCamera()->ScreenToWorld({600, 300}).x, grabbed.x, 0.01f);
 
     Play("drag 900,300 600,300 in 0.2");
