@@ -97,7 +97,10 @@ void FlyEffectMgr::FlyEffectToTopBar(int propType, Vec2 from, Vec2 to, Action on
     for (int i = 0; i < showCount; ++i) {
         const float seconds = static_cast<float>(Random::Range(-10, 80)) * 0.01f + 0.3f;
         const float delay = static_cast<float>(i) * 0.02f + Random::Range(2.0f, 5.0f) * 0.1f;
-        GetFlyEffectCell()->FlyToTopBar(propType, std::bind_front(&FlyEffectHelper::FlyStep1, burst), from, to, seconds,
+        const Ref<FlyEffectCell> cell = GetFlyEffectCell();
+        if (overlay && overlay->IsActiveInHierarchy())
+            cell->node->SetParentKeepingLocal(overlay);
+        cell->FlyToTopBar(propType, std::bind_front(&FlyEffectHelper::FlyStep1, burst), from, to, seconds,
                                         delay);
     }
 }

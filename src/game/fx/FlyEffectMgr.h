@@ -50,6 +50,9 @@ public:
     void RecoverEffectLable(Ref<FlyEffectLable> label);
     Ref<Node> GetFlyLable();
 
+    // While this is on show, icons fly to the top bar there: for a mode that hides the game's canvas.
+    Ref<Node> overlay;
+
 private:
     void OnCreate() override;
     void OnAppQuit() override;

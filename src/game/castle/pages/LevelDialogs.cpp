@@ -1,0 +1,163 @@
+#include "game/castle/pages/LevelDialogs.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "game/army/RewardItem.h"
+#include "game/castle/GameMgr.h"
+#include "game/castle/Level.h"
+#include "game/castle/OccupyDataMgr.h"
+#include "game/config/ConfigTables.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/fx/FlyEffectMgr.h"
+#include "game/ui/behaviours/BhvTweenFadeScale.h"
+
+REGISTER_COMPONENT(castle::MissionDialog);
+REGISTER_COMPONENT(castle::PauseDialog);
+REGISTER_COMPONENT(castle::VictoryDialog);
+REGISTER_COMPONENT(castle::FailDialog);
+
+namespace castle {
+
+void PopIn(Ref<Node> dialog)
+{
+    constexpr float kSeconds = 0.3f;
+    dialog->SetActive(true);
+    dialog->GetComponentInChildren<BhvTweenFadeScale>()->ShowAction({}, Vec2::All(1), kSeconds, 0, 1, kSeconds);
+}
+
+std::string MissionTitle(int level)
+{
+    return "Mission " + ToText(level);
+}
+
+void LevelDialog::Bind(Binder& bind)
+{
+    BIND_REQUIRED(starTexts);
+    BIND_HANDLERS(Hide);
+}
+
+void LevelDialog::ListConditions(const std::vector<LevelStar>& stars) const
+{
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        starTexts.at(i)->SetText(stars[i].GetDescription());
+}
+
+void MissionDialog::Bind(Binder& bind)
+{
+    LevelDialog::Bind(bind);
+    BIND_REQUIRED(titleText);
+    BIND_HANDLERS(OnClickPlay);
+}
+
+void MissionDialog::Show(int chapterNumber, int levelNumber)
+{
+    chapter = chapterNumber;
+    level = levelNumber;
+    titleText->SetText(MissionTitle(level));
+    ListConditions(LevelStar::FromCfg(OcupyStageCfgMgr::Instance().Dict().At(CfgIdOf(chapter, level)).stars));
+    PopIn(node);
+}
+
+void MissionDialog::OnClickPlay()
+{
+    GameMgr::Instance->StartLevel(chapter, level);
+    Hide();
+}
+
+void PauseDialog::Bind(Binder& bind)
+{
+    LevelDialog::Bind(bind);
+    BIND_HANDLERS(OnClickExit);
+}
+
+void PauseDialog::Show(Ref<Level> level)
+{
+    levelInst = level;
+    node->SetActive(true);
+    ListConditions(level->stars);
+    level->PausePlay();
+}
+
+void PauseDialog::Hide()
+{
+    LevelDialog::Hide();
+    if (levelInst)
+        levelInst->ResumePlay();
+}
+
+void PauseDialog::OnClickExit()
+{
+    GameMgr::Instance->ReportFailure("exit");
+    Hide();
+    GameMgr::Instance->ShowChapterView();
+}
+
+void VictoryDialog::Bind(Binder& bind)
+{
+    LevelDialog::Bind(bind);
+    BIND_REQUIRED(starsGo, rewardItem, starColor, failColor);
+    BIND_HANDLERS(OnClickClose);
+}
+
+void VictoryDialog::Show(Ref<Level> level)
+{
+    levelInst = level;
+    ListConditions(level->stars);
+    level->starCount = JudgeConditions();
+    for (int i = 0; i < kStarsPerLevel; ++i)
+        starsGo.at(i)->SetActive(i < level->starCount);
+    rewardCount = level->cfg->coin;
+    rewardItem->ResetCount(rewardCount, false);
+    OccupyDataMgr::SaveLevelStar(level->CfgId(), level->starCount);
+    PopIn(node);
+}
+
+int VictoryDialog::JudgeConditions() const
+{
+    int earned = 0;
+    for (int i = 0; i < kStarsPerLevel; ++i) {
+        const bool isMet = levelInst->stars.at(i).IsComplete(*levelInst);
+        starTexts.at(i)->SetColor(isMet ? starColor : failColor);
+        earned += isMet ? 1 : 0;
+    }
+    return earned;
+}
+
+void VictoryDialog::OnClickClose()
+{
+    if (rewardCount > 0) {
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(PropType::Gold, rewardItem->IconPostion(),
+                                                    [gold = rewardCount] { Game::user->AddGlod(gold); });
+    }
+    GameMgr::Instance->ShowChapterView();
+    Hide();
+}
+
+void FailDialog::Bind(Binder& bind)
+{
+    LevelDialog::Bind(bind);
+    BIND_HANDLERS(OnClickRetry, OnClickExit);
+}
+
+void FailDialog::Show(Ref<Level> level)
+{
+    levelInst = level;
+    ListConditions(level->stars);
+    PopIn(node);
+}
+
+void FailDialog::OnClickRetry()
+{
+    Hide();
+    GameMgr::Instance->StartLevel(levelInst->chapter, levelInst->level);
+}
+
+void FailDialog::OnClickExit()
+{
+    Hide();
+    GameMgr::Instance->ShowChapterView();
+}
+
+} // namespace castle
