@@ -243,11 +243,11 @@ TEST_F(CastleMode, TheLastRewardGrantsItsHeroForGood)
     for (int level = 1; level <= kLevelsPerChapter; ++level)
         OccupyDataMgr::SaveLevelStar(CfgIdOf(1, level), kStarsPerLevel);
     GameMgr::Instance->ShowChapter(1);
-    ASSERT_EQ(Game::user->GetSoldiersOrHeroLevel(kHero), 0);
+    ASSERT_FALSE(Game::user->IsUnLockSoldiersOrHero(kHero));
     Play("tap reward6\n tap reward6\n expect text tipText == \"1 Hero\"");
     Restart();
     Enter();
-    EXPECT_EQ(Game::user->GetSoldiersOrHeroLevel(kHero), 1);
+    EXPECT_TRUE(Game::user->IsUnLockSoldiersOrHero(kHero));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/core/Strings.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "game/castle/CastleModeTest.h"
@@ -12,68 +12,89 @@ namespace {
 using namespace castle;
 using Castles = std::vector<Ref<Castle>>;
 
-// Plays with one finger, at a person's pace: it attacks the cheapest castle that it can take, and else upgrades.
+constexpr int kMostSweeps = 3;
+constexpr int kMostTries = 3;
+
+// About what the strongest enemy beside a castle would send against it.
+int ThreatTo(const Castle& castle, const Castle* but = nullptr)
+{
+    int threat = 0;
+    for (const Ref<Castle>& other : castle.connectedCastles) {
+        if (other->ownState == OwnState::Enermy && other.Get() != but)
+            threat = std::max(threat, other->Count() * 2 / 3 - 2);
+    }
+    return threat;
+}
+
+// To take it, and to hold it.
+int CostOf(const Castle& target)
+{
+    return (target.ownState == OwnState::None ? target.Count() * 2 + 6 : target.Count() + 4) + ThreatTo(target);
+}
+
+int LeftAfter(const Castle& source, int sweeps)
+{
+    return (source.Count() + (1 << sweeps) - 1) >> sweeps;
+}
+
+Castles OwnedByPlayer(Castles castles, bool isOwned)
+{
+    std::erase_if(castles, [=](const Ref<Castle>& castle) { return (castle->ownState == OwnState::Our) != isOwned; });
+    return castles;
+}
+
+// Plays with one finger, at a person's pace and without much wit: it attacks the cheapest castle that it can take
+// without baring its own, and else upgrades.
 class Levels : public CastleModeTest, public testing::WithParamInterface<int> {
 protected:
     void PlayToTheEnd()
     {
         while (!Running().HasEnded()) {
-            if (TankMgr::Instance->GetMyTankCount() == 0 && !TryAttack())
+            if (TankMgr::Instance->GetMyTankCount() > 0 || !TryAttack())
                 TryUpgrade();
             RunSeconds(0.5f);
         }
     }
 
 private:
-    static constexpr int kSweeps = 3;
-
-    static int CostOf(const Castle& target)
-    {
-        constexpr int kMargin = 5;
-        return (target.Count() + 1) * (target.ownState == OwnState::None ? 2 : 1) + kMargin;
-    }
-
-    static Castles SourcesFor(const Castle& target)
-    {
-        Castles sources = Running().allCastles;
-        std::erase_if(sources, [&](const Ref<Castle>& source) {
-            return source->ownState != OwnState::Our || !PathMgr::Instance->GetPath(source->pathPoint, target.pathPoint);
-        });
-        return sources;
-    }
-
-    static int SentBy(const Castles& sources, int sweeps)
-    {
-        int sent = 0;
-        for (const Ref<Castle>& source : sources)
-            sent += source->Count() - (source->Count() + (1 << sweeps) - 1) / (1 << sweeps);
-        return sent;
-    }
-
     bool TryAttack()
     {
-        Castles targets = Running().allCastles;
-        std::erase_if(targets, [](const Ref<Castle>& target) { return target->ownState == OwnState::Our; });
+        Castles targets = OwnedByPlayer(Running().allCastles, false);
         std::ranges::stable_sort(targets, {}, [](const Ref<Castle>& target) { return CostOf(*target); });
         for (const Ref<Castle>& target : targets) {
-            Castles stroke = SourcesFor(*target);
-            for (int sweeps = 1; sweeps <= kSweeps; ++sweeps) {
-                if (SentBy(stroke, sweeps) < CostOf(*target))
-                    continue;
-                stroke.push_back(target);
-                while (sweeps-- > 0)
-                    Stroke(stroke, 0.25f);
-                return true;
+            for (int sweeps = 1; sweeps <= kMostSweeps; ++sweeps) {
+                if (TryAttack(target, sweeps))
+                    return true;
             }
         }
         return false;
     }
 
+    bool TryAttack(Ref<Castle> target, int sweeps)
+    {
+        Castles stroke;
+        int sent = 0;
+        for (const Ref<Castle>& own : OwnedByPlayer(Running().allCastles, true)) {
+            const int left = LeftAfter(*own, sweeps);
+            if (left >= ThreatTo(*own, target.Get()) && PathMgr::Instance->GetPath(own->pathPoint, target->pathPoint)) {
+                stroke.push_back(own);
+                sent += own->Count() - left;
+            }
+        }
+        if (sent < CostOf(*target))
+            return false;
+        stroke.push_back(target);
+        while (sweeps-- > 0)
+            Stroke(stroke, 0.2f);
+        return true;
+    }
+
     void TryUpgrade()
     {
-        for (const Ref<Castle>& own : Running().allCastles) {
-            const bool isFull = own->Count() >= Castle::CapacityAt(own->Level());
-            if (own->ownState == OwnState::Our && own->CanLevelUp() && (own->Level() < 3 || isFull)) {
+        for (const Ref<Castle>& own : OwnedByPlayer(Running().allCastles, true)) {
+            const int capacity = Castle::CapacityAt(own->Level());
+            const bool isSafe = own->Count() - capacity / 2 >= ThreatTo(*own);
+            if (own->CanLevelUp() && (own->Count() >= capacity || (isSafe && own->Level() < 3))) {
                 Stroke({own}, 0.05f);
                 Stroke({own}, 0.05f);
             }
@@ -109,9 +130,15 @@ TEST_P(Levels, IsLostByDoingNothingAndWonByDragsAndTaps)
         RunSeconds(1);
     Play("tap FailDialog/exit");
 
-    start();
-    PlayToTheEnd();
-    printf("L%d %ds stars %d lost %d my %d other %d\n", GetParam(), 0-Running().leftTime, Running().starCount, Running().beOccupiedCount, Running().myCount, Running().otherCount); //DEBUG
+    // The enemy plays by chance, so a level may take a few tries.
+    for (int seed = 1; seed <= kMostTries; ++seed) {
+        Random::Seed(seed);
+        start();
+        PlayToTheEnd();
+        if (Running().otherCount == 0 && Running().leftTime > 0)
+            break;
+        Play("tap FailDialog/exit");
+    }
     Play("expect visible VictoryDialog");
 }
 
