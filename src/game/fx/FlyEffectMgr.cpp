@@ -100,8 +100,7 @@ void FlyEffectMgr::FlyEffectToTopBar(int propType, Vec2 from, Vec2 to, Action on
         const Ref<FlyEffectCell> cell = GetFlyEffectCell();
         if (overlay && overlay->IsActiveInHierarchy())
             cell->node->SetParentKeepingLocal(overlay);
-        cell->FlyToTopBar(propType, std::bind_front(&FlyEffectHelper::FlyStep1, burst), from, to, seconds,
-                                        delay);
+        cell->FlyToTopBar(propType, std::bind_front(&FlyEffectHelper::FlyStep1, burst), from, to, seconds, delay);
     }
 }
 
