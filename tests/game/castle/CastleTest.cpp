@@ -143,10 +143,12 @@ TEST_F(CastleMode, ASweepSendsHalfOfEachCastleButNotOfOneThatWasLostMeanwhile)
 {
     Start(4);
     At("upper")->SetCount(7);
+    At("lower")->SetCount(10);
     Play("drag upper lower gate in 0.3");
     EXPECT_EQ(TankMgr::Instance->GetMyTankCount(), 3 + 5);
 
     Start(4);
+    At("lower")->SetCount(10);
     Play("down upper\n wait 2 frames");
     EXPECT_TRUE(Active<Arrow>().at(0)->node->GetComponentInChildren<MeshRenderer>()->mesh.vertices.empty());
     Play("move lower gate");
