@@ -94,6 +94,7 @@ void CountDrawCalls()
         most = std::max(most, Rendering::DrawCallCount());
     }
     Bench::Report("draw_calls", most);
+    Bench::Report("battle peak memory", Bench::PeakMegabytes(), "MB");
 }
 
 const Bench realTime("battle_realtime", MeasureRealTimeFactor);

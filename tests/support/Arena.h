@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Strings.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleUnit.h"
 #include "game/battle/Door.h"
@@ -28,20 +29,26 @@ public:
     static constexpr int kBox = 300001;
     static constexpr int kMilitia = 8001;
 
-    Arena()
+    // The row runs the way that the player marches.
+    explicit Arena(Dir march = Dir::Right)
     {
+        const bool isAcross = march == Dir::Left || march == Dir::Right;
+        const int homeIndex = march == Dir::Right || march == Dir::Down ? 0 : 2;
+        const char* islands = isAcross ? "0-1-{0}-0001-1|1|1|1;1-1-1-0011-1|1|1|1;2-1-{1}-0010-1|1|1|1"
+                                       : "0-1-{0}-0100-1|1|1|1;1-1-1-1100-1|1|1|1;2-1-{1}-1000-1|1|1|1";
         StageGroupCfg group;
-        group.res = "0-1-0-0001-1|1|1|1;1-1-1-0011-1|1|1|1;2-1-1-0010-1|1|1|1";
-        group.width = 3;
-        group.height = 1;
+        // Stage 0 is the player's.
+        group.res = homeIndex == 0 ? Format(islands, 0, 1) : Format(islands, 1, 0);
+        group.width = isAcross ? 3 : 1;
+        group.height = isAcross ? 1 : 3;
         Game::battleMgr->Clear();
         Global::GameStatus = GAMESTATUS::FREE;
         Game::islandMgr->Clear();
         Game::islandMgr->CreatePlatforms(group);
         Game::islandMgr->SetIsShowPlatforms(true);
-        home = Game::islandMgr->GetPlatformByRowCol(0, 0);
-        enemy = Game::islandMgr->GetPlatformByRowCol(0, 1);
-        neighbour = Game::islandMgr->GetPlatformByRowCol(0, 2);
+        home = Game::islandMgr->GetPlatformByRowCol(isAcross ? 0 : homeIndex, isAcross ? homeIndex : 0);
+        enemy = Game::islandMgr->GetPlatformByDir(home, march);
+        neighbour = Game::islandMgr->GetPlatformByDir(enemy, march);
     }
 
     // Gives the last of them.
@@ -65,7 +72,7 @@ public:
     // Heroes cast by themselves.
     void Start(float gateHp = 0, bool linesUp = false)
     {
-        enemy->GetDoor(Dir::Left)->Init(gateHp, enemy);
+        enemy->GetDoor(enemy->GetPlatformDir(home))->Init(gateHp, enemy);
         result.reset();
         const auto onResult = [this](bool isWin) {
             result = isWin;

@@ -262,7 +262,8 @@ void BattleUnitView::ShowDeath(Action onEnd)
 
     const Ref<Node> sprite = showSp->node;
     const float forward = Flipx() ? -1 : 1;
-    const Vec2 landing = sprite->LocalPosition() + Vec2{forward * kToppleHop, 0};
+    // On the ground, also for one that is killed while a skill lifts it.
+    const Vec2 landing{forward * kToppleHop, 0};
     deathSeq = Tweens::Sequence(this)
                    .Append(Tweens::Rotate(sprite, forward * kToppleDegrees, kToppleSeconds))
                    .Join(Tweens::LocalJump(sprite, landing, kToppleHop, 1, kToppleSeconds))

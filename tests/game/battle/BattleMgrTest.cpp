@@ -77,12 +77,13 @@ TEST_F(BattleMgrTest, RandomFightsAllEndWithEverythingPutAway)
         SCOPED_TRACE("seed " + std::to_string(seed));
         // In one game, so that each fight gets the pools that the last one left.
         Random::Seed(seed);
-        arena.emplace();
+        arena.emplace(kSides[seed % kSides.size()]);
         RandomSource dice(seed);
         StartRandomFight(dice);
         for (int summons = dice.Range(0, 4); summons > 0; summons--) {
             RunSeconds(dice.Range(0.0f, 4.0f));
-            Summon(arena->enemy->node->Position() + Vec2{dice.Range(-6.0f, 2.0f), 0});
+            const Vec2 start = arena->home->Position();
+            Summon(start + (arena->enemy->Position() - start) * dice.Range(0.2f, 1.25f));
         }
         if (dice.Range(0, 4) == 0)
             Battle().Flee();
@@ -141,6 +142,29 @@ TEST_F(BattleMgrTest, WhileTheGateStandsOnlyTheDefendersShootAndNoClockOfASkillR
     EXPECT_FALSE(Battle().battleDoor->IsShow());
     EXPECT_EQ(guard->AttackTarget(), hero);
     EXPECT_TRUE(RunUntil([&] { return hero->State() == BattleUnitState::Skill; }, 3.4f));
+}
+
+TEST_F(BattleMgrTest, AttackersOpenTheirOwnGateAndBreakTheEnemysWhichGrowsBackAfterTheWin)
+{
+    for (const Dir march : kSides) {
+        SCOPED_TRACE(static_cast<int>(march));
+        arena.emplace(march);
+        Arena::Muster(arena->home, kSwordsman, 4);
+        Arena::Muster(arena->enemy, kCrab);
+        arena->Start(300);
+        const Ref<Door> gate = Battle().battleDoor;
+
+        ASSERT_TRUE(RunUntil([&] { return gate->Hp() < 100; }));
+        EXPECT_TRUE(Battle().myDoor->IsOpen());
+        EXPECT_FALSE(gate->IsOpen());
+        ASSERT_TRUE(RunUntil([&] { return !gate->IsShow(); }));
+
+        EXPECT_EQ(RunToResult(), true);
+        EXPECT_TRUE(gate->IsShow());
+        EXPECT_FALSE(gate->IsOpen());
+        EXPECT_EQ(gate->node->Scale().x, 1);
+        EXPECT_EQ(gate->Hp(), 0);
+    }
 }
 
 TEST_F(BattleMgrTest, PauseHoldsUnitsAndProjectiles)

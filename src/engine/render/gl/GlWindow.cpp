@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <malloc.h>
 
 namespace {
 
@@ -15,6 +16,14 @@ bool HasDisplay()
 {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
+// Left in the heap, decoded sheets and the 64 KB blocks that a software driver takes for each picture fill it with
+// holes: 60 MB of them in one fight.
+void KeepLargeBlocksOffTheHeap()
+{
+    constexpr int kLargeBlockBytes = 60'000;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
 Vec2 FitToDesktop(Vec2 size)
@@ -31,6 +40,7 @@ GlWindow::GlWindow(bool isOnDesktop) : isOnDesktop(isOnDesktop)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw Error(std::string("there is no display to open the window on (") + SDL_GetError() + ")");
+    KeepLargeBlocksOffTheHeap();
     current = this;
 }
 

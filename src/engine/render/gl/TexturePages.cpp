@@ -10,14 +10,16 @@ namespace {
 
 constexpr int kPageSize = 4096;
 constexpr int kPagePixels = kPageSize * kPageSize;
+// What the first shared page cannot hold is seldom much, and goes on smaller ones.
+constexpr int kSparePageSize = kPageSize / 2;
 // A larger sheet gets a texture of its own, which can be dropped by itself.
 constexpr int kLargestSharedPixels = kPagePixels / 16;
 // Sheets of this area together find room on one page, in whatever order they come.
 constexpr int kSureFitPixels = kPagePixels / 8 * 5;
-// Above 128 MB, pages that have long been out of sight are dropped. Above 176 MB, so are those that merely come and go,
+// Above 128 MB, pages that have long been out of sight are dropped. Above 144 MB, so are those that merely come and go,
 // such as effects, although loading them again makes the game stutter.
 constexpr int kComfortablePixels = 2 * kPagePixels;
-constexpr int kMostPixels = kPagePixels / 4 * 11;
+constexpr int kMostPixels = kPagePixels / 4 * 9;
 constexpr int kLongAbsencePictures = 600;
 
 } // namespace
@@ -79,16 +81,23 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     const int pixelCount = sheet.width * sheet.height;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
     const bool isShared =
-        !record.repeat && sheet.width <= kPageSize && sheet.height <= kPageSize && pixelCount <= kLargestSharedPixels;
+        !record.repeat && std::max(sheet.width, sheet.height) <= kSparePageSize && pixelCount <= kLargestSharedPixels;
     if (isShared) {
         for (const auto& page : pages) {
             if (const auto corner = addTo(*page))
                 return {page.get(), *corner, pixelCount};
         }
     }
-    Page& page = isShared ? AddPage(kPageSize, kPageSize, false) : AddPage(sheet.width, sheet.height, record.repeat);
-    page.isShared = isShared;
+    Page& page = isShared ? AddSharedPage() : AddPage(sheet.width, sheet.height, record.repeat);
     return {&page, addTo(page).value(), pixelCount};
+}
+
+TexturePages::Page& TexturePages::AddSharedPage()
+{
+    const int size = std::ranges::any_of(pages, &Page::isShared) ? kSparePageSize : kPageSize;
+    Page& page = AddPage(size, size, false);
+    page.isShared = true;
+    return page;
 }
 
 TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats)

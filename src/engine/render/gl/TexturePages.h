@@ -34,6 +34,7 @@ private:
     };
 
     Place Load(const SpriteRecord& record);
+    Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats);
     bool IsScattered() const;
     void Drop(const Page& page);

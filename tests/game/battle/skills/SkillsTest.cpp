@@ -173,6 +173,24 @@ TEST_F(SkillsTest, ATombGivesUpItsDeadOnlyOnceTheDefendersAreGone)
     EXPECT_EQ(CountFighting(false, static_cast<int>(row.parm1)), row.parm2);
 }
 
+TEST_F(SkillsTest, BetweenFightsABarracksRefillsItsGarrisonAndNoMore)
+{
+    constexpr int kCrabs = 3;
+    StageCfgMgr::Instance().Dict().At(arena->enemy->StageId()).soldiers = Format("101001-{0}", kCrabs);
+    arena->enemy->AddBattleUnits();
+    Arena::Muster(arena->enemy, Arena::kBarracks);
+    for (int i = 0; i < kCrabs; i++)
+        arena->enemy->RemoveBattleUnit(101001);
+    ASSERT_GT(arena->enemy->DeadBattleUnitCount(), 1);
+
+    RunSeconds(60);
+    EXPECT_EQ(arena->enemy->DeadBattleUnitCount(), 0);
+    // Summons would fade at the end of the next fight.
+    Arena::Muster(arena->home, kDummy);
+    arena->Start();
+    EXPECT_TRUE(std::ranges::none_of(Battle().GetAllBattleUnit(false), &BattleUnit::IsSummoned));
+}
+
 TEST_F(SkillsTest, TheHornCallsTheNeighboursButNotTheirBuildings)
 {
     constexpr int kCrab = 101001;
