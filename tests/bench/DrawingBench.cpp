@@ -25,7 +25,7 @@ constexpr const char* kUnit = R"(
   <sprite sprite="BattleUnit/shadow" pos="0 0.7" scale="0.28 0.04" order="2"/>
 </node>)";
 
-// The frames of each of the first few looks.
+// The frames of each of the first few looks. Bosses come one to a fight, not in crowds.
 std::vector<std::vector<Sprite>> Looks()
 {
     std::map<std::string, std::vector<Sprite>> byFolder;
@@ -33,7 +33,7 @@ std::vector<std::vector<Sprite>> Looks()
         byFolder[frame.Path().substr(0, frame.Path().rfind('/'))].push_back(frame);
     std::vector<std::vector<Sprite>> looks;
     for (const auto& [folder, frames] : byFolder) {
-        if (frames.size() > 1 && looks.size() < kLookCount)
+        if (frames.size() > 1 && folder.find("boss_") == folder.npos && looks.size() < kLookCount)
             looks.push_back(frames);
     }
     return looks;
