@@ -1,0 +1,17 @@
+#include "game/home/Payout.h"
+
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/rules/PropType.h"
+
+Action Payout(int propType, std::int64_t amount)
+{
+    return [propType, amount] {
+        if (propType == PropType::Gold)
+            Game::user->AddGlod(amount);
+        else if (propType == PropType::Wood)
+            Game::user->AddWood(amount);
+        else if (propType == PropType::Diamond)
+            Game::user->AddDiamond(amount);
+    };
+}
