@@ -168,7 +168,9 @@ void StageTaskPage::ShakeScroll()
 {
     Keep(Tweens::ShakePosition(tranScrollRoot, kShakeSeconds, {.strength = 10}));
     Keep(Tweens::ShakeRotation(tranScrollRoot, kShakeSeconds, {.strength = 1}));
-    Keep(Tweens::ShakeScale(tranScrollRoot, kShakeSeconds, {.strength = 0.05f})).OnComplete([this] { RevealDetails(); });
+    Keep(Tweens::ShakeScale(tranScrollRoot, kShakeSeconds, {.strength = 0.05f})).OnComplete([this] {
+        RevealDetails();
+    });
 }
 
 void StageTaskPage::RevealDetails()
