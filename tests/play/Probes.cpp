@@ -40,6 +40,7 @@ const Probe kProbes[] = {
     PROBE(guide, GuideMgr::IsOnGuide() ? GuideMgr::GuideKey() : "none"),
 
     PROBE(playerName, Game::user->PlayerName()),
+    PROBE(avatar, Game::user->PlayerAvatar()),
     PROBE(gold, Game::user->Gold()),
     PROBE(wood, Game::user->Wood()),
     PROBE(diamond, Game::user->Diamond()),

@@ -6,7 +6,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/Utils.h"
 #include "game/fx/FlyEffectMgr.h"
-#include "game/home/Payout.h"
+#include "game/fx/Payout.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/DailyRewardDataMgr.h"
 #include "game/services/PlatformManager.h"

@@ -40,7 +40,8 @@ void TopBarPage::Bind(Binder& bind)
                   fadeMoveTopRight, diamonAddGo);
     BIND_REQUIRED(textLevel, textDesc, textName, stageText, textMaxWood, textMaxGold);
     BIND_HANDLERS(MsgGoldChanged, MsgDiamondChanged, MsgWoodChanged, MsgMedalChanged, MsgShakeHomeTopBarIcon,
-                  MsgMainBuildingUpgradeFinished, MsgSoldiersCountChange, MsgGoldMaxOrWoodMaxChanged);
+                  MsgMainBuildingUpgradeFinished, MsgSoldiersCountChange, MsgGoldMaxOrWoodMaxChanged,
+ MsgOpenOrCloseDialog);
     BIND_HANDLERS(OnClickGold, OnClickWood, OnClickMedal, OnClickSoldiers, OnClickDiamond, OnClickPlayerInfo);
 }
 
@@ -49,7 +50,7 @@ void TopBarPage::Init()
     for (const char* message : {MsgEventDefine::MsgGoldChanged, MsgEventDefine::MsgDiamondChanged,
                                 MsgEventDefine::MsgWoodChanged, MsgEventDefine::MsgSoldiersCountChange,
                                 MsgEventDefine::MsgShakeHomeTopBarIcon, MsgEventDefine::MsgMainBuildingUpgradeFinished,
-                                MsgEventDefine::MsgGoldMaxOrWoodMaxChanged, MsgEventDefine::MsgMedalChanged})
+                                MsgEventDefine::MsgGoldMaxOrWoodMaxChanged, MsgEventDefine::MsgMedalChanged, MsgEventDefine::MsgOpenOrCloseDialog})
         Game::msgCenter->AddMessage(this, message);
     // The canvas takes the window's size after this page is made, and again whenever the window is resized.
     const auto publishSoon = [this] { Tweens::Delay(this, 0, [this] { PublishIcons(); }).SetClock(TweenClock::Frame); };
@@ -86,6 +87,12 @@ void TopBarPage::Show(const Args& datas)
     textName->SetText(Global::GetPlayerName());
     RefreshSoldiersInfo();
     BasePage::Show(datas);
+}
+
+// The player may have been renamed in that dialog.
+void TopBarPage::MsgOpenOrCloseDialog()
+{
+    textName->SetText(Global::GetPlayerName());
 }
 
 void TopBarPage::RefreshCaps()

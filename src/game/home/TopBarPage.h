@@ -34,6 +34,7 @@ private:
     void MsgShakeHomeTopBarIcon(const MsgEvent& event);
     void MsgMainBuildingUpgradeFinished() { RefreshSoldiersInfo(); }
     void MsgSoldiersCountChange() { RefreshSoldiersInfo(); }
+    void MsgOpenOrCloseDialog();
     void MsgGoldMaxOrWoodMaxChanged();
 
     void OnClickGold() { ShowTopBarTips(PropType::Gold, tranGold); }

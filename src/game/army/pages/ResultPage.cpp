@@ -15,6 +15,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
 #include "game/fx/FlyEffectMgr.h"
+#include "game/fx/Payout.h"
 #include "game/rules/Global.h"
 #include "game/rules/Tools.h"
 #include "game/services/PlatformManager.h"
@@ -39,16 +40,7 @@ void Pay(const RewardItem& item, int multiple)
     if (type == PropType::SoldiersChip || type == PropType::HeroChip) {
         Game::user->AddChip(item.RewardId(), static_cast<int>(amount));
     } else if (amount > 0) {
-        FlyEffectMgr::Instance()->FlyEffectToTopBar(type, item.IconPostion(), [type, amount] {
-            if (type == PropType::Diamond)
-                Game::user->AddDiamond(amount);
-            else if (type == PropType::Gold)
-                Game::user->AddGlod(amount);
-            else if (type == PropType::Wood)
-                Game::user->AddWood(amount);
-            else if (type == PropType::Medal)
-                Game::user->AddMedal(amount);
-        });
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(type, item.IconPostion(), Payout(type, amount));
     }
 }
 

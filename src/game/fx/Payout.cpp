@@ -1,4 +1,4 @@
-#include "game/home/Payout.h"
+#include "game/fx/Payout.h"
 
 #include "game/data/User.h"
 #include "game/frame/Game.h"
@@ -13,5 +13,7 @@ Action Payout(int propType, std::int64_t amount)
             Game::user->AddWood(amount);
         else if (propType == PropType::Diamond)
             Game::user->AddDiamond(amount);
+        else if (propType == PropType::Medal)
+            Game::user->AddMedal(amount);
     };
 }

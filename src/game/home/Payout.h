@@ -1,9 +1,0 @@
-#pragma once
-
-#include "engine/core/Callback.h"
-
-#include <cstdint>
-
-// The landing callback of a flying reward: it adds that much gold, wood or diamonds, and saves. Any other kind pays
-// nothing.
-Action Payout(int propType, std::int64_t amount);
