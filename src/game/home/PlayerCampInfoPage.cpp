@@ -1,13 +1,16 @@
 #include "game/home/PlayerCampInfoPage.h"
 
 #include "engine/scene/Binder.h"
+#include "game/army/SoldiersIconItem.h"
 #include "game/frame/Game.h"
+#include "game/frame/LocalizationText.h"
 #include "game/map/Platform.h"
-#include "game/rules/BattleUnitType.h"
+#include "game/rules/Global.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 
 REGISTER_COMPONENT(PlayerCampInfoPage);
+REGISTER_COMPONENT(CampHeroItem);
 
 namespace {
 
@@ -46,4 +49,18 @@ void PlayerCampInfoPage::SortUnitsIntoLists()
 void PlayerCampInfoPage::OnClickClose()
 {
     Game::uiMgr->Popup();
+}
+
+void CampHeroItem::Bind(Binder& bind)
+{
+    BIND_REQUIRED(iconItem, textName);
+}
+
+void CampHeroItem::UpdateItem(const std::any& data, int index)
+{
+    BaseItem::UpdateItem(data, index);
+    const int id = Unbox<Args>(data).Get<BattleInfo>(index).soldiersId;
+    iconItem->InitSoldiersIconItem(id);
+    iconItem->SetIsShowLevel(true);
+    textName->SetKey(Global::GetSoldiersCfg(id)->name);
 }

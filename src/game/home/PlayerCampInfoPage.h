@@ -3,6 +3,7 @@
 #include "game/army/pages/BattleInfoItem.h"
 #include "game/ui/BasePage.h"
 
+class LocalizationText;
 class RecyclingScrollView;
 
 // The dialog that lists the soldiers and the heroes on the player's own island.
@@ -23,4 +24,16 @@ private:
     std::vector<BattleInfo> soldiersDdataList;
     std::vector<BattleInfo> heroDdataList;
     Ref<Platform> plat;
+};
+
+// One hero of that dialog, by name.
+class CampHeroItem : public BaseItem {
+public:
+    void Bind(Binder& bind) override;
+    // data: the list of BattleInfo.
+    void UpdateItem(const std::any& data, int index) override;
+
+private:
+    Ref<SoldiersIconItem> iconItem;
+    Ref<LocalizationText> textName;
 };

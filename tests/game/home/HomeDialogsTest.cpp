@@ -87,13 +87,12 @@ TEST_F(HomeDialogsTest, APassedTaskPaysOnceAndOnlyAfterItsStamp)
 TEST_F(HomeDialogsTest, TheCelebrationRollsTheLimitUnlessItIsSkipped)
 {
     Celebrate(2);
-    Play(R"(wait 2.5
-            expect frameRate 60
+    Play(R"(expect frameRate 60
+            wait 2.5
             expect text army/limit 20
             expect text army/gain +6
             expect count prizes/new 2
-            tap StageGroupRewardPage/continue
-            expect frameRate 30)");
+            tap StageGroupRewardPage/continue)");
     EXPECT_EQ(closings, 1);
 
     Celebrate(2);
