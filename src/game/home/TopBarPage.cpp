@@ -41,16 +41,17 @@ void TopBarPage::Bind(Binder& bind)
     BIND_REQUIRED(textLevel, textDesc, textName, stageText, textMaxWood, textMaxGold);
     BIND_HANDLERS(MsgGoldChanged, MsgDiamondChanged, MsgWoodChanged, MsgMedalChanged, MsgShakeHomeTopBarIcon,
                   MsgMainBuildingUpgradeFinished, MsgSoldiersCountChange, MsgGoldMaxOrWoodMaxChanged,
- MsgOpenOrCloseDialog);
+                  MsgOpenOrCloseDialog);
     BIND_HANDLERS(OnClickGold, OnClickWood, OnClickMedal, OnClickSoldiers, OnClickDiamond, OnClickPlayerInfo);
 }
 
 void TopBarPage::Init()
 {
-    for (const char* message : {MsgEventDefine::MsgGoldChanged, MsgEventDefine::MsgDiamondChanged,
-                                MsgEventDefine::MsgWoodChanged, MsgEventDefine::MsgSoldiersCountChange,
-                                MsgEventDefine::MsgShakeHomeTopBarIcon, MsgEventDefine::MsgMainBuildingUpgradeFinished,
-                                MsgEventDefine::MsgGoldMaxOrWoodMaxChanged, MsgEventDefine::MsgMedalChanged, MsgEventDefine::MsgOpenOrCloseDialog})
+    for (const char* message :
+         {MsgEventDefine::MsgGoldChanged, MsgEventDefine::MsgDiamondChanged, MsgEventDefine::MsgWoodChanged,
+          MsgEventDefine::MsgSoldiersCountChange, MsgEventDefine::MsgShakeHomeTopBarIcon,
+          MsgEventDefine::MsgMainBuildingUpgradeFinished, MsgEventDefine::MsgGoldMaxOrWoodMaxChanged,
+          MsgEventDefine::MsgMedalChanged, MsgEventDefine::MsgOpenOrCloseDialog})
         Game::msgCenter->AddMessage(this, message);
     // The canvas takes the window's size after this page is made, and again whenever the window is resized.
     const auto publishSoon = [this] { Tweens::Delay(this, 0, [this] { PublishIcons(); }).SetClock(TweenClock::Frame); };
