@@ -140,3 +140,10 @@ TEST(Args, GivesBackExactTypesOnly)
 }
 
 } // namespace
+
+TEST(MathFraction, ABarWithoutALimitIsEmpty)
+{
+    EXPECT_EQ(Math::Fraction(0, 0), 0);
+    EXPECT_EQ(Math::Fraction(5, 0), 0);
+    EXPECT_EQ(Math::Fraction(1, 4), 0.25f);
+}
