@@ -6,7 +6,6 @@
 #include "game/frame/MsgCenter.h"
 #include "game/home/HomePageGuide.h"
 #include "game/home/HomePageHelper.h"
-#include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
 #include "game/map/PlatformOption.h"
 #include "game/ui/UIManager.h"
@@ -16,9 +15,9 @@ REGISTER_COMPONENT(HomePage);
 
 void HomePage::Bind(Binder& bind)
 {
-    BIND_REQUIRED(fadeMoveTopLeft, fadeMoveBottomLeft, fadeMoveBottomLeft1, fadeMoveBottomRight, homePageGuide);
-    BIND_HANDLERS(MsgOpenOrCloseDialog, OnClickSetup, OnClickRecharge, OnClickTask, OnClickSoldiersCamp,
-                  OnClickSoldiersUpgrade, OnClickRes, OnClickHeroRevive, OnClickAriDrop, OnClickGotoMainCity);
+    HubPage::Bind(bind);
+    BIND_REQUIRED(fadeMoveTopLeft, homePageGuide);
+    BIND_HANDLERS(MsgOpenOrCloseDialog, OnClickSoldiersCamp, OnClickHeroRevive, OnClickGotoMainCity);
 }
 
 void HomePage::Init()
@@ -64,65 +63,15 @@ void HomePage::Tick(float dt)
 
 void HomePage::MsgOpenOrCloseDialog(const MsgEvent& event)
 {
-    if (event.datas.Get<bool>(0)) {
-        OpenOtherDialogAction();
-    } else if (Game::uiMgr->GetDialogShowCount() == 0) {
-        CloseOtherDialogAction();
+    if (SlideWithDialogs(event)) {
         pageHelper->RefreshRedPoint();
         homePageGuide->ShowAction();
     }
 }
 
-void HomePage::OpenOtherDialogAction(Action onHidden)
-{
-    fadeMoveBottomLeft->HideAction();
-    fadeMoveBottomLeft1->HideAction();
-    fadeMoveBottomRight->HideAction(std::move(onHidden));
-}
-
-void HomePage::CloseOtherDialogAction()
-{
-    for (const auto& group : {fadeMoveBottomLeft, fadeMoveBottomLeft1, fadeMoveBottomRight})
-        group->ShowAction();
-}
-
 void HomePage::OpenOverTheHands(PageType dialog)
 {
-    Game::uiMgr->ShowDialog(dialog);
-    OpenOtherDialogAction([this] { homePageGuide->HideAction(); });
-}
-
-void HomePage::OnClickRecharge()
-{
-    OpenOtherDialogAction([] {
-        Game::uiMgr->HidePage(PageType::HomePage);
-        Game::uiMgr->ShowPage(PageType::RechargePage, {0});
-    });
-}
-
-void HomePage::OnClickSetup()
-{
-    Game::uiMgr->ShowDialog(PageType::SetupPage);
-}
-
-void HomePage::OnClickTask()
-{
-    Game::uiMgr->ShowDialog(PageType::StageTaskPage, {StageTaskPage::Param{Game::user->StageGroup()}});
-}
-
-void HomePage::OnClickSoldiersUpgrade()
-{
-    Game::uiMgr->ShowDialog(PageType::SoldiersUpdradePage);
-}
-
-void HomePage::OnClickRes()
-{
-    Game::uiMgr->ShowDialog(PageType::ResPage);
-}
-
-void HomePage::OnClickAriDrop()
-{
-    Game::uiMgr->ShowDialog(PageType::AirDropPage);
+    OpenAndSlideOut(dialog, [this] { homePageGuide->HideAction(); });
 }
 
 void HomePage::OnClickGotoMainCity()

@@ -1,11 +1,11 @@
 #include "game/home/HomePageHelper.h"
 
 #include "engine/scene/Binder.h"
-#include "game/army/SoldiersDataMgr.h"
 #include "game/frame/AudioMgr.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
+#include "game/home/HubPage.h"
 #include "game/home/RedPointBase.h"
 #include "game/map/IslandManager.h"
 #include "game/map/PlatformOption.h"
@@ -82,10 +82,7 @@ void HomePageHelper::MsgClickPlatform(const MsgEvent& event)
 
 void HomePageHelper::SetHeroReviveStatus()
 {
-    const SoldiersDataMgr& units = SoldiersDataMgr::Instance();
-    tranHeroReviveBtn->SetActive(units.GetHeroDieCount() > 0);
-    bhvCountDown->SetCountDownFinish([this] { tranHeroReviveBtn->GetComponent<RedPointBase>()->RefeshRedPoint({}); });
-    bhvCountDown->Init(units.GetShowHeroReviveCountDown());
+    HubPage::ShowReviveOffer(tranHeroReviveBtn, *bhvCountDown);
 }
 
 void HomePageHelper::FlyAirDrop()

@@ -1,0 +1,367 @@
+#include "game/city/Building.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/city/MainCityDataMgr.h"
+#include "game/city/MainCityMgr.h"
+#include "game/config/Rows.h"
+#include "game/frame/Game.h"
+#include "game/frame/Localization.h"
+#include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
+#include "game/fx/EffectManager.h"
+#include "game/map/PlatformRaycast.h"
+#include "game/rules/Global.h"
+#include "game/ui/behaviours/BhvCountDown.h"
+
+REGISTER_COMPONENT(BuildingUpgrading);
+REGISTER_COMPONENT(Building);
+REGISTER_COMPONENT(BuildingBank);
+REGISTER_COMPONENT(BuildingGoldStorage);
+REGISTER_COMPONENT(BuildingWoodStorage);
+REGISTER_COMPONENT(WallBuilding);
+REGISTER_COMPONENT(DefenceTowerBuilding);
+REGISTER_COMPONENT(BuildingClick);
+
+namespace {
+
+constexpr float kHalfBlinkSeconds = 0.3f;
+constexpr Color kBlinkTint{0.6f, 0.6f, 0.6f, 1};
+constexpr float kBankCheckSeconds = 5;
+constexpr float kPressSeconds = 0.05f;
+
+void FadeTo(Ref<CanvasGroup> group, float alpha)
+{
+    constexpr float kSeconds = 0.2f;
+    Tweens::KillAll(group);
+    Tweens::Fade(group, alpha, kSeconds).SetClock(TweenClock::Frame);
+}
+
+} // namespace
+
+void UpgradeClock::Set(const BuildingCfg& cfg, std::int64_t secondsLeft)
+{
+    upgradeTime = static_cast<float>(cfg.upgradeTime) * 60;
+    timeLeft = static_cast<float>(secondsLeft);
+}
+
+void BuildingUpgrading::Bind(Binder& bind)
+{
+    BIND_REQUIRED(canvasGroup, bhvCountDown);
+    BIND_FIELDS(imgProgress);
+}
+
+void BuildingUpgrading::OnCreate()
+{
+    bhvCountDown->SetCountDownFinish([this] { UpgradeBuildingDone(); });
+}
+
+void BuildingUpgrading::SetBuidlding(Ref<Building> owner)
+{
+    Hide();
+    building = owner;
+    ResetTimeLeft();
+    Show();
+}
+
+void BuildingUpgrading::ResetTimeLeft()
+{
+    const int seconds = MainCityDataMgr::Instance().GetBuildingUpgradeCountDown(building->GetBuildingType());
+    clock.Set(building->GetBuildingIdCfg(), seconds);
+    bhvCountDown->Init(seconds);
+}
+
+void BuildingUpgrading::Show()
+{
+    if (clock.timeLeft <= 0 || node->IsActiveSelf())
+        return;
+    node->SetActive(true);
+    FadeTo(canvasGroup, 1);
+    UpdateProgress();
+}
+
+void BuildingUpgrading::HideAction()
+{
+    FadeTo(canvasGroup, 0);
+}
+
+void BuildingUpgrading::Tick(float dt)
+{
+    bhvCountDown->Tick(dt);
+    clock.Tick(dt);
+    UpdateProgress();
+}
+
+void BuildingUpgrading::UpdateProgress()
+{
+    if (node->IsActiveSelf() && imgProgress)
+        imgProgress->SetFillAmount(clock.Progress());
+}
+
+void BuildingUpgrading::UpgradeBuildingDone()
+{
+    HideAction();
+    Game::mainCityMgr->FinishUpgrade(building->GetBuildingType(), false);
+}
+
+void Building::Bind(Binder& bind)
+{
+    BIND_REQUIRED(buildingType, textName, textLevel, infoCanvasGroup, buildingUpgrading, tranUpgradeTag);
+    BIND_FIELDS(sprIcon, sprFence, tranSelectTag);
+}
+
+std::string Building::NameOfType(BuildingType type)
+{
+    return Localization::Get("BuildingName" + ToText(static_cast<int>(type)));
+}
+
+void Building::Init(int level)
+{
+    if (level <= 0) {
+        node->SetActive(false);
+        return;
+    }
+    buildingLevel = level;
+    buildingUpgrading->SetBuidlding(this);
+    RefreshUpgradeTag();
+    textName->SetText(NameOfType(buildingType));
+    ShowLevel();
+    node->SetActive(true);
+    ResetShowFence();
+    Tweens::KillAll(infoCanvasGroup);
+    infoCanvasGroup->SetAlpha(0);
+}
+
+void Building::ShowLevel()
+{
+    buildingCfg = &GetBuildingIdCfg();
+    textLevel->SetText("Lv:" + ToText(buildingLevel));
+    UpdateSkin();
+}
+
+const BuildingCfg& Building::RowOfLevel() const
+{
+    const BuildingCfg* row = MainCityDataMgr::Instance().GetBuildingCfg(buildingType, buildingLevel);
+    if (row == nullptr)
+        throw Error(ToText(buildingType) + " has no level " + ToText(buildingLevel));
+    return *row;
+}
+
+const BuildingCfg& Building::GetBuildingIdCfg() const
+{
+    const BuildingCfg& row = RowOfLevel();
+    Log::Debug("GetBuildingIdCfg id = " + ToText(row.ID));
+    return row;
+}
+
+void Building::UpdateSkin()
+{
+    sprIcon->SetSprite(ResMgr::GetMainCityBuilding(buildingCfg->res));
+}
+
+bool Building::IsUpgrading() const
+{
+    return !GetCountDown()->IsDone();
+}
+
+void Building::Upgrade()
+{
+    buildingUpgrading->SetBuidlding(this);
+    RefreshUpgradeTag();
+}
+
+void Building::UpgradeFinished()
+{
+    ++buildingLevel;
+    ShowLevel();
+    buildingUpgrading->SetBuidlding(this);
+    EffectManager::ShowEffect("buildingUpgrade", node->Position());
+    RefreshUpgradeTag();
+}
+
+void Building::ResetUpdateTime()
+{
+    if (IsBuilt())
+        buildingUpgrading->ResetTimeLeft();
+}
+
+void Building::ShowInfo()
+{
+    ResetShowFence();
+    FadeTo(infoCanvasGroup, 1);
+    StartBlickAction();
+    buildingUpgrading->Hide();
+}
+
+void Building::HideInfo()
+{
+    FadeTo(infoCanvasGroup, 0);
+    StopBlickAction();
+    buildingUpgrading->SetBuidlding(this);
+    ResetShowFence();
+}
+
+void Building::RefreshUpgradeTag()
+{
+    tranUpgradeTag->SetActive(MainCityDataMgr::Instance().IsCanBuildingUpgrade(buildingType));
+}
+
+void Building::ResetShowFence()
+{
+    if (sprFence)
+        sprFence->node->SetActive(IsUpgrading());
+}
+
+void Building::StartBlickAction()
+{
+    StopBlickAction();
+    tweenBlink = Tweens::Sequence(this)
+                     .Append(Tweens::Tint(sprIcon, kBlinkTint, kHalfBlinkSeconds))
+                     .Append(Tweens::Tint(sprIcon, Color::White(), kHalfBlinkSeconds))
+                     .SetLoops(Tween::kForever);
+    if (tranSelectTag)
+        tranSelectTag->SetActive(true);
+}
+
+void Building::StopBlickAction()
+{
+    tweenBlink.Kill();
+    sprIcon->SetColor(Color::White());
+    if (tranSelectTag)
+        tranSelectTag->SetActive(false);
+}
+
+void BuildingBank::Bind(Binder& bind)
+{
+    Building::Bind(bind);
+    BIND_REQUIRED(tagCanvasGroup, tranMoreTag, tranFullTag);
+}
+
+void BuildingBank::ShowInfo()
+{
+    Building::ShowInfo();
+    RefreshUpgradeTag();
+    FadeTo(tagCanvasGroup, 0);
+    tweenCheckReward.Kill();
+    tweenCheckReward = Tweens::Sequence(this)
+                           .AppendInterval(kBankCheckSeconds)
+                           .AppendCallback([this] { ResetRewardInfo(); })
+                           .SetLoops(Tween::kForever);
+}
+
+void BuildingBank::HideInfo()
+{
+    Building::HideInfo();
+    FadeTo(tagCanvasGroup, 1);
+}
+
+void BuildingBank::RefreshUpgradeTag()
+{
+    Building::RefreshUpgradeTag();
+    ResetRewardInfo();
+}
+
+void BuildingBank::ResetRewardInfo()
+{
+    const MainCityDataMgr& city = MainCityDataMgr::Instance();
+    const bool hasIncome = city.IsShowBankReward();
+    const bool showsBadge = hasIncome && !IsUpgrading();
+    tagCanvasGroup->node->SetActive(hasIncome);
+    tranFullTag->SetActive(showsBadge && city.IsBankFull());
+    tranMoreTag->SetActive(showsBadge && !city.IsBankFull());
+}
+
+void BuildingStorage::Bind(Binder& bind)
+{
+    Building::Bind(bind);
+    BIND_REQUIRED(fullTagCanvasGroup);
+}
+
+void BuildingStorage::ShowInfo()
+{
+    Building::ShowInfo();
+    FadeTo(fullTagCanvasGroup, 0);
+}
+
+void BuildingStorage::HideInfo()
+{
+    Building::HideInfo();
+    FadeTo(fullTagCanvasGroup, 1);
+}
+
+void BuildingStorage::RefreshUpgradeTag()
+{
+    Building::RefreshUpgradeTag();
+    fullTagCanvasGroup->node->SetActive(IsFull() && !IsUpgrading());
+}
+
+bool BuildingGoldStorage::IsFull() const
+{
+    return MainCityDataMgr::Instance().IsGoldFull();
+}
+
+bool BuildingWoodStorage::IsFull() const
+{
+    return MainCityDataMgr::Instance().IsWoodFull();
+}
+
+void WallBuilding::Bind(Binder& bind)
+{
+    Building::Bind(bind);
+    BIND_REQUIRED(sprWall1, sprWall2, sprDoorOpen, sprDoorClose);
+}
+
+void WallBuilding::UpdateSkin()
+{
+    const std::string folder = buildingCfg->res + "/";
+    const auto dress = [&](const char* wall1, const char* wall2, const std::string& door) {
+        sprWall1->SetSprite(ResMgr::GetPlatfromSprite(folder + wall1));
+        sprWall2->SetSprite(ResMgr::GetPlatfromSprite(folder + wall2));
+        sprDoorClose->SetSprite(ResMgr::GetPlatfromSprite(folder + door));
+        sprDoorOpen->SetSprite(ResMgr::GetPlatfromSprite(folder + door + "_open"));
+    };
+    if (GetBuildingType() == BuildingType::WallTop) {
+        dress("up_up", "up_up", "door_up");
+    } else if (GetBuildingType() == BuildingType::WallBottom) {
+        Log::Debug("SetBottomWall wallPath = " + folder);
+        dress("down_down", "down_down", "door_up");
+    } else {
+        dress("up_down", "down_up", "door_left");
+    }
+}
+
+void BuildingClick::Bind(Binder& bind)
+{
+    BIND_FIELDS(isUi, tapEvent, scaleMin);
+}
+
+void BuildingClick::OnCreate()
+{
+    platformClick = GetComponent<PlatformClick>();
+    platformClick->OnClicked = [this](Vec2) { tapEvent(); };
+    platformClick->OnClickDown = [this](Vec2) { SetPressed(true); };
+    platformClick->OnClickUp = [this](Vec2) { SetPressed(false); };
+}
+
+void BuildingClick::OnDisable()
+{
+    SetPressed(false);
+}
+
+void BuildingClick::SetPressed(bool isPressed)
+{
+    if (!isUi || std::exchange(isHeld, isPressed) == isPressed)
+        return;
+    Global::isTouchBuildingUi = isPressed;
+    shrink.Kill();
+    if (isPressed)
+        shrink = Tweens::Scale(node, scaleMin, kPressSeconds);
+    else
+        node->SetScale(1);
+}

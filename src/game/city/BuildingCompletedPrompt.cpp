@@ -1,0 +1,63 @@
+#include "game/city/BuildingCompletedPrompt.h"
+
+#include "engine/core/Statics.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/city/Building.h"
+#include "game/city/MainCityDataMgr.h"
+#include "game/config/Rows.h"
+#include "game/frame/Localization.h"
+#include "game/frame/ResMgr.h"
+#include "game/fx/FrameAnimator.h"
+
+REGISTER_COMPONENT(BuildingCompletedPrompt);
+const StaticReset BuildingCompletedPrompt::reset(Lifetime::Scene, queueBuildings);
+
+namespace {
+
+constexpr float kHiddenY = 200;
+constexpr float kShownY = -10;
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kStaySeconds = 2;
+
+} // namespace
+
+void BuildingCompletedPrompt::Bind(Binder& bind)
+{
+    BIND_REQUIRED(tranTop, imgIcon, textDesc1, textDesc2, effect);
+}
+
+void BuildingCompletedPrompt::Show()
+{
+    node->SetActive(true);
+    if (queueBuildings.size() == 1)
+        ShowBuildingInfo();
+}
+
+void BuildingCompletedPrompt::ShowBuildingInfo()
+{
+    const BuildingType type = queueBuildings.front();
+    node->SetAsLastSibling();
+    effect->node->SetActive(false);
+    tranTop->SetLocalPosition({0, kHiddenY});
+    imgIcon->SetSprite(ResMgr::GetMainCityBuilding(MainCityDataMgr::Instance().GetBuildingCurLevelCfg(type)->res));
+    imgIcon->SetNativeSize();
+    textDesc1->SetText(Building::NameOfType(type));
+    textDesc2->SetText(Localization::Get("common_prompt_22"));
+
+    // An upgrade can end during a fight, whose pauses are not the banner's.
+    Tweens::Sequence(this)
+        .SetClock(TweenClock::Frame)
+        .Append(Tweens::LocalMoveY(tranTop, kShownY, kSlideSeconds).SetEase(Ease::OutBack))
+        .AppendCallback([this] {
+            effect->node->SetActive(true);
+            effect->Play("animation");
+        })
+        .AppendInterval(kStaySeconds)
+        .Append(Tweens::LocalMoveY(tranTop, kHiddenY, kSlideSeconds).SetEase(Ease::OutBack))
+        .OnComplete([this] {
+            queueBuildings.pop_front();
+            queueBuildings.empty() ? Hide() : ShowBuildingInfo();
+        });
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/city/BuildingType.h"
+
+#include <deque>
+
+class FrameAnimator;
+class Image;
+class Text;
+
+// The banner that announces finished upgrades, one after the other.
+class BuildingCompletedPrompt : public Component {
+public:
+    // The first is the one on show.
+    static inline std::deque<BuildingType> queueBuildings;
+
+    void Bind(Binder& bind) override;
+    // After each addition to the queue.
+    void Show();
+    void Hide() { node->SetActive(false); }
+
+private:
+    void ShowBuildingInfo();
+
+    static const class StaticReset reset;
+
+    Ref<Node> tranTop;
+    Ref<Image> imgIcon;
+    Ref<Text> textDesc1;
+    Ref<Text> textDesc2;
+    Ref<FrameAnimator> effect;
+};

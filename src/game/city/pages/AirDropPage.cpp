@@ -1,0 +1,94 @@
+#include "game/city/pages/AirDropPage.h"
+
+#include "engine/core/Strings.h"
+#include "engine/scene/Binder.h"
+#include "engine/ui/Text.h"
+#include "game/army/RewardItem.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/home/Payout.h"
+#include "game/rules/Global.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/PlatformManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/behaviours/ButtonExpand.h"
+
+REGISTER_COMPONENT(AirDropPage);
+
+namespace {
+
+constexpr int kLowestPrice = 10;
+constexpr int kFreePopulation = 40;
+constexpr float kArmiesInACrate = 1.5f;
+constexpr Vec2 kBelowTheIcon{0, -50};
+
+} // namespace
+
+void AirDropPage::Bind(Binder& bind)
+{
+    BIND_REQUIRED(leftItem, rightItem, textDiamond, btnDiamond, btnVideo);
+    BIND_HANDLERS(OnClickClose, OnClickDiamond, OnClickVideo);
+}
+
+void AirDropPage::Show(const Args& datas)
+{
+    BasePage::Show(datas);
+    spendDiamond = std::max(Global::GetPopulationLimit() - kFreePopulation, kLowestPrice);
+    textDiamond->SetText(ToText(spendDiamond));
+
+    int gold = 0;
+    int wood = 0;
+    Global::CalcArmyToMaxPowerRes(gold, wood);
+    rewardInfos = {{PropType::Gold, Math::ToInt(static_cast<float>(gold) * kArmiesInACrate)},
+                   {PropType::Wood, Math::ToInt(static_cast<float>(wood) * kArmiesInACrate)}};
+    rightItem->InitRewardItem(rewardInfos[0], false);
+    leftItem->InitRewardItem(rewardInfos[1], false);
+
+    for (const Ref<ButtonExpand>& button : {btnDiamond, btnVideo}) {
+        button->SetIsGray(false);
+        button->SetIsCanClick(true);
+    }
+}
+
+void AirDropPage::OnClickClose()
+{
+    Game::uiMgr->Popup();
+}
+
+void AirDropPage::OnClickDiamond()
+{
+    if (!Game::user->IsDiamondEnough(spendDiamond, true))
+        return;
+    Game::user->AddDiamond(-spendDiamond);
+    ColloctReward(1);
+    btnDiamond->SetIsGray(true);
+    btnVideo->SetIsCanClick(false);
+    LogPurchase("gems_");
+}
+
+void AirDropPage::OnClickVideo()
+{
+    btnVideo->SetIsGray(true);
+    btnDiamond->SetIsCanClick(false);
+    Game::platMgr->ShowVideoAd("airDrop", [self = Ref(this)](int) {
+        self->ColloctReward(multiple);
+        self->LogPurchase("ads_");
+    });
+}
+
+void AirDropPage::LogPurchase(const std::string& means) const
+{
+    AnalyticsMgr::LogEvent("airdrop_buy", "type", means + ToText(spendDiamond));
+}
+
+void AirDropPage::ColloctReward(int times)
+{
+    const auto closeThisDialog = [] {
+        if (Game::uiMgr->IsTopDialog(PageType::AirDropPage))
+            Game::uiMgr->Popup();
+    };
+    Payout::Fly({PropType::Wood, rewardInfos[1].RewardCount * times}, leftItem->node->Child(0)->Position() + kBelowTheIcon,
+                closeThisDialog);
+    Payout::Fly({PropType::Gold, rewardInfos[0].RewardCount * times}, rightItem->node->Child(0)->Position() + kBelowTheIcon);
+    Game::uiMgr->PostNotification(PageType::HomePage, {UINotifyType::HomeHideAirDropBtn});
+}
