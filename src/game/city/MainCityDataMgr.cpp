@@ -31,17 +31,17 @@ BuildingType FirstOfGroup(BuildingType type)
     return MainCityDataMgr::IsDefenceTowerBuildingType(type) ? BuildingType::DefenceTower1 : type;
 }
 
-std::vector<int> IdsOf(const std::string& list)
-{
-    return SheetGenCommonFunc::GetListInt(list, ';');
-}
-
 } // namespace
 
 void BuildingProductionInfo::Add(const BuildingProductionInfo& other)
 {
     gold += other.gold;
     wood += other.wood;
+}
+
+std::vector<int> MainCityDataMgr::IdsOf(const std::string& list)
+{
+    return SheetGenCommonFunc::GetListInt(list, ';');
 }
 
 MainCityDataMgr::MainCityDataMgr()

@@ -31,6 +31,8 @@ public:
 
     static bool IsWallBuildingType(BuildingType type);
     static bool IsDefenceTowerBuildingType(BuildingType type);
+    // Of one of a row's lists of unlocks.
+    static std::vector<int> IdsOf(const std::string& list);
     // None for the ids from 50 on, which name features instead of buildings.
     static BuildingType UnLockFuncIdChangeToBuildingType(int id);
     const std::vector<BuildingType>& GetBuildingAllTypes() const { return buildingAllTypes; }

@@ -20,10 +20,14 @@ namespace {
 
 // Heard only while the city is shown.
 const char* const kMessages[] = {
-    MsgEventDefine::MsgBuildingUpgrade,         MsgEventDefine::MsgBuildingUpgradeFinished,
-    MsgEventDefine::MsgBuildingUpgradeCanceled, MsgEventDefine::MsgUnLockNewBuilding,
-    MsgEventDefine::MsgGoldChanged,             MsgEventDefine::MsgWoodChanged,
-    MsgEventDefine::MsgOnForeground,            MsgEventDefine::MsgUnLockSoldiersOrHero,
+    MsgEventDefine::MsgBuildingUpgrade,
+    MsgEventDefine::MsgBuildingUpgradeFinished,
+    MsgEventDefine::MsgBuildingUpgradeCanceled,
+    MsgEventDefine::MsgUnLockNewBuilding,
+    MsgEventDefine::MsgGoldChanged,
+    MsgEventDefine::MsgWoodChanged,
+    MsgEventDefine::MsgOnForeground,
+    MsgEventDefine::MsgUnLockSoldiersOrHero,
     MsgEventDefine::MsgHeroRevive,
 };
 
@@ -45,8 +49,9 @@ void MainCityPlatformHelper::Init()
     buildingInfo->Hide();
     ship->Init();
     PlatformRaycast::OnClickEmpty.Add(this, [this](Vec2) { ClickInvalidZone(); });
-    for (const Ref<Building>& building : {wallTop, wallBottom, wallLeft, wallRight, mainBuilding, goldStorage,
-                                          woodStorage, bank, defenceTower1, defenceTower2, defenceTower3, defenceTower4})
+    for (const Ref<Building>& building :
+         {wallTop, wallBottom, wallLeft, wallRight, mainBuilding, goldStorage, woodStorage, bank, defenceTower1,
+          defenceTower2, defenceTower3, defenceTower4})
         dictBuilding[building->GetBuildingType()] = building;
     InitBuildings();
 }

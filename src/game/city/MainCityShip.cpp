@@ -5,11 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/city/MainCityDataMgr.h"
-#include "game/data/User.h"
-#include "game/frame/Game.h"
 #include "game/frame/Utils.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/fx/FrameAnimator.h"
+#include "game/fx/Payout.h"
 #include "game/rules/Global.h"
 
 #include <cmath>
@@ -21,19 +20,6 @@ namespace {
 constexpr Vec2 kEntry{10, 4};
 constexpr float kExitX = -10;
 constexpr float kSecondsPerUnit = 2;
-
-void Pay(const RewardInfo& reward)
-{
-    User& user = *Game::user;
-    if (reward.RewardType == PropType::Gold)
-        user.AddGlod(reward.RewardCount);
-    else if (reward.RewardType == PropType::Wood)
-        user.AddWood(reward.RewardCount);
-    else if (reward.RewardType == PropType::Medal)
-        user.AddMedal(reward.RewardCount);
-    else if (reward.RewardType == PropType::Diamond)
-        user.AddDiamond(reward.RewardCount);
-}
 
 } // namespace
 
@@ -119,7 +105,7 @@ void MainCityShip::CollectRewards()
         const RewardInfo reward = rewardInfos[i];
         FlyEffectMgr::Instance()->FlyEffectToTopBar(reward.RewardType,
                                                     gameCamera->WorldToScreen(imgs[i]->node->Position()),
-                                                    [reward] { Pay(reward); });
+                                                    Payout(reward.RewardType, reward.RewardCount));
     }
     ++getRewardIndex;
     totalOnlineTime = getRewardIndex < maxRewardCount ? intervalTimes[getRewardIndex] : 0;

@@ -1,5 +1,7 @@
 #include "game/ui/BasePage.h"
 
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "game/ui/behaviours/BhvTweenFadeScale.h"
 
 namespace {
@@ -23,6 +25,8 @@ void BasePage::Show(const Args& newDatas)
 {
     isShow = true;
     datas = newDatas;
+    if (shield)
+        shield->SetActive(false);
     node->SetActive(true);
 }
 
@@ -41,8 +45,20 @@ void BasePage::ShowAction()
 
 void BasePage::HideAction(Action callBack)
 {
-    if (showFadeScale)
-        showFadeScale->ShowAction(initScale, initScale, kFadeOutSeconds, 1, 0, kFadeOutSeconds, std::move(callBack));
-    else
-        callBack();
+    if (!showFadeScale)
+        return callBack();
+    RaiseShield();
+    showFadeScale->ShowAction(initScale, initScale, kFadeOutSeconds, 1, 0, kFadeOutSeconds, std::move(callBack));
+}
+
+void BasePage::RaiseShield()
+{
+    if (!shield) {
+        shield = Node::Create("shield", node);
+        shield->SetAnchors({0, 0}, {1, 1});
+        const Ref<Image> cover = shield->AddComponent<Image>();
+        cover->SetAlpha(0);
+        cover->raycastTarget = true;
+    }
+    shield->SetActive(true);
 }

@@ -28,5 +28,9 @@ protected:
     Args datas;
 
 private:
+    void RaiseShield();
+
+    // Over a page that fades out, so that a second tap neither repeats its action nor closes the dialog below.
+    Ref<Node> shield;
     bool isShow = false;
 };

@@ -6,7 +6,8 @@
 #include "game/army/RewardItem.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "game/home/Payout.h"
+#include "game/fx/FlyEffectMgr.h"
+#include "game/fx/Payout.h"
 #include "game/rules/Global.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/PlatformManager.h"
@@ -83,12 +84,14 @@ void AirDropPage::LogPurchase(const std::string& means) const
 
 void AirDropPage::ColloctReward(int times)
 {
-    const auto closeThisDialog = [] {
+    const auto payWoodAndClose = [pay = Payout(PropType::Wood, rewardInfos[1].RewardCount * times)] {
+        pay();
         if (Game::uiMgr->IsTopDialog(PageType::AirDropPage))
             Game::uiMgr->Popup();
     };
-    Payout::Fly({PropType::Wood, rewardInfos[1].RewardCount * times}, leftItem->node->Child(0)->Position() + kBelowTheIcon,
-                closeThisDialog);
-    Payout::Fly({PropType::Gold, rewardInfos[0].RewardCount * times}, rightItem->node->Child(0)->Position() + kBelowTheIcon);
+    FlyEffectMgr& flights = *FlyEffectMgr::Instance();
+    flights.FlyEffectToTopBar(PropType::Wood, leftItem->node->Child(0)->Position() + kBelowTheIcon, payWoodAndClose);
+    flights.FlyEffectToTopBar(PropType::Gold, rightItem->node->Child(0)->Position() + kBelowTheIcon,
+                              Payout(PropType::Gold, rewardInfos[0].RewardCount * times));
     Game::uiMgr->PostNotification(PageType::HomePage, {UINotifyType::HomeHideAirDropBtn});
 }

@@ -62,7 +62,8 @@ void BankPage::Show(const Args& datas)
     scrollView->SetCommonDatas(passed);
     scrollView->Init(static_cast<int>(passed.size()));
     InitRewards();
-    imgIcon->SetSprite(ResMgr::GetMainCityBuilding(MainCityDataMgr::Instance().GetBuildingCfg(BuildingType::Bank, 1)->res));
+    imgIcon->SetSprite(
+        ResMgr::GetMainCityBuilding(MainCityDataMgr::Instance().GetBuildingCfg(BuildingType::Bank, 1)->res));
     imgIcon->SetNativeSize();
 }
 
@@ -84,5 +85,6 @@ void BankPage::Tick(float dt)
 
 void BankPage::CollectReward(int multiple)
 {
-    CollectFrom(rewardLeftItem->IconPostion() + Vec2{-20, -50}, rewardRightItem->IconPostion() + Vec2{20, -50}, multiple);
+    CollectFrom(rewardLeftItem->IconPostion() + Vec2{-20, -50}, rewardRightItem->IconPostion() + Vec2{20, -50},
+                multiple);
 }

@@ -43,8 +43,8 @@ void BuildingInfoItemGroup::InitItemGroup(BuildingType type, bool showsIncreases
     isShowAddValue = showsIncreases;
     fromPageType = page;
     cfg = city.GetBuildingCurLevelCfg(type);
-    nextCfg =
-        city.IsBuildingFullLevel(type) ? nullptr : city.GetBuildingCfg(type, Game::user->GetBuildingData(type).level + 1);
+    nextCfg = city.IsBuildingFullLevel(type) ? nullptr
+                                             : city.GetBuildingCfg(type, Game::user->GetBuildingData(type).level + 1);
     ShowInfoItems();
 }
 
@@ -53,7 +53,8 @@ std::vector<BuildingInfoItemData> BuildingInfoItemGroup::CollectRows() const
     const bool showsIncreases = nextCfg != nullptr && isShowAddValue;
     std::vector<BuildingInfoItemData> rows;
     std::size_t item = 0;
-    for (const auto figure : {&BuildingCfg::hp, &BuildingCfg::population, &BuildingCfg::maxGold, &BuildingCfg::maxWood}) {
+    for (const auto figure :
+         {&BuildingCfg::hp, &BuildingCfg::population, &BuildingCfg::maxGold, &BuildingCfg::maxWood}) {
         const int increase = showsIncreases ? nextCfg->*figure - cfg->*figure : 0;
         if ((showsIncreases ? increase : cfg->*figure) > 0)
             rows.push_back({infoItemList.at(item), cfg->*figure, increase, ""});
@@ -100,8 +101,9 @@ void BuildingIconItem::UpdateItem(const std::any& data, int index)
     BaseItem::UpdateItem(data, index);
     unLockId = Unbox<int>(data);
     const BuildingType type = MainCityDataMgr::UnLockFuncIdChangeToBuildingType(unLockId);
-    const Sprite sprite = ResMgr::GetMainCityBuilding(
-        type == BuildingType::None ? "UnLockFunc_" + ToText(unLockId) : MainCityDataMgr::Instance().GetBuildingCfg(type, 1)->res);
+    const Sprite sprite = ResMgr::GetMainCityBuilding(type == BuildingType::None
+                                                          ? "UnLockFunc_" + ToText(unLockId)
+                                                          : MainCityDataMgr::Instance().GetBuildingCfg(type, 1)->res);
     for (const Ref<Image>& image : {imgIcon, imgIconShadow}) {
         image->SetSprite(sprite);
         image->SetNativeSize();
@@ -154,10 +156,12 @@ void BuildingUnLockHanlder::ShowUnLockItems(const BuildingCfg& cfg)
         icon->node->SetActive(false);
 
     int place = 0;
-    for (const int id : MainCityDataMgr::IdsOf(cfg.unLockSoldiers + ";" + cfg.unLockHero)) {
-        const Ref<SoldiersIconItem> icon = PlaceIcon(soldiersIconItems, templateSoldiersIconItem, place++);
-        icon->InitSoldiersIconItem(id);
-        icon->SetIsShowUnlockTips(true);
+    for (const std::string& units : {cfg.unLockSoldiers, cfg.unLockHero}) {
+        for (const int id : MainCityDataMgr::IdsOf(units)) {
+            const Ref<SoldiersIconItem> icon = PlaceIcon(soldiersIconItems, templateSoldiersIconItem, place++);
+            icon->InitSoldiersIconItem(id);
+            icon->SetIsShowUnlockTips(true);
+        }
     }
     for (const int id : MainCityDataMgr::IdsOf(cfg.unLockFunc)) {
         PlaceIcon(buildingIconItems, templateBuildingIconItem, place)->UpdateItem(id, place);

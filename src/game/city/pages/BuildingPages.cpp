@@ -97,7 +97,8 @@ void BuildingNextLevelPage::Hide()
 
 void BuildingNextLevelPage::SetTitle(const std::string& ending)
 {
-    textTitle->SetText(Localization::Get("common_btn_7") + " " + Building::NameOfType(param.buildingType) + " " + ending);
+    textTitle->SetText(Localization::Get("common_btn_7") + " " + Building::NameOfType(param.buildingType) + " " +
+                       ending);
 }
 
 void BuildingNextLevelPage::OnClickBg()

@@ -6,7 +6,8 @@
 #include "game/city/StageGroupDataMgr.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
-#include "game/home/Payout.h"
+#include "game/fx/FlyEffectMgr.h"
+#include "game/fx/Payout.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/PlatformManager.h"
 #include "game/ui/UIManager.h"
@@ -41,8 +42,10 @@ bool IncomePage::CollectFrom(Vec2 goldStart, Vec2 woodStart, int multiple)
     if (rewardLeftItem->RewardCount() <= 0)
         return false;
     const auto [gold, wood] = StageGroupDataMgr::Instance().GetAllStageGroupReward();
-    Payout::Fly({PropType::Gold, std::int64_t{gold} * multiple}, goldStart);
-    Payout::Fly({PropType::Wood, std::int64_t{wood} * multiple}, woodStart);
+    FlyEffectMgr::Instance()->FlyEffectToTopBar(PropType::Gold, goldStart,
+                                                Payout(PropType::Gold, std::int64_t{gold} * multiple));
+    FlyEffectMgr::Instance()->FlyEffectToTopBar(PropType::Wood, woodStart,
+                                                Payout(PropType::Wood, std::int64_t{wood} * multiple));
     StageGroupDataMgr::Instance().CollectStageGroupReward();
     rewardLeftItem->ResetCount(0, false);
     rewardRightItem->ResetCount(0, false);

@@ -46,7 +46,8 @@ void MainCityPage::Show(const Args& datas)
     RefreshUnLockFunc();
     BasePage::Show(datas);
     Game::uiMgr->ShowPage(PageType::TopBarPage);
-    Game::sceneCameraControl->SetViewRect(viewRectLeftBottom.x, viewRectLeftBottom.y, viewRectRightUp.x, viewRectRightUp.y);
+    Game::sceneCameraControl->SetViewRect(viewRectLeftBottom.x, viewRectLeftBottom.y, viewRectRightUp.x,
+                                          viewRectRightUp.y);
     Game::islandMgr->SetSeaBg(kSeaSize, kSeaSize);
     RefreshOffers();
     textStage->SetText(Localization::Get("common_btn_11") + " " + ToText(Game::user->StageGroup()));
@@ -110,7 +111,7 @@ void MainCityPage::OnClickPVP()
 void MainCityPage::OnClickOccupy()
 {
     if (Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kCastleModeLevel)
-        Game::instance->ShowOcupyBattle();
+        Game::gameMgr->ShowOcupyBattle();
     else
         Game::uiMgr->ShowTips(Localization::Format("common_prompt_5", kCastleModeLevel));
 }

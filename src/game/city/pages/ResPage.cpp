@@ -16,6 +16,7 @@
 #include "game/ui/Tips.h"
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -73,7 +74,8 @@ void ResCellItem::FlyEffect(Vec2 target, float delay, Ref<Node> parent, Action o
 {
     constexpr int kReach = 30;
     FlyEffectMgr& flights = *FlyEffectMgr::Instance();
-    flights.FlyToTargetPos(PropType::Gold, Scatter(node->Position(), kReach), target, kFlightSeconds, delay, {}, parent);
+    flights.FlyToTargetPos(PropType::Gold, Scatter(node->Position(), kReach), target, kFlightSeconds, delay, {},
+                           parent);
     flights.FlyToTargetPos(PropType::Wood, Scatter(node->Position(), kReach), target, kFlightSeconds,
                            delay + kFlightSeconds, std::move(onArrived), parent);
 }
@@ -135,7 +137,7 @@ void ResPage::Bind(Binder& bind)
 void ResPage::Show(const Args& datas)
 {
     BasePage::Show(datas);
-    const int groups = static_cast<int>(StageGroupCfgMgr::Instance().Rows().size());
+    const int groups = StageGroupCfgMgr::Instance().GetDataCount();
     std::vector<int> pieces(std::max((groups + ResItem::kCellCount - 1) / ResItem::kCellCount, 1));
     std::iota(pieces.begin(), pieces.end(), 1);
     superScrollView->SetCommonDatas(pieces);
@@ -203,8 +205,9 @@ void ResPage::RefreshDesc()
     constexpr int kMostDots = 5;
     const std::string dots(dotIndex, '.');
     dotIndex = (dotIndex + 1) % (kMostDots + 1);
-    textCollecting->SetText(StageGroupDataMgr::Instance().IsCanGetMoreRewards() ? Localization::Get("ResPageDesc_2") + dots
-                                                                                : Localization::Get("ResPageDesc_3"));
+    textCollecting->SetText(StageGroupDataMgr::Instance().IsCanGetMoreRewards()
+                                ? Localization::Get("ResPageDesc_2") + dots
+                                : Localization::Get("ResPageDesc_3"));
 }
 
 void ResPage::CollectReward(int multiple)
