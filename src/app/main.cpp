@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Manifest.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/World.h"
 #include "engine/window/Window.h"
 #include "platform/NotificationService.h"
 #include "platform/Services.h"
@@ -27,7 +28,7 @@ void Play(const AppOptions& options)
     Services::Notifications().onOpened = [&] { window.Raise(); };
 
     FramePacer pacer(FramePacer::Clock::now());
-    for (window.ReadEvents(); !window.IsClosed(); window.ReadEvents()) {
+    for (window.ReadEvents(); !window.IsClosed() && !World::IsQuitRequested(); window.ReadEvents()) {
         app.SetInBackground(window.IsMinimised());
         app.Frame(pacer.BeginFrame(FramePacer::Clock::now()), true);
         if (app.IsInBackground()) {

@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
@@ -26,6 +27,7 @@ struct Probe {
 
 const Probe kProbes[] = {
     PROBE(scene, Scenes::Current()),
+    PROBE(quitting, World::IsQuitRequested()),
     PROBE(frameRate, Time::TargetFrameRate()),
     PROBE(objects, Object::LiveCount()),
     PROBE(overflows, Sight::OverflowingTexts().size()),

@@ -82,7 +82,7 @@ void AddRows(std::vector<CsvRow>& rows, const Cells& columns, std::string_view l
 
 } // namespace
 
-std::vector<CsvRow> ReadCsv(const std::string& file, std::string_view text)
+std::vector<CsvRow> ReadCsv(const std::string& file, std::string_view text, const Cells& pastedColumns)
 {
     std::vector<CsvRow> rows;
     Cells columns;
@@ -94,6 +94,8 @@ std::vector<CsvRow> ReadCsv(const std::string& file, std::string_view text)
         try {
             if (columns.empty())
                 columns = ReadHeader(line);
+            else if (line.find('\t') != std::string::npos && line.find(',') == std::string::npos)
+                AddRows(rows, pastedColumns, ReplaceAll(line, "\t", ","), lineNumber);
             else
                 AddRows(rows, columns, line, lineNumber);
         } catch (const Error& fault) {

@@ -13,6 +13,8 @@ struct CsvRow {
 };
 
 // The rows of a table's source, each series written out. The first column holds the keys. Throws with file and line.
-std::vector<CsvRow> ReadCsv(const std::string& file, std::string_view text);
+// A line with tabs and no comma was pasted from the map editor: it has `pastedColumns`, whatever the file's own are.
+std::vector<CsvRow> ReadCsv(const std::string& file, std::string_view text,
+                            const std::vector<std::string>& pastedColumns = {});
 
 } // namespace bake

@@ -59,6 +59,9 @@ Numbers ParseExactly(size_t count, std::string_view text, char separator)
 std::vector<SoliderData> ParsePairs(std::string_view text)
 {
     std::vector<SoliderData> pairs;
+    // The map editor writes a list whose first slot is empty with a separator in front.
+    if (text.starts_with(';'))
+        text.remove_prefix(1);
     if (text.empty())
         return pairs;
     for (const std::string& piece : Split(text, ';')) {

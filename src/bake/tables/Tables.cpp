@@ -72,7 +72,9 @@ Row ParseRow(std::map<std::string, std::string> cells)
 template <class Row>
 void ReadBlock(TableSet::Table<Row>& table, const std::string& file, std::string_view text)
 {
-    for (const CsvRow& source : ReadCsv(file, text)) {
+    std::vector<std::string> fieldNames;
+    Row().VisitFields([&fieldNames](const char* name, const auto&) { fieldNames.emplace_back(name); });
+    for (const CsvRow& source : ReadCsv(file, text, fieldNames)) {
         try {
             const Row row = ParseRow<Row>(source.cells);
             const auto [place, isNew] = table.insert({KeyOf(row), {row, file, source.line}});

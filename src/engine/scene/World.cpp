@@ -15,7 +15,8 @@ std::vector<Ref<Component>> updating;
 std::vector<Ref<Component>> lateUpdating;
 std::vector<Ref<Object>> doomed;
 float fixedTimeOwed = 0;
-const StaticReset reset(Lifetime::Run, fixedTimeOwed);
+bool isQuitRequested = false;
+const StaticReset reset(Lifetime::Run, fixedTimeOwed, isQuitRequested);
 
 template <class Function>
 void ForEachLiveComponent(Function function)
@@ -62,6 +63,16 @@ Event<>& World::OnFixedStep()
 void World::SetPaused(bool isPaused)
 {
     ForEachLiveComponent([&](Component& component) { component.OnAppPause(isPaused); });
+}
+
+void World::RequestQuit()
+{
+    isQuitRequested = true;
+}
+
+bool World::IsQuitRequested()
+{
+    return isQuitRequested;
 }
 
 void World::Quit()

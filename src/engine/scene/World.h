@@ -21,6 +21,10 @@ public:
 
     static void SetPaused(bool isPaused);
 
+    // Asks whoever runs the frames to end the game after this one.
+    static void RequestQuit();
+    static bool IsQuitRequested();
+
     // Tells the components, destroys every node and resets all statics: the game can then be started afresh.
     static void Quit();
 

@@ -27,7 +27,8 @@ void UserPvpData::Load(const std::string& playerId)
 
 void UserPvpData::Save() const
 {
-    SaveRecord(saveKey, pvpInfo);
+    if (!Game::user || Game::user->EnableSave())
+        SaveRecord(saveKey, pvpInfo);
 }
 
 void UserPvpData::Clear() const

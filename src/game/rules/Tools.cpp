@@ -19,6 +19,9 @@ template <class Pair>
 std::vector<Pair> ParsePairs(std::string_view text, const char* errorPrefix, int maxCount = INT_MAX)
 {
     std::vector<Pair> pairs;
+    // The map editor writes a list whose first slot is empty with a separator in front.
+    if (text.starts_with(';'))
+        text.remove_prefix(1);
     if (text.empty())
         return pairs;
     for (const std::string& piece : Split(text, ';')) {

@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "game/config/ConfigTables.h"
+#include "game/tools/editor/MapEditor.h"
 #include "support/ShippedTables.h"
 #include "support/TempFolder.h"
 
@@ -53,6 +54,12 @@ public:
         }
         Files::Write(folder / file, text + Join(row, ",") + "\n");
         return Format("{0}:{1}: ", file, lines.size());
+    }
+
+    void PasteLine(const std::string& table, const std::string& line) const
+    {
+        const std::string path = folder / ("assets/tables/" + table + ".csv");
+        Files::Write(path, Files::Read(path).value() + line + "\n");
     }
 
     void Bake() const { bake::BakeTables({.root = folder.Path()}); }
@@ -124,6 +131,19 @@ TEST(BakeTables, RefusesAMapThatCannotBePlayedThrough)
         sources.AddRow("stage_groups", Format("ID={0} width=3 height=2 timeGold=1 interval=1 res={1}", group, map));
         EXPECT_THAT([&] { sources.Bake(); }, ThrowsMessage<Error>(HasSubstr(fault)));
     }
+}
+
+TEST(BakeTables, TakesAStageAsTheMapEditorExportsIt)
+{
+    const Sources sources;
+    StageCfg stage{.ID = 99901, .gold = 5, .soldiers = ";101001-4", .doorsHp = "0-0-9-0", .buidings = "601001-0"};
+    sources.PasteLine("stages", MapEditor::GetStageCfgStr(stage));
+    EXPECT_NO_THROW(sources.Bake());
+
+    stage.ID++;
+    stage.buidings = "101001-3";
+    sources.PasteLine("stages", MapEditor::GetStageCfgStr(stage));
+    EXPECT_THAT([&] { sources.Bake(); }, ThrowsMessage<Error>(HasSubstr("101001 is no building")));
 }
 
 TEST(BakeTables, TheGameReadsBackEveryKindOfCell)
