@@ -1,5 +1,6 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
+#include "game/battle/BattleMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
@@ -104,6 +105,14 @@ TEST_F(MakersTools, ASeriesMarksEachFightAndCountsTheWins)
     Type("mine0/count", "lots");
     Play("tap edit\n tap series\n until text wins == 10 within 300\n wait 20\n expect text wins == 10\n"
          "expect text record contains \"+ + + + + + + + + +\"\n expect hidden BattlePage");
+}
+
+TEST_F(MakersTools, TheSimulatorsGateIsTheOneThatIsAttacked)
+{
+    Play("scene bullet\n until visible fire");
+    Prefab::Parse(R"(<use prefab="Tools/Simulator" gateHp="5000"/>)").Instantiate();
+    RunSeconds(1);
+    EXPECT_FALSE(Game::battleMgr->IsDoorBroken());
 }
 
 TEST_F(MakersTools, AWipedRecordIsNotSavedAgainBeforeTheQuit)
