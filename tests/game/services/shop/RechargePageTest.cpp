@@ -6,6 +6,14 @@
 #include "game/ui/UIManager.h"
 #include "support/WholeGameTest.h"
 
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 namespace {
 
 class RechargePageTest : public WholeGameTest {
@@ -37,6 +45,26 @@ TEST_F(RechargePageTest, PaidGoodsAreGrantedThoughTheShopHasClosed)
         Play("wait 0.5\n tap PurchaseSheet/buy\n wait 3");
         EXPECT_EQ(Game::user->Diamond(), before + each.diamonds) << each.taps;
     }
+}
+
+TEST_F(RechargePageTest, EveryTapOnAPriceIsTrackedButOnlyACompletedPurchaseAsPaid)
+{
+    Play(R"(tap giftsTab
+            tap starter/buy
+            tap PurchaseSheet/cancel
+            tap daily/buy
+            tap PurchaseSheet/buy
+            wait 1
+            restart)");
+    std::vector<std::string> payments;
+    std::ifstream journal(folder / "tracking.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+        if (line.find("productId") != std::string::npos)
+            payments.push_back(line);
+    }
+    const auto event = [](const char* name, const char* product) { return AllOf(HasSubstr(name), HasSubstr(product)); };
+    EXPECT_THAT(payments, ElementsAre(event("pay_click", "gift_starter"), event("pay_click", "gift_daily"),
+                                      event("pay_success", "gift_daily")));
 }
 
 TEST_F(RechargePageTest, TheGoodsOfTheDayAreRenewedUnderThePlayersEyes)
