@@ -8,6 +8,7 @@
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
 #include "game/fx/FlyEffectMgr.h"
+#include "game/fx/Payout.h"
 #include "game/home/RedPointBase.h"
 #include "game/rules/PropType.h"
 #include "game/services/RechargeDataMgr.h"
@@ -185,14 +186,7 @@ void RechargePage::Sell(const RechargeData& good, Vec2 from)
         Game::user->AddDiamond(-good.price);
         counter = good.rewardPropType == PropType::Gold ? scrollNumberGold : scrollNumberWood;
     }
-    FlyEffectMgr::Instance()->FlyEffectToTopBar(good.rewardPropType, from, counter->node->Child(0)->Position(), [good] {
-        if (good.rewardPropType == PropType::Gold)
-            Game::user->AddGlod(good.rewardCount);
-        else if (good.rewardPropType == PropType::Wood)
-            Game::user->AddWood(good.rewardCount);
-        else
-            Game::user->AddDiamond(good.rewardCount);
-    });
+    FlyEffectMgr::Instance()->FlyEffectToTopBar(good.rewardPropType, from, counter->node->Child(0)->Position(), Payout(good.rewardPropType, good.rewardCount));
 }
 
 void RechargePage::OnClickGiftPackage()
