@@ -10,7 +10,8 @@ using RewardItemTest = GameTest;
 
 Ref<RewardItem> MakeItem()
 {
-    return Prefab::Parse(R"(<node><RewardItem iconImg="@icon" textCount="@count"/><image id="icon"/><text id="count"/></node>)")
+    return Prefab::Parse(
+               R"(<node><RewardItem iconImg="@icon" textCount="@count"/><image id="icon"/><text id="count"/></node>)")
         .Instantiate<RewardItem>();
 }
 

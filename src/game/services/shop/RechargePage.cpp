@@ -186,7 +186,8 @@ void RechargePage::Sell(const RechargeData& good, Vec2 from)
         Game::user->AddDiamond(-good.price);
         counter = good.rewardPropType == PropType::Gold ? scrollNumberGold : scrollNumberWood;
     }
-    FlyEffectMgr::Instance()->FlyEffectToTopBar(good.rewardPropType, from, counter->node->Child(0)->Position(), Payout(good.rewardPropType, good.rewardCount));
+    FlyEffectMgr::Instance()->FlyEffectToTopBar(good.rewardPropType, from, counter->node->Child(0)->Position(),
+                                                Payout(good.rewardPropType, good.rewardCount));
 }
 
 void RechargePage::OnClickGiftPackage()
