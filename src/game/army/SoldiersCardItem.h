@@ -14,7 +14,7 @@ public:
     void InitCardItem(const SoldiersCfg* cfg);
 
 private:
-    // The edging is sized to the card instead of scaled with it, so that its line keeps its weight.
+    // The edging is sized to the card instead of scaled with it.
     static constexpr float edgingWidth = 216;
     static constexpr float edgingHeight = 254;
 

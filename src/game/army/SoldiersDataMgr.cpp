@@ -98,6 +98,11 @@ int SoldiersDataMgr::GetsoldiersOrHeroUnluckLevel(int id) const
     return found != soldiersOrHeroUnluckLevelDict.end() ? found->second : 0;
 }
 
+std::string SoldiersDataMgr::GetLockDesc(int id) const
+{
+    return Localization::Format("common_prompt_5", GetsoldiersOrHeroUnluckLevel(id));
+}
+
 std::vector<int> SoldiersDataMgr::GetIds(bool isSort, const std::vector<int>& ids) const
 {
     std::vector<int> ordered = ids;

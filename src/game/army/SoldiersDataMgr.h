@@ -18,6 +18,8 @@ public:
     void Init();
     // The main-building level that brings the kind; 0 when none does.
     int GetsoldiersOrHeroUnluckLevel(int id) const;
+    // The same, as the player reads it on a locked card.
+    std::string GetLockDesc(int id) const;
 
     // Sorted, the owned kinds come first.
     std::vector<int> GetIds(bool isSort, const std::vector<int>& ids) const;

@@ -1,0 +1,29 @@
+#include "engine/scene/Binder.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+// A flash in the UI: whenever its node is shown, it swells from a point and fades.
+class BurstEffect : public Component {
+    static constexpr float kStartScale = 0.2f;
+    static constexpr float kSeconds = 1.2f;
+
+    void OnEnable() override
+    {
+        const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+        node->SetScale(kStartScale);
+        group->SetAlpha(1);
+        burst = Tweens::Sequence(this)
+                    .Append(Tweens::Scale(node, 1, kSeconds).SetEase(Ease::OutCubic))
+                    .Join(Tweens::Fade(group, 0, kSeconds).SetEase(Ease::InCubic));
+    }
+
+    void OnDisable() override { burst.Kill(); }
+
+    Tween burst;
+};
+
+} // namespace
+
+REGISTER_COMPONENT(BurstEffect);
