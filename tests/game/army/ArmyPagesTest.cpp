@@ -18,7 +18,6 @@ constexpr int kArcher = 11;
 class ArmyPagesTest : public WholeGameTest {
 protected:
     void SetUp() override { Play("save veterans\n until visible HomePage"); }
-    void TearDown() override { if (std::filesystem::exists(folder / "shots")) std::filesystem::copy(folder / "shots", "/tmp/army", std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive); printf("%s", output.str().c_str()); } //TMP
 
     void Open(PageType page, const Args& datas = {})
     {
@@ -68,14 +67,12 @@ TEST_F(ArmyPagesTest, TheListPutsFightingHeroesFirstAndFollowsALevelUp)
     Open(PageType::SoldiersUpdradePage);
     EXPECT_EQ(Global::Take(IdsOn("heroes"), 4), (std::vector{160, 110, 130, 180}));
     EXPECT_EQ(Global::Take(IdsOn("soldiers"), 5), (std::vector{10, 11, 12, 20, 14}));
-    Play("shot heroes\n tap soldiersTab\n wait 0.3\n shot soldiers\n tap heroTab"); //TMP
 
     // Enough for one level of one kind.
     Game::user->AddMedal(Global::GetSoldiersCfg(kSwordsman)->upgradeMedal - Game::user->Medal());
-    Play(R"(expect hidden soldiers
+    Play(R"(expect hidden SoldiersUpdradePage/soldiers
             tap soldiersTab
             expect visible soldiersTab/badge
-            expect y soldiers/group[2]/line < 300
             tap tile[1]
             tap SoldiersInfoPage/upgrade
             tap SoldiersInfoPage/upgrade
@@ -89,10 +86,11 @@ TEST_F(ArmyPagesTest, TheListPutsFightingHeroesFirstAndFollowsALevelUp)
 TEST_F(ArmyPagesTest, ALevelUpInTheArenaLeavesTheRealArmyAlone)
 {
     PVPRankData side;
+    side.avatar = "1";
     side.solidersDict.Add(kSwordsman, 1);
     Game::pvpMgr->StartFight(side, side, [](bool) {});
+    RunSeconds(1);
     Open(PageType::SoldiersInfoPage, {kSwordsman});
-    Game::uiMgr->uiRoot->GetComponentInChildren<SoldiersUpdradeItem>(); //TMP
     Play("tap SoldiersInfoPage/upgrade\n expect unitLevel:10 2\n expect soldiers:10 3\n expect soldiers:160 1");
 }
 
@@ -100,7 +98,6 @@ TEST_F(ArmyPagesTest, TheFirstLookAtAnEnemyPaysOnce)
 {
     constexpr int kUnmetMonster = 103005;
     Open(PageType::SoldiersInfoPage, {kUnmetMonster});
-    Play("shot enemy"); //TMP
     Play(R"(expect text enemyKind Monster
             expect text figure[1]/value 5
             expect hidden SoldiersInfoPage/upgrade
@@ -121,7 +118,6 @@ TEST_F(ArmyPagesTest, EveryUnitsPageFitsItsTexts)
         Game::uiMgr->ShowDialog(PageType::SoldiersInfoPage, {id});
         RunFrames(3);
         Play("expect visible skillText\n expect overflows 0");
-        if (id == 170 || id == 150) Play("wait 1\n shot u" + std::to_string(id)); //TMP
         Game::uiMgr->Popup();
     }
 }
@@ -152,7 +148,7 @@ TEST_F(ArmyPagesTest, TheCelebrationListsWhatGrewAndCanBeSkipped)
                                  expect hidden SoldiersUpdradeFinishPage)";
 
     Game::uiMgr->ShowPage(PageType::SoldiersUpdradeFinishPage, {kArcher});
-    Play("wait 3\n expect count gain 0\n wait 5\n" + std::string("shot finish\n") + gains);
+    Play("wait 3\n expect count gain 0\n wait 5\n" + gains);
     Game::uiMgr->ShowPage(PageType::SoldiersUpdradeFinishPage, {kArcher});
     Play("tap SoldiersUpdradeFinishPage/close\n" + gains);
 

@@ -48,7 +48,8 @@ void SoldiersInfoPage::Bind(Binder& bind)
 {
     BIND_REQUIRED(item, tranInfo, tranExp, imgExpBar, textLevel, textName, textMedal, btnExpUpgrade, tranNotOwn);
     BIND_REQUIRED(tranEnemyDesc, textEnemyDesc, tranBtnReward, textDiamond, tranEffect, tranEffectBomb);
-    BIND_REQUIRED(imgSkillIcon, textSkillName, textSkillDesc, textSkillLevel, textSkillType, tranBtnSkillInfo, noteTips);
+    BIND_REQUIRED(imgSkillIcon, textSkillName, textSkillDesc, textSkillLevel, textSkillType, tranBtnSkillInfo,
+                  noteTips);
     BIND_REQUIRED(tranOnBattleFieldTag, tranBtnUp, tranBtnDown);
     BIND_HANDLERS(OnClickUpgrade, OnClickReward, OnClickSkillInfo, OnClickClose);
 }
