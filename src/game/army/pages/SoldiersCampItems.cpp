@@ -20,7 +20,7 @@ REGISTER_COMPONENT(SoldiersCampDownItem);
 
 namespace {
 
-constexpr const char* kFadeColor = "99e124";
+constexpr const char* fadeColor = "99e124";
 constexpr float kPulseScale = 1.5f;
 constexpr float kHalfPulseSeconds = 0.1f;
 constexpr float kPopFromScale = 2;
@@ -72,7 +72,7 @@ void SoldiersCampUpItem::ShowLabelEffect()
     labelEffect.Kill();
     labelEffect = Tweens::Sequence(this)
                       .Append(Tweens::Scale(textCount->node, kPulseScale, kHalfPulseSeconds))
-                      .Join(Tweens::Tint(textCount, Utils::HexToColor(kFadeColor), kHalfPulseSeconds))
+                      .Join(Tweens::Tint(textCount, Utils::HexToColor(fadeColor), kHalfPulseSeconds))
                       .Append(Tweens::Scale(textCount->node, 1, kHalfPulseSeconds))
                       .Join(Tweens::Tint(textCount, Color::White(), kHalfPulseSeconds));
 }
