@@ -72,7 +72,10 @@ void BuildingUpgrading::SetBuidlding(Ref<Building> owner)
 
 void BuildingUpgrading::ResetTimeLeft()
 {
-    const int seconds = MainCityDataMgr::Instance().GetBuildingUpgradeCountDown(building->GetBuildingType());
+    const MainCityDataMgr& city = MainCityDataMgr::Instance();
+    const BuildingType type = building->GetBuildingType();
+    // The countdown lags behind the wall clock, and would never fire if it were set to zero in that gap.
+    const int seconds = city.HasUnfinishedUpgrade(type) ? std::max(city.GetBuildingUpgradeCountDown(type), 1) : 0;
     clock.Set(building->GetBuildingIdCfg(), seconds);
     bhvCountDown->Init(seconds);
 }

@@ -107,23 +107,23 @@ void MainCityPlatformHelper::RefreshBuildingUpgradeTag()
     }
 }
 
-// A countdown that is set to zero never fires, so what ran out while the game was away is finished here.
+// What ran out while the game was away is finished before the player sees it.
 void MainCityPlatformHelper::CheckOffLineBuidldingUpgradeFinished()
 {
     const MainCityDataMgr& city = MainCityDataMgr::Instance();
     for (const auto& [type, building] : dictBuilding) {
         if (city.HasUnfinishedUpgrade(type) && city.GetBuildingUpgradeCountDown(type) <= 0) {
             Game::mainCityMgr->BuildingUpgradeFinishPrompt(type, false);
-            BuildingUpgradeFinishedByBuildingType(type, false);
+            BuildingUpgradeFinishedByBuildingType(type);
         }
     }
 }
 
-void MainCityPlatformHelper::BuildingUpgradeFinishedByBuildingType(BuildingType type, bool isImmediateFinish)
+void MainCityPlatformHelper::BuildingUpgradeFinishedByBuildingType(BuildingType type)
 {
     const Ref<Building> building = dictBuilding.at(type);
     building->UpgradeFinished();
-    if (isImmediateFinish || building == curSelectBuilding)
+    if (building == curSelectBuilding)
         Reselect();
     else
         building->HideInfo();
@@ -221,7 +221,7 @@ void MainCityPlatformHelper::MsgBuildingUpgradeFinished(const MsgEvent& event)
     // The tutorial goes on from here, and needs the panel out of its way.
     constexpr int kLevelThatClosesThePanel = 2;
     const auto type = event.datas.Get<BuildingType>(0);
-    BuildingUpgradeFinishedByBuildingType(type, event.datas.Get<bool>(1));
+    BuildingUpgradeFinishedByBuildingType(type);
     if (type == BuildingType::MainBuilding && Game::user->GetBuildingData(type).level == kLevelThatClosesThePanel &&
         curSelectBuilding)
         SetSelectBuilding(curSelectBuilding);

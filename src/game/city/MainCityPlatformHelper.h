@@ -27,7 +27,7 @@ private:
     void InitBuilding(BuildingType type);
     void RefreshBuildingUpgradeTag();
     void CheckOffLineBuidldingUpgradeFinished();
-    void BuildingUpgradeFinishedByBuildingType(BuildingType type, bool isImmediateFinish);
+    void BuildingUpgradeFinishedByBuildingType(BuildingType type);
     void AddMainCityUnit(int id);
     void RemoveMainCityUnits();
 

@@ -34,6 +34,7 @@ void AirDropPage::Bind(Binder& bind)
 void AirDropPage::Show(const Args& datas)
 {
     BasePage::Show(datas);
+    hasLanded = false;
     spendDiamond = std::max(Global::GetPopulationLimit() - kFreePopulation, kLowestPrice);
     textDiamond->SetText(ToText(spendDiamond));
 
@@ -49,6 +50,13 @@ void AirDropPage::Show(const Args& datas)
         button->SetIsGray(false);
         button->SetIsCanClick(true);
     }
+}
+
+// Only the top dialog can be closed, so a spent crate waits for one that has opened over it.
+void AirDropPage::Tick(float)
+{
+    if (hasLanded && Game::uiMgr->IsTopDialog(PageType::AirDropPage))
+        Game::uiMgr->Popup();
 }
 
 void AirDropPage::OnClickClose()
@@ -84,10 +92,9 @@ void AirDropPage::LogPurchase(const std::string& means) const
 
 void AirDropPage::ColloctReward(int times)
 {
-    const auto payWoodAndClose = [pay = Payout(PropType::Wood, rewardInfos[1].RewardCount * times)] {
+    const auto payWoodAndClose = [self = Ref(this), pay = Payout(PropType::Wood, rewardInfos[1].RewardCount * times)] {
         pay();
-        if (Game::uiMgr->IsTopDialog(PageType::AirDropPage))
-            Game::uiMgr->Popup();
+        self->hasLanded = true;
     };
     FlyEffectMgr& flights = *FlyEffectMgr::Instance();
     flights.FlyEffectToTopBar(PropType::Wood, leftItem->node->Child(0)->Position() + kBelowTheIcon, payWoodAndClose);

@@ -12,6 +12,7 @@ class AirDropPage : public BasePage {
 public:
     void Bind(Binder& bind) override;
     void Show(const Args& datas) override;
+    void Tick(float dt) override;
 
 private:
     void ColloctReward(int times);
@@ -34,4 +35,5 @@ private:
     int spendDiamond = 10;
     // Gold, then wood.
     std::vector<RewardInfo> rewardInfos;
+    bool hasLanded = false;
 };
