@@ -4,6 +4,7 @@
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideTypeRegister.h"
 #include "game/guide/StepCustom.h"
+#include "game/home/HomePageGuide.h"
 #include "game/ui/UIManager.h"
 #include "support/Arena.h"
 #include "support/WholeGameTest.h"
@@ -167,6 +168,75 @@ TEST_F(GuideTest, ARefilledCellIsFoundUnderItsNewIdOnly)
     RunFrames();
     EXPECT_FALSE(GuideTypeRegister::GetTypeRegister(target->type, 10));
     EXPECT_EQ(GuideTypeRegister::GetTypeRegister(target->type, 11), target);
+}
+
+// A player with a fallen hero, medals to spend and a saved formation.
+class HomeGuideTest : public WholeGameTest {
+protected:
+    void RestartOnTheMap()
+    {
+        Play("restart\n until scene fightGame\n wait 2");
+        Game::uiMgr->GotoFight();
+        Play("until visible HomePage");
+    }
+};
+
+TEST_F(HomeGuideTest, EachGuideLeadsToItsGoalOnce)
+{
+    Play("tutorial\n save seasoned");
+    RestartOnTheMap();
+    Play(R"(until guide guide_revive
+            tap pointed
+            tap pointed
+            until dialogs 0)");
+    EXPECT_TRUE(Game::user->IsHeroAlive(110));
+
+    RestartOnTheMap();
+    Play(R"(until guide guide_level_up
+            tap pointed
+            tap pointed
+            tap pointed
+            tap pointed
+            expect unitLevel:10 2)");
+
+    RestartOnTheMap();
+    Play(R"(until guide guide_load
+            tap pointed
+            tap pointed
+            expect soldiers:11 12
+            tap pointed
+            until dialogs 0)");
+
+    RestartOnTheMap();
+    Play("wait 1\n expect guide none");
+}
+
+TEST_F(HomeGuideTest, TheCampExplainsItsCounterAndThenAdvisesWithAHandThatBlocksNothing)
+{
+    Play("tutorial\n save seasoned\n until scene fightGame\n wait 2");
+    Game::user->GetBuildingData(BuildingType::MainBuilding).level = 2;
+    HomePageGuide::canShowHand = true;
+    Game::uiMgr->ShowDialog(PageType::SoldiersCampPage);
+    Play(R"(until guide guide_population_tip
+            wait 2.5
+            expect hidden hintHand
+            tap 900,100
+            until visible hintHand
+            expect x hintHand < 450
+            tap offer[1]/recruit
+            expect hidden hintHand
+            until visible hintHand
+            tap offer[1]/recruit
+            tap offer[1]/recruit
+            tap offer[1]/recruit
+            until visible hintHand
+            tap offer[1]/recruit
+            expect soldiers:10 8
+            until visible hintHand
+            expect x hintHand > 450
+            tap SoldiersCampPage/close
+            wait 2
+            expect hidden hintHand)");
 }
 
 } // namespace
