@@ -167,17 +167,18 @@ void Castle::Upgrade()
     upgradeTimer = Tweens::Delay(this, RulesAt(level).upgradeSeconds, finish).SetClock(TweenClock::Own);
 }
 
-void Castle::TrySendOutTank(Ref<Castle> target, int units)
+bool Castle::TrySendOutTank(Ref<Castle> target, int units)
 {
     Log::Debug("TrySendOutTank");
     if (target.Get() == this)
-        return;
+        return false;
     const std::optional<Route> path = PathMgr::Instance->GetPath(pathPoint, target->pathPoint);
     const int sent = units == kHalf ? count / 2 : std::min(units, count);
     if (!path || sent <= 0)
-        return;
+        return false;
     Lose(sent);
     TankMgr::Instance->AddTanks(*path, ownState, target, sent, tankType);
+    return true;
 }
 
 void Castle::OnTankEnter(Ref<Tank> tank)

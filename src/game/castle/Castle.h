@@ -37,7 +37,8 @@ public:
 
     bool CanLevelUp() const;
     void Upgrade();
-    void TrySendOutTank(Ref<Castle> target, int units);
+    // False when no tank leaves: there is no way to the target, or none to send.
+    bool TrySendOutTank(Ref<Castle> target, int units);
     void OnTankEnter(Ref<Tank> tank);
     bool HasOwnStateInConnected(OwnState owner) const;
 

@@ -75,11 +75,14 @@ void GameController::CheckAndDealOperationAction()
     DropArrowsOfLostCastles();
     if (curOverCastle) {
         std::vector<Ref<Castle>> sources;
+        bool hasSent = false;
         for (const Ref<Arrow>& arrow : arrowList) {
-            arrow->startCastle->TrySendOutTank(curOverCastle, Castle::kHalf);
+            hasSent |= arrow->startCastle->TrySendOutTank(curOverCastle, Castle::kHalf);
             sources.push_back(arrow->startCastle);
         }
-        curLevelInst->OnSendOutTanks(sources);
+        // A stray tap must not pass for the gesture that a lesson is waiting for.
+        if (hasSent)
+            curLevelInst->OnSendOutTanks(sources);
     }
     ClearAllArrow();
 }

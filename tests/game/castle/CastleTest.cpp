@@ -229,6 +229,26 @@ TEST_F(CastleMode, LeavingDropsTheComingVictoryAndTheArrows)
     Play("up\n wait 3\n expect hidden VictoryDialog");
 }
 
+TEST_F(CastleMode, APlayerWithoutCastlesLosesOnlyWithTheLastTank)
+{
+    StartUnguided(2);
+    TankMgr::Instance->AddTanks({{-400, 0}, {0, 0}}, OwnState::Our, At("foe"), 1, TankType::Type1);
+    At("home")->UpdateOwnState(OwnState::Enermy);
+    Play("wait 1.8\n expect hidden FailDialog\n until visible FailDialog within 1");
+}
+
+TEST_F(CastleMode, ALessonStaysUntilTanksReallyLeave)
+{
+    Start(1);
+    Play("tap step1/ok");
+    for (const char* miss : {"tap camp", "tap home", "drag home foe"}) {
+        SCOPED_TRACE(miss);
+        Play(miss);
+        Play("expect visible step2/hand");
+    }
+    Play("drag home camp\n expect hidden step2");
+}
+
 TEST_F(CastleMode, ALostLevelStaysFrozen)
 {
     Start(3);
