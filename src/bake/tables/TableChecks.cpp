@@ -135,20 +135,6 @@ private:
     int width;
 };
 
-int RequiredNeighbours(UnlockType type)
-{
-    switch (type) {
-    case UnlockType::OccupyTwo:
-        return 2;
-    case UnlockType::OccupyThree:
-        return 3;
-    case UnlockType::OccupyAll:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
 class Checker {
 public:
     Checker(const TableSet& tables, const std::set<std::string>& textKeys) : tables(tables), textKeys(textKeys) {}
@@ -397,7 +383,8 @@ private:
             Expect(!beside || !HasHorn(stage) || BoxCount(*beside) == 0, "the horn of stage {0} would call a box",
                    stage.ID);
         }
-        Expect(approaches >= RequiredNeighbours(stage.unlockType), "stage {0} cannot be reached", stage.ID);
+        Expect(approaches >= std::max(RisenNeighboursNeeded(stage.unlockType), 1), "stage {0} cannot be reached",
+               stage.ID);
     }
 
     void Check(const PlatformSkinCfg& skin) const { NeedRowBefore(skin); }

@@ -85,8 +85,18 @@ public:
 
 private:
     struct Cursor {
-        Cursor(Cursor*& innermost, std::size_t end) : end(end), outer(innermost), head(innermost) { head = this; }
-        ~Cursor() { head = outer; }
+// An optimising GCC 12 does not see that the destructor takes the address back.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-pointer"
+        Cursor(Cursor*& innermost, std::size_t end) : end(end), outer(innermost), head(innermost)
+        {
+            head = this;
+        }
+#pragma GCC diagnostic pop
+        ~Cursor()
+        {
+            head = outer;
+        }
 
         std::size_t next = 0;
         std::size_t end;

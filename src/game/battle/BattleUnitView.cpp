@@ -1,6 +1,5 @@
 #include "game/battle/BattleUnitView.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-const std::string kIdleClip = "idel";
-const std::string kMoveClip = "move";
 const std::string kAttackClip = "att";
 const std::string kSkillClip = "skill";
 const std::string kWinClip = "win";
@@ -38,19 +35,15 @@ const StaticReset BattleUnitView::reset(Lifetime::Scene, battleUnitPool);
 
 void BattleUnitView::Bind(Binder& bind)
 {
-    BIND_REQUIRED(showSp, hpSp, hpFrame, shadowTf, animator);
+    WalkerView::Bind(bind);
+    BIND_REQUIRED(hpSp, hpFrame);
     BIND_FIELDS(normalMaterial, myNormalMaterial, enermyNormalMaterial, whiteMaterial, redMaterial, glowRedMaterial,
                 stoneMaterial);
 }
 
 Ref<BattleUnitView> BattleUnitView::Create()
 {
-    if (battleUnitPool.empty())
-        return ResMgr::GetBattleUnitViewPrefab().Instantiate<BattleUnitView>(Game::islandMgr->tranSoldiersRoot);
-    const Ref<BattleUnitView> oldest = battleUnitPool.front();
-    battleUnitPool.pop_front();
-    oldest->node->SetActive(true);
-    return oldest;
+    return TakeFrom(battleUnitPool, ResMgr::GetBattleUnitViewPrefab);
 }
 
 void BattleUnitView::Remove()
@@ -63,35 +56,12 @@ void BattleUnitView::Remove()
 
 void BattleUnitView::Init(const std::string& look, const RoleProp& anchors)
 {
-    res = look;
-    roleProp = anchors;
     isNormalSkin = true;
     animator->isManualUpdate = true;
-    animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
-
-    shadowTf->GetComponent<SpriteRenderer>()->SetColor(Color::White());
-    shadowTf->SetScale(roleProp.shadowScale);
-    shadowTf->SetLocalPosition(roleProp.shadowPos);
-    shadowTf->SetActive(true);
-
-    showSp->SetColor(Color::White());
-    showSp->node->SetLocalRotation(0);
-    showSp->node->SetLocalPosition({});
-
     normalMaterial = myNormalMaterial;
     ShowNormal();
     HideHp();
-    PlayIdel();
-}
-
-void BattleUnitView::PlayIdel()
-{
-    animator->Play(kIdleClip);
-}
-
-void BattleUnitView::PlayMove()
-{
-    animator->Play(kMoveClip);
+    WalkerView::Init(look, anchors);
 }
 
 void BattleUnitView::PlayAttack(float speed, Action onEnd)
@@ -147,72 +117,6 @@ void BattleUnitView::GoToPosition(Vec2 destination, Action onFinished, Callback<
     if (movePath.empty())
         movePath.push_back(destination);
     StartMoveByPath(std::move(movePath), std::move(onFinished), std::move(onPoint));
-}
-
-void BattleUnitView::StartMoveByPath(std::vector<Vec2> path, Action onFinished, Callback<Vec2> onPoint)
-{
-    if (path.empty()) {
-        Log::Error("BattleUnit StartMoveByPath===>" + node->Name());
-        return;
-    }
-    movePath = std::move(path);
-    onMoveFinished = std::move(onFinished);
-    onPointArrivaled = std::move(onPoint);
-    TakeNextWaypoint();
-}
-
-void BattleUnitView::TakeNextWaypoint()
-{
-    UpdateMoveDesPos(movePath.front());
-    movePath.erase(movePath.begin());
-}
-
-void BattleUnitView::UpdateMoveDesPos(Vec2 point)
-{
-    desMovePos = point;
-    moveDir = (point - node->Position()).Normalized();
-    SetFlipx(moveDir.x < 0);
-}
-
-void BattleUnitView::Move(float distance)
-{
-    const Vec2 from = node->Position();
-    moveDir = (desMovePos - from).Normalized();
-    const Vec2 to = from + moveDir * distance;
-    node->SetPosition(to);
-    if ((desMovePos - to).SqrLength() >= distance * distance)
-        return;
-
-    if (movePath.empty()) {
-        OnMovedToDes();
-    } else {
-        onPointArrivaled(desMovePos);
-        TakeNextWaypoint();
-    }
-}
-
-void BattleUnitView::OnMovedToDes()
-{
-    node->SetPosition(desMovePos);
-    onMoveFinished.CallOnce();
-    onPointArrivaled.CallOnce(node->Position());
-}
-
-void BattleUnitView::SetPosition(Vec2 point)
-{
-    node->SetPosition(point);
-    desMovePos = point;
-}
-
-bool BattleUnitView::Flipx() const
-{
-    return showSp->FlipX();
-}
-
-void BattleUnitView::SetFlipx(bool facesLeft)
-{
-    showSp->SetFlipX(facesLeft);
-    shadowTf->SetLocalPosition({facesLeft ? roleProp.shadowPos.x : -roleProp.shadowPos.x, roleProp.shadowPos.y});
 }
 
 void BattleUnitView::ShowHp(bool isPlayer, Vec2 head)

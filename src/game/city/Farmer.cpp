@@ -1,6 +1,5 @@
 #include "game/city/Farmer.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
@@ -59,47 +58,6 @@ void FarmerView::ShowPanicSpr(bool isShown, Action onBlinked)
     if (!panicEffect)
         panicEffect.emplace(sprPanic);
     panicEffect->ShowPanicSpr(isShown, std::move(onBlinked));
-}
-
-void FarmerView::SetPosition(Vec2 point)
-{
-    node->SetPosition(point);
-    desMovePos = point;
-}
-
-void FarmerView::StartMoveByPath(std::deque<Vec2> path, Action onFinished, Callback<Vec2> onPoint)
-{
-    if (path.empty()) {
-        Log::Error("BattleUnit StartMoveByPath===>" + node->Name());
-        return;
-    }
-    movePath = std::move(path);
-    onMoveFinished = std::move(onFinished);
-    onPointArrivaled = std::move(onPoint);
-    TakeNextPoint();
-}
-
-void FarmerView::TakeNextPoint()
-{
-    UpdateMoveDesPos(movePath.front());
-    movePath.pop_front();
-}
-
-void FarmerView::Move(float distance)
-{
-    if (!Step(distance))
-        return;
-    if (movePath.empty())
-        return OnMovedToDes();
-    onPointArrivaled(desMovePos);
-    TakeNextPoint();
-}
-
-void FarmerView::OnMovedToDes()
-{
-    node->SetPosition(desMovePos);
-    onMoveFinished.CallOnce();
-    onPointArrivaled.CallOnce(node->Position());
 }
 
 std::shared_ptr<Farmer> Farmer::Create(int unitId, Ref<FarmerView> view, Ref<Farm> farm, Vec2 door)

@@ -20,22 +20,12 @@ public:
     void SetIsShowRes(bool isShown);
     void ShowPanicSpr(bool isShown, Action onBlinked = {});
 
-    void SetPosition(Vec2 point);
-    void StartMoveByPath(std::deque<Vec2> path, Action onFinished, Callback<Vec2> onPoint = {});
-    void Move(float distance);
-
 private:
-    void TakeNextPoint();
-    void OnMovedToDes();
-
     static inline std::deque<Ref<FarmerView>> farmerViewPool;
     static const class StaticReset reset;
 
     Ref<SpriteRenderer> sprRes;
     Ref<SpriteRenderer> sprPanic;
-    Callback<Vec2> onPointArrivaled;
-    // The points after desMovePos.
-    std::deque<Vec2> movePath;
     std::optional<PanicEffect> panicEffect;
 };
 

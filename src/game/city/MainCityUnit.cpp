@@ -39,7 +39,7 @@ void MainCityUnitView::GoToPosition(Vec2 target, Action onArrived)
     onMoveFinished = std::move(onArrived);
 }
 
-void MainCityUnitView::Move(float distance)
+void MainCityUnitView::Stroll(float distance)
 {
     if (Step(distance))
         onMoveFinished();
@@ -89,7 +89,7 @@ void MainCityUnit::Tick(float dt)
 
 void MainCityUnit::Move(float dt)
 {
-    uintView->Move(cfg.moveSpeed * kPace * dt);
+    uintView->Stroll(cfg.moveSpeed * kPace * dt);
 }
 
 void MainCityUnit::Remove()

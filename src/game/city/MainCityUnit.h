@@ -11,7 +11,8 @@ public:
     void Remove();
 
     void GoToPosition(Vec2 target, Action onArrived);
-    void Move(float distance);
+    // Unlike a path, this stops short of the point.
+    void Stroll(float distance);
 
 private:
     static inline std::deque<Ref<MainCityUnitView>> viewPool;

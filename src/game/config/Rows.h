@@ -23,6 +23,23 @@
 NAMED_ENUM(SoldiersType, None, Infantry, Knight, Archer, Magic, Machine, Giant, Hero = 9, Box = 10);
 // How many of an island's neighbours must be revealed for its bridges to stay.
 NAMED_ENUM(UnlockType, OccupyOne, OccupyAll, OccupyTwo, OccupyThree, OccupyZero);
+
+constexpr int RisenNeighboursNeeded(UnlockType type)
+{
+    switch (type) {
+    case UnlockType::OccupyOne:
+        return 1;
+    case UnlockType::OccupyTwo:
+        return 2;
+    case UnlockType::OccupyThree:
+        return 3;
+    case UnlockType::OccupyAll:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
 // Winning a PassStageGroup island, the boss's, passes the whole group.
 NAMED_ENUM(StageType, Normal, PassStageGroup);
 // Chooses the sound of a shot.

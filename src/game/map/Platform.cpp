@@ -27,22 +27,6 @@ constexpr Vec2 kGroundSize{5.94f, 4.61f};
 constexpr float kBridgeSlideSeconds = 0.4f;
 constexpr float kSharkShareOfArmyCost = 0.2f;
 
-int RisenNeighboursNeeded(UnlockType type)
-{
-    switch (type) {
-    case UnlockType::OccupyOne:
-        return 1;
-    case UnlockType::OccupyTwo:
-        return 2;
-    case UnlockType::OccupyThree:
-        return 3;
-    case UnlockType::OccupyAll:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 void Platform::Bind(Binder& bind)
