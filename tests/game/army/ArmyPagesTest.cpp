@@ -130,6 +130,24 @@ TEST_F(ArmyPagesTest, AHeroStaysDownWithoutTheDiamonds)
     EXPECT_FALSE(Game::user->IsHeroAlive(110));
 }
 
+TEST_F(ArmyPagesTest, ARevivedHeroIsNotOfferedAgainWhenItsCardScrollsBack)
+{
+    for (const int hero : {120, 140, 180}) {
+        Game::user->AddNewHero(hero);
+        Game::user->HeroDie(hero);
+    }
+    Game::user->AddDiamond(1000);
+    Open(PageType::HeroRevivePage);
+    Play(R"(tap hero[1]/pay
+            drag 1100,400 200,400
+            wait 0.5
+            drag 200,400 1100,400
+            wait 0.5
+            expect hidden hero[1]/pay
+            wait 2
+            expect visible hero[1]/pay)");
+}
+
 TEST_F(ArmyPagesTest, TheCelebrationListsWhatGrewAndCanBeSkipped)
 {
     auto& rows = SoldiersCfgMgr::Instance().Dict();

@@ -58,3 +58,15 @@ TEST_F(IslandOrdersTest, AWeakArmyIsRefilledBeforeItAttacks)
     EXPECT_TRUE(Global::IsArmyOnTheMove());
     EXPECT_EQ(Game::user->GetBattleSoliderCount(kSwordsman), 12);
 }
+
+TEST_F(IslandOrdersTest, ARefillWithoutASavedFormationSellsNobody)
+{
+    Build(2, 1, {Island(0, 0, "0001"), Island(1, kStageA, "0010")}, Global::soldiersCampLevelLimit + 1);
+    const int army = Game::user->GetBattleAllSoliderCount();
+    ASSERT_GT(army, 0);
+    TapFlag(0, 1);
+    Play("tap row/battle");
+    Answer("common_btn_10");
+    EXPECT_TRUE(Global::IsArmyOnTheMove());
+    EXPECT_EQ(Game::user->GetBattleAllSoliderCount(), army);
+}

@@ -102,6 +102,9 @@ void HeroReviveItem::UpdateItem(const std::any& data, int index)
     CountDownFinish();
     tweenDelay.Kill();
     tranEffect->SetActive(false);
+    // The list is made anew only after a celebration, during which the card may scroll away and back.
+    if (Game::user->IsHeroAlive(HeroId()))
+        Celebrate();
 }
 
 void HeroReviveItem::Update()
@@ -139,8 +142,13 @@ void HeroReviveItem::Revive(int price)
 {
     if (price > 0)
         Game::user->AddDiamond(-price);
-    bhvCountDown->Init(kNoWait);
     Game::user->HeroRevive(HeroId());
+    Celebrate();
+}
+
+void HeroReviveItem::Celebrate()
+{
+    bhvCountDown->Init(kNoWait);
     btnDiamond->SetActive(false);
     btnFree->SetActive(false);
     tranEffect->SetActive(true);

@@ -39,6 +39,7 @@ private:
     void ShowPrice();
     void CountDownFinish();
     void Revive(int price);
+    void Celebrate();
     void OnClickReviveDiamond();
     void OnClickReviveFree();
 

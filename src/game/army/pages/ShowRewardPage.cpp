@@ -51,6 +51,8 @@ void ShowRewardPage::Show(const Args& datas)
     while (cardItems.size() < rewards.size())
         cardItems.push_back(cardTemplate.Instantiate<BoxCardItem>(cardsGroup));
     Utils::HideChildren(cardsGroup);
+    if (maxItemIndex > 0)
+        CentreCards();
 
     textTitleGo->SetColor(Color::White().WithAlpha(0));
     Tweens::Fade(textTitleGo, 1, kTitleFadeSeconds);
@@ -61,10 +63,17 @@ void ShowRewardPage::Show(const Args& datas)
     }
 }
 
+// Up to four cards lie to the left of their group and below it, where they would cover the button.
+void ShowRewardPage::CentreCards()
+{
+    const Vec2 farCorner{PlaceOf(Columns() - 1).x, PlaceOf(maxItemIndex - 1).y};
+    cardsGroup->SetLocalPosition((PlaceOf(0) + farCorner) * -0.5f);
+}
+
 // A shorter second row is centred under the first.
 Vec2 ShowRewardPage::PlaceOf(int index) const
 {
-    const int columns = (maxItemIndex + 1) / 2;
+    const int columns = Columns();
     const float rows = maxItemIndex > kMostInOneRow ? 2 : 1;
     const int row = index / columns;
     const float indent = row > 0 ? static_cast<float>(2 * columns - maxItemIndex) / 2 : 0;

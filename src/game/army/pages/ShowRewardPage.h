@@ -14,6 +14,8 @@ public:
     void Show(const Args& datas) override;
 
 private:
+    int Columns() const { return (maxItemIndex + 1) / 2; }
+    void CentreCards();
     Vec2 PlaceOf(int index) const;
     void OnClickClose();
 
