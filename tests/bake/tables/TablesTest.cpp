@@ -85,7 +85,7 @@ TEST(Csv, ASeriesIsWrittenOutFromItsListsAndFormulas)
 TEST(BakeTables, NamesTheFileAndLineOfAFaultyRow)
 {
     const std::string unit = "ID=199001 res=x name=unit_crab quality=1 hp=1 attInterval=1 attDistance=1 ";
-    const std::string skill = "ID=9 icon=x name=skill_heal info=skill_heal_info triggerType=Time triggerData=1 ";
+    const std::string skill = "ID=9 icon=x name=skill_heal info=skill_heal_info1 triggerType=Time triggerData=1 ";
     const std::string cases[][3] = {
         {"rewards", "ID=1", "row 1 is already at"},
         {"rewards", "ID=99 gold=lots", "cannot read \"lots\""},
