@@ -58,6 +58,9 @@ void HubPage::OpenAndSlideOut(PageType dialog, Action onHidden)
 void HubPage::SlideOutAndShow(PageType page, const Args& pageDatas)
 {
     OpenOtherDialogAction([page, pageDatas] {
+        // A tap just before or after has set off for the map or the city, and the page would be left lying over it.
+        if (Game::uiMgr->AreCloudsOut())
+            return;
         Game::uiMgr->HidePage(PageType::HomePage);
         Game::uiMgr->ShowPage(page, pageDatas);
     });

@@ -267,6 +267,11 @@ void UIManager::SetCloudsActive(bool isActive)
         cloud->SetActive(isActive);
 }
 
+bool UIManager::AreCloudsOut() const
+{
+    return tranClouds->Child(0)->IsActiveSelf();
+}
+
 void UIManager::OpenCloudEffect(Action callBack)
 {
     if (!GuideMgr::IsOnGuide())

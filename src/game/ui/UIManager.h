@@ -57,6 +57,8 @@ public:
 
     void OpenCloudEffect(Action callBack);
     void CloseCloudEffect(Action callBack);
+    // From when they start to close until they have opened again.
+    bool AreCloudsOut() const;
     // From the city to the map, and back.
     void GotoFight();
     void GotoMainCity();

@@ -80,6 +80,19 @@ TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
     EXPECT_TRUE(!Game::islandMgr->playerPlatform || Game::islandMgr->IsShowingPlayersGroup());
 }
 
+TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)
+{
+    OpenLadder();
+    Play(R"(tap challenge
+            tap fight
+            wait 6
+            restart
+            until touchable MainCityPage/pvp
+            expect army 120
+            expect challenges 20
+            expect trophies 1000)");
+}
+
 TEST_F(PVPPageTest, OnlyFinishedLevelsPayAndEachOnce)
 {
     // The first two levels take two crowns each.
