@@ -63,3 +63,11 @@ void HeroSkillTrigger::OnGuideStarted()
 {
     GuideMgr::SetTouchBlockType(TouchBlockType::None);
 }
+
+// A fight may be over before the skill was fired. A guide left waiting would hold back all others, and keep the camera
+// locked after the next cloud wipe.
+void HeroSkillTrigger::LateUpdate()
+{
+    if (Global::GameStatus != GAMESTATUS::FIGHTING && GuideMgr::IsOnGuide() && GuideMgr::GuideKey() == GetKey())
+        GuideMgr::PostponeGuide();
+}

@@ -201,13 +201,26 @@ void GuideMgr::EndGuide()
 {
     Log::Debug("EndGuide---->" + guideKey);
     Services::Prefs().SetInt(guideKey, 1);
-    instance->isGuiding = false;
-    instance->stepShowDelaySeq.Kill();
-    instance->ResetShow();
-    SetTouchBlockType(TouchBlockType::None);
-    instance->endDelay.Kill();
-    instance->endDelay = GuideTools::Delay(instance, kOverlayLingers, HideGuide);
+    instance->Stop();
     AnalyticsMgr::LogEvent("guide_finish", "key", guideKey);
+}
+
+void GuideMgr::PostponeGuide()
+{
+    if (const Ref<GuideTypeRegister> target = instance->guideTypeRegister; target && target->data)
+        target->OnStepEnd();
+    instance->Stop();
+}
+
+void GuideMgr::Stop()
+{
+    isGuiding = false;
+    stepShowDelaySeq.Kill();
+    endStepDelay.Kill();
+    ResetShow();
+    SetTouchBlockType(TouchBlockType::None);
+    endDelay.Kill();
+    endDelay = GuideTools::Delay(this, kOverlayLingers, HideGuide);
 }
 
 void GuideMgr::HideGuide()

@@ -23,6 +23,8 @@ public:
     static bool StartGuide(const std::string& key, GuideScript script);
     // Also cuts a guide short. Either way it counts as done.
     static void EndGuide();
+    // Stops the running guide without counting it as done, so that its trigger can start it again.
+    static void PostponeGuide();
     static bool IsDone(const std::string& key);
 
     // Binds the current step to its target, when that is registered.
@@ -54,6 +56,7 @@ private:
     static bool IsSwitchedOn();
     static std::shared_ptr<const GuideStepData> CurrentStep();
 
+    void Stop();
     void Present(const GuideStepData& step);
     void ShowGuideInternal(const GuideStepData& step, Action onFinished);
     void ShowTip(const GuideStepData& step);

@@ -103,10 +103,19 @@ TEST_F(GuideTest, ARefusedGuideDoesNotPauseTheFight)
     EXPECT_FALSE(Game::battleMgr->IsPaused());
 }
 
-TEST_F(GuideTest, TheFightWaitsForTheFirstHerosSkill)
+TEST_F(GuideTest, TheFightWaitsForTheFirstHerosSkillAlsoAfterOneThatWasFled)
 {
     Enter();
     Game::user->AddNewHero(110);
+    Arena skirmish;
+    Arena::Muster(skirmish.home, 110);
+    Arena::Muster(skirmish.enemy, Arena::kMonsters[0]);
+    Attack(skirmish, 0);
+    Play("until guide guide_hero_skill");
+    Game::battleMgr->Flee();
+    Play("wait 5\n expect guide none");
+    EXPECT_FALSE(GuideMgr::IsDone("guide_hero_skill"));
+
     Arena arena;
     Arena::Muster(arena.home, 110);
     Arena::Muster(arena.home, Arena::kSoldiers[0], 6);
@@ -209,6 +218,38 @@ TEST_F(HomeGuideTest, EachGuideLeadsToItsGoalOnce)
 
     RestartOnTheMap();
     Play("wait 1\n expect guide none");
+}
+
+TEST_F(HomeGuideTest, ALargerCampLeadsToTheNewSoldier)
+{
+    Play("tutorial\n save third-stage\n until scene fightGame\n wait 2");
+    Game::user->GetBuildingData(BuildingType::MainBuilding).level = 2;
+    Game::user->AddNewSoldiersOrHero(12);
+    Game::user->SetIndexPos(0);
+    Game::user->Save();
+    RestartOnTheMap();
+    Play(R"(until guide guide_recruit
+            tap pointed
+            hold pointed 3
+            expect soldiers:12 >= 4
+            expect guide none)");
+}
+
+TEST_F(HomeGuideTest, TheHandReturnsToAFreeReviveAfterEachTouch)
+{
+    Play("save seasoned\n until scene fightGame\n wait 2");
+    Game::user->HeroDie(110);
+    Play("skip 1d");
+    HomePageGuide::canShowHeroHand = true;
+    Game::uiMgr->ShowDialog(PageType::HeroRevivePage);
+    Play(R"(until visible hintHand
+            tap HeroRevivePage/story
+            expect hidden hintHand
+            until visible hintHand
+            tap HeroRevivePage/free
+            until dialogs 0
+            wait 1
+            expect hidden hintHand)");
 }
 
 TEST_F(HomeGuideTest, TheCampExplainsItsCounterAndThenAdvisesWithAHandThatBlocksNothing)
