@@ -81,18 +81,22 @@ void TopBarPage::Show(const Args& datas)
     scrollNumberWood->ScrollTo(Game::user->Wood(), 0, true);
     scrollNumberMedal->ScrollTo(Game::user->Medal(), 0, true);
 
-    const int group = Game::islandMgr->StageGroupId();
-    stageText->SetText("Stage " + ToText(group));
     stageText->node->SetActive(Game::islandMgr->IsShowPlatforms());
-    diamonAddGo->SetActive(group > kLastGroupWithoutDiamondVideos);
-    textName->SetText(Global::GetPlayerName());
+    diamonAddGo->SetActive(Game::islandMgr->StageGroupId() > kLastGroupWithoutDiamondVideos);
+    RefreshTitles();
     RefreshSoldiersInfo();
     BasePage::Show(datas);
 }
 
-// The player may have been renamed in that dialog.
+// In that dialog the player may have been renamed, or have jumped to another stage group.
 void TopBarPage::MsgOpenOrCloseDialog()
 {
+    RefreshTitles();
+}
+
+void TopBarPage::RefreshTitles()
+{
+    stageText->SetText("Stage " + ToText(Game::islandMgr->StageGroupId()));
     textName->SetText(Global::GetPlayerName());
 }
 

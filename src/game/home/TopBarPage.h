@@ -22,6 +22,7 @@ private:
     void Update() override;
 
     void PublishIcons() const;
+    void RefreshTitles();
     void RefreshCaps();
     void RefreshSoldiersInfo();
     void ShowTopBarTips(int propType, Ref<Node> icon);

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr const char* kBadGarrison = "士兵数据错误! soldiers = ";
-// Far beyond any army, but a damaged save cannot fill the memory.
-constexpr int kMaxUnitsOfAPiece = 10000;
 
 template <class Pair>
 std::vector<Pair> ParsePairs(std::string_view text, const char* errorPrefix, int maxCount = INT_MAX)
@@ -38,7 +36,7 @@ std::vector<Pair> ParsePairs(std::string_view text, const char* errorPrefix, int
 
 std::vector<SoliderData> ParseGarrison(std::string_view text)
 {
-    return ParsePairs<SoliderData>(text, kBadGarrison, kMaxUnitsOfAPiece);
+    return ParsePairs<SoliderData>(text, kBadGarrison, Tools::kMaxUnitsOfAPiece);
 }
 
 } // namespace

@@ -20,6 +20,9 @@ struct StageGroupCfg;
 // Reads the lists that tables and saves keep as text, and holds small helpers that many screens share.
 class Tools {
 public:
+    // Far beyond any army, but a damaged save cannot fill the memory.
+    static constexpr int kMaxUnitsOfAPiece = 10000;
+
     // These read "id-count;id-count". A piece of another form is logged and skipped.
     // Each id as often as its count says.
     static std::vector<int> ParseBattleUnitIds(std::string_view text);

@@ -18,6 +18,14 @@ namespace {
 constexpr int kGrant = 100'000;
 constexpr float kQuitDelay = 0.1f;
 
+// Built in place, the map would lie on top of the city; and its buttons would lie on top of any dialog left open.
+void LeaveCityForMap()
+{
+    while (Game::uiMgr->GetDialogShowCount() > 0)
+        Game::uiMgr->Popup();
+    Game::uiMgr->GotoFight();
+}
+
 } // namespace
 
 void GMPage::Bind(Binder& bind)
@@ -66,9 +74,8 @@ void GMPage::OnClickGotoStage()
     Game::user->SetStageGroup(*group);
     Game::user->ClearStage();
     Game::islandMgr->ForgetStageGroup();
-    // The map would be built on top of the city.
     if (Game::uiMgr->IsPageShow(PageType::MainCityPage))
-        Game::uiMgr->GotoFight();
+        LeaveCityForMap();
     else
         Game::islandMgr->InitStageGroupId(*group);
 }

@@ -6,7 +6,10 @@
 #include "game/frame/Game.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/map/PlatformRaycast.h"
 #include "game/rules/Tools.h"
+#include "game/tools/editor/MapEditor.h"
+#include "game/tools/editor/PlatformEdtorInfo.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/TextClipboard.h"
@@ -88,6 +91,49 @@ TEST_F(MakersTools, OnlyWhatTheGameCanReadReachesTheRow)
     Type("gold/amount", "7");
     Type("medal/amount", "9");
     EXPECT_EQ(std::tuple(EditedRow().gold, EditedRow().wood, EditedRow().medal), std::tuple(7, 100, 0));
+}
+
+TEST_F(MakersTools, ASlotTakesOnlyWhatBelongsInItsList)
+{
+    EditFirstEnemyIsland();
+    Play("tap toggleBuildings");
+    const struct {
+        std::string slot, id, count;
+        std::string StageCfg::*list;
+        std::string written;
+    } cases[] = {
+        {"unit0", "101001", "10000", &StageCfg::soldiers, "101001-10000"},
+        {"unit0", "101001", "10001", &StageCfg::soldiers, ""},
+        {"unit0", "10", "3", &StageCfg::soldiers, ""},
+        {"building0", "601001", "0", &StageCfg::buidings, "601001-0"},
+        {"building0", "601001", "163", &StageCfg::buidings, ""},
+        {"building0", "101001", "5", &StageCfg::buidings, ""},
+        {"chips", "10", "2", &StageCfg::chips, "10-2"},
+        {"chips", "101001", "2", &StageCfg::chips, ""},
+    };
+    for (const auto& [slot, id, count, list, written] : cases) {
+        Type(slot + "/id", id);
+        Type(slot + "/count", count);
+        EXPECT_EQ(EditedRow().*list, written) << slot << " " << id << " " << count;
+    }
+}
+
+TEST_F(MakersTools, OpeningAnIslandsPageLeavesItsRowAsItWas)
+{
+    Play("scene mapEditor\n until visible export");
+    for (const int group : StageGroupCfgMgr::Instance().Dict().Keys()) {
+        Type("group", ToText(group));
+        for (const auto& [key, island] : Game::islandMgr->platforms) {
+            const StageCfg* row = StageCfgMgr::Instance().GetDataByID(island->StageId());
+            if (row == nullptr)
+                continue;
+            StageCfg before = *row;
+            if (before.doorsHp.empty())
+                before.doorsHp = "0-0-0-0";
+            island->node->GetComponentInChildren<PlatformEdtorInfo>()->tranClickFlagCheck->OnClicked(Vec2{});
+            EXPECT_EQ(MapEditor::GetStageCfgStr(*row), MapEditor::GetStageCfgStr(before));
+        }
+    }
 }
 
 TEST_F(MakersTools, AnotherGroupClosesThePageOfTheOldIsland)

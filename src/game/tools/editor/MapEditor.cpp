@@ -70,7 +70,6 @@ void MapEditor::OnCreate()
 void MapEditor::OnStart()
 {
     SelectStageGroup(curStageGroupId);
-    inputStageGroup->SetText(ToText(curStageGroupId));
 }
 
 void MapEditor::Update()
@@ -87,6 +86,8 @@ void MapEditor::SelectStageGroup(int id)
         editorPage->node->SetActive(false);
     }
     stageText->SetText(ToText(id));
+    // Leaving the field selects what it holds, so an old number there would throw this map's edits away.
+    inputStageGroup->SetText(ToText(id));
     superScrollView->node->SetActive(false);
     curStageGroupId = id;
 

@@ -12,6 +12,8 @@
 #include "game/frame/Game.h"
 #include "game/frame/ResMgr.h"
 #include "game/map/Platform.h"
+#include "game/rules/Global.h"
+#include "game/rules/Tools.h"
 #include "game/tools/ToolKit.h"
 #include "game/tools/editor/MapEditor.h"
 #include "game/tools/editor/PlatformEdtorInfo.h"
@@ -26,8 +28,22 @@ namespace {
 using Fields = std::vector<Ref<InputField>>;
 
 constexpr int kNoWall = 0;
-constexpr int kLeastCount = 1;
-constexpr int kFirstStandPoint = 0;
+
+bool IsGarrisonEntry(SoliderData entry)
+{
+    return entry.count > 0 && entry.count <= Tools::kMaxUnitsOfAPiece && !Global::IsMySoldiers(entry.id);
+}
+
+bool IsBuildingEntry(SoliderData entry)
+{
+    return BattleUnitTypeOf(entry.id) == BattleUnitType::Building && entry.count >= 0 &&
+           entry.count < std::ssize(Global::centerRankPoints);
+}
+
+bool IsChipEntry(SoliderData entry)
+{
+    return entry.count > 0 && Global::IsMySoldiers(entry.id);
+}
 
 void FillSlots(const std::string& text, const std::vector<Ref<Image>>& icons, const Fields& ids, const Fields& counts)
 {
@@ -40,8 +56,9 @@ void FillSlots(const std::string& text, const std::vector<Ref<Image>>& icons, co
     }
 }
 
-// Half-filled slots and unknown units are left out. False, with `text` as it was, when a count is no number.
-bool JoinSlots(const Fields& ids, const Fields& counts, int leastCount, std::string& text)
+// Half-filled slots, unknown units and entries that do not belong in this list are left out. False, with `text` as it
+// was, when a count is no number.
+bool JoinSlots(const Fields& ids, const Fields& counts, bool (*belongs)(SoliderData), std::string& text)
 {
     std::string joined;
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -51,7 +68,7 @@ bool JoinSlots(const Fields& ids, const Fields& counts, int leastCount, std::str
         if (!count)
             return false;
         const int id = ParseInt(ids[i]->GetText()).value_or(0);
-        if (*count >= leastCount && ToolKit::FindUnit(id))
+        if (ToolKit::FindUnit(id) && belongs({id, *count}))
             joined += Format("{0}{1}-{2}", i == 0 ? "" : ";", id, *count);
     }
     text = joined;
@@ -154,8 +171,8 @@ bool TestEditorPage::ReadFieldsIntoRow()
     StageCfg& row = *stageCfg;
     if (!ToolKit::ReadNumber(*coinInput, row.gold) || !ToolKit::ReadNumber(*diamonInput, row.diamond) ||
         !ToolKit::ReadNumber(*woodInput, row.wood) || !ToolKit::ReadNumber(*medalInput, row.medal) ||
-        !JoinSlots(idInputs, countInputs, kLeastCount, row.soldiers) ||
-        !JoinSlots(buidingIdInputs, buidingCountInputs, kFirstStandPoint, row.buidings))
+        !JoinSlots(idInputs, countInputs, IsGarrisonEntry, row.soldiers) ||
+        !JoinSlots(buidingIdInputs, buidingCountInputs, IsBuildingEntry, row.buidings))
         return false;
 
     std::vector<std::string> gates;
@@ -164,7 +181,7 @@ bool TestEditorPage::ReadFieldsIntoRow()
     row.doorsHp = Join(gates, "-");
     row.unlockType = curEditorPlatform->GetUnlockType();
     row.type = curEditorPlatform->Type();
-    return JoinSlots({chipIdInput}, {chipCountInput}, kLeastCount, row.chips);
+    return JoinSlots({chipIdInput}, {chipCountInput}, IsChipEntry, row.chips);
 }
 
 void TestEditorPage::onSoliderIdEditEnd(int slot)
