@@ -16,6 +16,8 @@
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(GuideMgr);
 
 const StaticReset GuideMgr::reset(Lifetime::Scene, steps, curStepIndex, guideKey);
@@ -267,6 +269,9 @@ void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
     showSeq.Kill();
     showSeq = GuideTools::Sequence(this);
     ShowTip(step);
+    // The target may have moved by then, and the hand's holder with it.
+    showSeq.InsertCallback(kTipAt,
+                           [=, this] { AimTipArrow(hole.Center().x + handTf->node->Parent()->LocalPosition().x); });
     handMoveSeq.Kill();
     handTf->node->SetActive(false);
     showSeq.InsertCallback(handType == HandType::Move ? 0 : kHandAt,
@@ -326,6 +331,16 @@ void GuideMgr::ShowTip(const GuideStepData& step)
         tipTf->SetScale(0);
         showSeq.Insert(kTipAt, Tweens::Scale(tipTf, 1, kTipGrowSeconds));
     }
+}
+
+// The bubble cannot stand centred on a target at the screen's edge, so its upright arrow slides along it.
+void GuideMgr::AimTipArrow(float targetX)
+{
+    constexpr float kCornerRoom = 48;
+    const float reach = tipBgShadow->node->LocalRect().size.x / 2 - kCornerRoom;
+    const float offset = std::clamp(targetX - tipTf->LocalPosition().x, -reach, reach);
+    const Ref<Node> arrow = tipArrowShadow->node;
+    arrow->SetAnchoredPosition({tipTf->LocalRotation() == 0 ? offset : -offset, arrow->AnchoredPosition().y});
 }
 
 void GuideMgr::ShowHand(const GuideStepData& step, HandType handType, Vec2 holeCenter, Vec2 offset)

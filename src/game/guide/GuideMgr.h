@@ -60,6 +60,7 @@ private:
     void Present(const GuideStepData& step);
     void ShowGuideInternal(const GuideStepData& step, Action onFinished);
     void ShowTip(const GuideStepData& step);
+    void AimTipArrow(float targetX);
     void ShowHand(const GuideStepData& step, HandType handType, Vec2 holeCenter, Vec2 offset);
     Tween SlideForever(Vec2 from, Vec2 to);
     void ResetShow();
