@@ -5,15 +5,20 @@ include(GoogleTest)
 add_layer(test_support tests/support USES GTest::gtest PkgConfig::PLATFORM)
 add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support)/" USES GTest::gmock)
 
+# GCC 12's sanitizer guesses the extent of a loaded library's thread-local block from its address. For the GL driver's,
+# a wrong guess can crash the leak check at exit. Leaks are found without it.
+set(test_environment ASAN_OPTIONS=intercept_tls_get_addr=0)
+
 add_executable(unit_tests tests/support/main.cpp)
 target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE test_cases test_support driver baking ${whole_game} GTest::gtest)
 add_dependencies(unit_tests data)
-gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                     PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     add_test(NAME play.${name} COMMAND playtest ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
-    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200)
+    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 endforeach()
