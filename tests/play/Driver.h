@@ -49,6 +49,8 @@ public:
     bool playsTutorial = false;
     // Whether a logged exception or missing asset is thrown from the frame in which it happens.
     bool failsOnLoggedFaults = true;
+    // Whether every frame is drawn, as in the window. Otherwise only pictures are.
+    bool drawsFrames = false;
 
 private:
     void ThrowLoggedFault();
