@@ -26,6 +26,8 @@ constexpr float kWindowHeight = 1080;
 constexpr int kFightersPerSide = 100;
 constexpr float kGateHp = 1500;
 constexpr float kLongestFightSeconds = 180;
+// As long as a player looks at the result.
+constexpr float kAfterFightSeconds = 10;
 
 // The parts of a session, each from a save that has it open. They are played through the touch path.
 struct Leg {
@@ -192,6 +194,7 @@ public:
         Game::sceneCameraControl->MoveToPosition(bridge.x, bridge.y, 0, nullptr, true);
         if (!driver.RunUntil([&] { return arena.result.has_value(); }, kLongestFightSeconds))
             throw Error("the fight with the boss does not end");
+        driver.RunSeconds(kAfterFightSeconds);
         ReportResident("a large fight with a boss");
     }
 

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Capture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -251,6 +252,42 @@ TEST_F(RenderingTest, TheUnitsInSightEndUpOnOnePage)
         const bool isBoss = frame.Path().starts_with("BattleUnit/boss_");
         ASSERT_LE(Rendering::DrawCallCount(), isBoss ? 2 : 1) << frame.Path();
     }
+}
+
+// A crowd of many looks needs a larger page than one unit, which is moved onto a smaller page once the crowd is long
+// gone.
+TEST_F(RenderingTest, SheetsLookTheSameAfterMovingToAPageOfAnotherSize)
+{
+    constexpr std::size_t kCrowdSheets = 16;
+    constexpr int kLongAfter = 200;
+    ShowWorld(R"(<sprite name="alone" sprite="BattleUnit/swordsman/idel_00" order="1"/><node name="crowd"/>)");
+    const Picture alone = shot;
+    std::vector<std::string> sheets{Sprite::Load("BattleUnit/swordsman/idel_00").Source()->record.atlas};
+    for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
+        const std::string& sheet = frame.Source()->record.atlas;
+        if (sheets.size() < kCrowdSheets && std::ranges::find(sheets, sheet) == sheets.end() &&
+            !frame.Path().starts_with("BattleUnit/boss_")) {
+            sheets.push_back(sheet);
+            Node::Create("look", root->Find("crowd"))->AddComponent<SpriteRenderer>()->SetSprite(frame);
+        }
+    }
+    Redraw();
+    root->Find("crowd")->SetActive(false);
+    Redraw();
+    EXPECT_TRUE(shot.pixels == alone.pixels);
+    for (int i = 0; i < kLongAfter; ++i)
+        Rendering::DrawFrame();
+    Redraw();
+    EXPECT_TRUE(shot.pixels == alone.pixels);
+}
+
+TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)
+{
+    ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");
+    const Picture before = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");
+    EXPECT_TRUE(shot.pixels == before.pixels);
 }
 
 TEST_F(RenderingTest, SheetsThatWereDroppedForRoomComeBack)

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlWindow.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Statics.h"
 #include "engine/render/gl/Gpu.h"
 
 #include <SDL.h>
@@ -10,6 +11,12 @@
 namespace {
 
 GlWindow* current = nullptr;
+
+// A game started afresh in this process draws nothing of the last one's sheets until it needs them.
+const StaticReset reset(Lifetime::Run, [] {
+    if (current != nullptr && current->HasGpu())
+        current->GetGpu().pages.DropAll();
+});
 
 // With no display, SDL falls back on drivers that show nothing. That is only right when the player has asked for one.
 bool HasDisplay()

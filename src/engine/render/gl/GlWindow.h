@@ -20,6 +20,7 @@ public:
     bool IsOnDesktop() const { return isOnDesktop; }
     SDL_Window* Handle() const { return window; }
     Gpu& GetGpu() { return *gpu; }
+    bool HasGpu() const { return gpu != nullptr; }
 
 private:
     explicit GlWindow(bool isOnDesktop);

@@ -23,9 +23,24 @@ PackedTexture::~PackedTexture() = default;
 
 std::optional<PackedTexture::Corner> PackedTexture::Add(int columns, int rows, const void* pixels)
 {
+    const std::optional<Corner> corner = Reserve(columns, rows);
+    if (corner)
+        Write(corner->x, corner->y, columns, rows, pixels);
+    return corner;
+}
+
+std::optional<PackedTexture::Corner> PackedTexture::Add(const Texture& source, Corner from, int columns, int rows)
+{
+    const std::optional<Corner> corner = Reserve(columns, rows);
+    if (corner)
+        Copy(source, from.x, from.y, corner->x, corner->y, columns, rows);
+    return corner;
+}
+
+std::optional<PackedTexture::Corner> PackedTexture::Reserve(int columns, int rows)
+{
     stbrp_rect rect{.w = columns, .h = rows};
     if (stbrp_pack_rects(&skyline->context, &rect, 1) == 0)
         return std::nullopt;
-    Write(rect.x, rect.y, columns, rows, pixels);
     return Corner{rect.x, rect.y};
 }

@@ -18,8 +18,12 @@ public:
 
     // Nothing when there is no room.
     std::optional<Corner> Add(int columns, int rows, const void* pixels);
+    // Takes the pixels from another texture.
+    std::optional<Corner> Add(const Texture& source, Corner from, int columns, int rows);
 
 private:
+    std::optional<Corner> Reserve(int columns, int rows);
+
     struct Skyline;
     std::unique_ptr<Skyline> skyline;
 };

@@ -27,6 +27,20 @@ void Texture::Write(int x, int y, int columns, int rows, const void* pixels)
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, format, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows)
+{
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source.id, 0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sourceX, sourceY, columns, rows);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glDeleteFramebuffers(1, &reader);
+}
+
 Rect Texture::UvOf(int x, int y, int columns, int rows) const
 {
     const Vec2 texel{1.0f / width, 1.0f / height};

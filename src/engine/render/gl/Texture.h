@@ -14,6 +14,8 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Write(int x, int y, int columns, int rows, const void* pixels);
+    // A rectangle of another texture of the same format, which is not being drawn into.
+    void Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows);
 
     // The texture coordinates of a rectangle that was written with its top row first.
     Rect UvOf(int x, int y, int columns, int rows) const;

@@ -8,16 +8,19 @@ struct Picture;
 class Sprite;
 struct SpriteRecord;
 
-// Brings baked sheets into textures as they are first drawn. Small sheets share large pages, so that a crowd of units
-// of many looks needs few changes of texture. Over its budget it drops the pages that have been out of sight longest.
+// Brings baked sheets into textures as they are first drawn. Small sheets share a page, so that a crowd of units of
+// many looks needs few changes of texture; that page grows and shrinks with what the pictures need. Over its budget it
+// drops the pages that have been out of sight longest.
 class TexturePages {
 public:
     TexturePages();
 
-    // What was located for earlier pictures may be dropped from now on.
+    // What was located for earlier pictures may be moved or dropped from now on.
     void BeginPicture();
     // None gives plain white. Throws when the sheet cannot be read.
     TextureRegion Locate(const Sprite& sprite);
+    // Between pictures.
+    void DropAll();
 
 private:
     struct Page {
@@ -29,14 +32,26 @@ private:
     struct Place {
         Page* page = nullptr;
         PackedTexture::Corner corner;
-        int pixelCount = 0;
+        int width = 0;
+        int height = 0;
         int lastPicture = 0;
+    };
+
+    // Of the shared pages that the last picture drew on.
+    struct SharedUse {
+        int pageCount = 0;
+        int neededPixels = 0;
+        int pagePixels = 0;
+        // Of all the sheets on shared pages that were drawn of late.
+        int recentPixels = 0;
     };
 
     Place Load(const SpriteRecord& record);
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats);
-    bool IsScattered() const;
+    SharedUse LastSharedUse() const;
+    bool IsRecent(const Place& place) const;
+    void GatherShared(int neededPixels);
     void Drop(const Page& page);
     void MakeRoom(int pixelCount);
 
@@ -45,4 +60,6 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
+    // What the last picture that spilled over needed; the next first shared page is made to hold it.
+    int firstSharedPixels = 0;
 };
