@@ -1,0 +1,89 @@
+#include "fuzz/support/Fuzzing.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Statics.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "game/city/MainCityDataMgr.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/pvp/UserPvpData.h"
+#include "game/services/AnalyticsMgr.h"
+#include "game/services/TrackingMgr.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+constexpr std::int64_t kNoonOfMarch10th2026 = 1'773'144'000'000;
+
+void StartAfresh()
+{
+    WallClock::UseVirtual(kNoonOfMarch10th2026);
+    Random::Seed(1);
+}
+
+} // namespace
+
+// A reader refuses bad bytes by its own means: an exception that reaches the log, or a missing asset or text, is as
+// much a fault as a crash, and ends the process so that the fuzzer keeps the input.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static const Object listener;
+    Log::SetOutput(Log::Output::Never);
+    Log::OnMessage().Add(&listener, [](const LogMessage& message) {
+        if (message.type != LogType::Exception && message.type != LogType::Missing)
+            return;
+        std::fprintf(stderr, "%s\n%s\n", message.text.c_str(), message.stackTrace.c_str());
+        std::abort();
+    });
+    StartAfresh();
+    return 0;
+}
+
+const TempFolder& Fuzzing::Folder()
+{
+    static const TempFolder folder;
+    return folder;
+}
+
+Services& Fuzzing::RunServices(const std::string& settings)
+{
+    static std::optional<Services> services;
+    if (!services) {
+        Files::Write(Folder() / "settings.ini", settings);
+        services.emplace(Folder().Path(), Services::Mode::Headless);
+    }
+    return *services;
+}
+
+void Fuzzing::StartGame()
+{
+    RunServices();
+    AnalyticsMgr::IsInited = true;
+    TrackingMgr::Init(kPlayerId);
+    Prefab::Load("Frame/Game").Instantiate();
+    Game::user->Load(kPlayerId);
+    Game::userPvpData->Load(kPlayerId);
+    MainCityDataMgr::Instance().UpdateMaxGoldWoodCount();
+}
+
+void Fuzzing::StopGame()
+{
+    World::Quit();
+    Services::Prefs().DeleteAll();
+    EndRun();
+}
+
+void Fuzzing::EndRun()
+{
+    StaticReset::End(Lifetime::Run);
+    StartAfresh();
+}
