@@ -20,6 +20,7 @@ Driver& OnHomePage()
 {
     static Driver driver{{.dataFolder = Fuzzing::Folder().Path()}, 1};
     if (!driver.IsRunning()) {
+        driver.failsOnLoggedFaults = false;
         std::istringstream lines("until page HomePage");
         std::ostringstream output;
         Script(driver, output, Fuzzing::Folder() / "shots").Run(lines, "start");

@@ -32,14 +32,14 @@ void StartAfresh()
 
 } // namespace
 
-// A reader refuses bad bytes by its own means: an exception that reaches the log, or a missing asset or text, is as
-// much a fault as a crash, and ends the process so that the fuzzer keeps the input.
+// A reader refuses bad bytes by its own means: an exception that reaches the log is as much a fault as a crash, and
+// ends the process so that the fuzzer keeps the input. A missing asset is not: bytes may name art that does not exist.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const Object listener;
     Log::SetOutput(Log::Output::Never);
     Log::OnMessage().Add(&listener, [](const LogMessage& message) {
-        if (message.type != LogType::Exception && message.type != LogType::Missing)
+        if (message.type != LogType::Exception)
             return;
         std::fprintf(stderr, "%s\n%s\n", message.text.c_str(), message.stackTrace.c_str());
         std::abort();
