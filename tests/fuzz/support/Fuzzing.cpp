@@ -15,14 +15,24 @@
 #include "game/services/TrackingMgr.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
+#include "play/Driver.h"
+#include "play/Script.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <sstream>
 
 namespace {
 
 constexpr std::int64_t kNoonOfMarch10th2026 = 1'773'144'000'000;
+
+void RunScript(Driver& driver, const std::string& lines)
+{
+    std::istringstream stream(lines);
+    std::ostringstream output;
+    Script(driver, output, Fuzzing::Folder() / "shots").Run(stream, "fuzz");
+}
 
 void StartAfresh()
 {
@@ -80,6 +90,23 @@ void Fuzzing::StopGame()
     World::Quit();
     Services::Prefs().DeleteAll();
     EndRun();
+}
+
+Driver& Fuzzing::OnHomePage()
+{
+    static Driver driver{{.dataFolder = Folder().Path()}, 1};
+    if (!driver.IsRunning()) {
+        driver.failsOnLoggedFaults = false;
+        RunScript(driver, "until page HomePage");
+        // Before the engine's statics, which the game has made since the driver, are gone.
+        std::atexit([] { driver.Stop(); });
+    }
+    return driver;
+}
+
+void Fuzzing::Play(const std::string& lines)
+{
+    RunScript(OnHomePage(), lines);
 }
 
 void Fuzzing::EndRun()

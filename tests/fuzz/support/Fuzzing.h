@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+class Driver;
 class Services;
 
 // What the fuzz targets share. Each target feeds its input to one reader of outside bytes, as the game calls it.
@@ -34,6 +35,12 @@ constexpr const char* kPlayerId = "player";
 void StartGame();
 // Quits the game, forgets every entry of the store and ends the run.
 void StopGame();
+
+// The whole game, headless, started once and on the home page. Tolerates logged faults, which the log's own listener
+// judges.
+Driver& OnHomePage();
+// Lines of a playtest script. Throws an Error when one fails.
+void Play(const std::string& lines);
 
 // Puts every static back, as between two starts of the game, so that no input leaves anything to the next.
 void EndRun();
