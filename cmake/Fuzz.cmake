@@ -3,7 +3,8 @@
 # scripts/fuzz runs them from the seeds that fuzz/NAME.seeds lists. The test build links them with a replay instead,
 # and tests each over its seeds.
 file(GLOB fuzz_targets CONFIGURE_DEPENDS tests/fuzz/*.cpp)
-add_library(fuzz_support OBJECT tests/fuzz/support/Fuzzing.cpp tests/support/LoopbackServer.cpp)
+add_library(fuzz_support OBJECT tests/fuzz/support/Fuzzing.cpp tests/support/GameRoot.cpp
+                                tests/support/LoopbackServer.cpp)
 target_include_directories(fuzz_support PRIVATE src tests)
 target_link_libraries(fuzz_support PRIVATE fmt::fmt)
 

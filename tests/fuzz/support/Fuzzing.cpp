@@ -5,18 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
-#include "game/city/MainCityDataMgr.h"
-#include "game/data/User.h"
-#include "game/frame/Game.h"
-#include "game/pvp/UserPvpData.h"
-#include "game/services/AnalyticsMgr.h"
-#include "game/services/TrackingMgr.h"
 #include "platform/Preferences.h"
 #include "platform/Services.h"
 #include "play/Driver.h"
 #include "play/Script.h"
+#include "support/GameRoot.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,12 +71,7 @@ Services& Fuzzing::RunServices(const std::string& settings)
 void Fuzzing::StartGame()
 {
     RunServices();
-    AnalyticsMgr::IsInited = true;
-    TrackingMgr::Init(kPlayerId);
-    Prefab::Load("Frame/Game").Instantiate();
-    Game::user->Load(kPlayerId);
-    Game::userPvpData->Load(kPlayerId);
-    MainCityDataMgr::Instance().UpdateMaxGoldWoodCount();
+    StartGameRoot(kPlayerId);
 }
 
 void Fuzzing::StopGame()

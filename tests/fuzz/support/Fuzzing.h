@@ -2,10 +2,9 @@
 
 #include "support/TempFolder.h"
 
-#include <string>
-
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class Driver;
