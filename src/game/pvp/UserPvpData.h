@@ -73,9 +73,10 @@ public:
     // Empty until the remote configuration is active. Not saved.
     PVP_Date serverData;
 
-private:
+    // The record's key is this and the player's id.
     static constexpr const char* kSaveKeyPrefix = "vantreles_pvpData";
 
+private:
     std::string saveKey = kSaveKeyPrefix;
     PVPInfo pvpInfo;
 };
