@@ -1,7 +1,6 @@
 #include "bench/GlRecording.h"
 
 #include <GLES2/gl2.h>
-#include <cstring>
 #include <dlfcn.h>
 #include <memory>
 

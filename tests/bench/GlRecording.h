@@ -9,6 +9,7 @@
 // each passes its call on to the driver.
 class GlRecording {
 public:
+    // Records from now on.
     GlRecording();
     ~GlRecording();
     GlRecording(const GlRecording&) = delete;
@@ -18,7 +19,6 @@ public:
     void Stop();
     // Issues the recorded calls again, in their order, into whatever target is bound.
     void Replay() const;
-    std::size_t CallCount() const { return calls.size(); }
 
 private:
     std::vector<std::function<void()>> calls;
