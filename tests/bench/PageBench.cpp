@@ -22,6 +22,7 @@
 #include <chrono>
 #include <fmt/core.h>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -127,7 +128,10 @@ double OpeningMilliseconds(Driver& driver, PageType page)
     const auto start = std::chrono::steady_clock::now();
     opening.isDialog ? Game::uiMgr->ShowDialog(page, opening.datas) : Game::uiMgr->ShowPage(page, opening.datas);
     driver.RunFrames();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (!Game::uiMgr->IsPageShow(page))
+        throw std::runtime_error(NameOf(page) + " is not shown");
+    return taken.count();
 }
 
 void PutAway(Driver& driver, PageType page)
