@@ -27,6 +27,8 @@ public:
     void RunSeconds(float seconds);
     // False when the condition does not come to hold within that many seconds of the game.
     bool RunUntil(const std::function<bool()>& holds, float seconds);
+    // Of the game, since the driver was made.
+    double SecondsRun() const { return secondsRun; }
 
     // The screen position of a name or of coordinates, as scripts write them.
     Vec2 Locate(std::string_view place);
