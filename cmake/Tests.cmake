@@ -22,3 +22,10 @@ foreach(script ${scripts})
     add_test(NAME play.${name} COMMAND playtest ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 endforeach()
+
+# Short forms of the long runs of rough play; see docs/playtest.md.
+add_test(NAME abuse.touches COMMAND abuse --processes 3 touches 9000 --per-seed 1500)
+add_test(NAME abuse.kills COMMAND abuse --processes 3 kills 18 --per-folder 3)
+add_test(NAME abuse.soak COMMAND abuse soak 1 --draw-one-frame-in 0)
+set_tests_properties(abuse.touches abuse.kills abuse.soak PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
+set_tests_properties(abuse.touches abuse.kills PROPERTIES PROCESSORS 3)

@@ -96,8 +96,10 @@ std::vector<std::string> Abuse::Faults(Driver& driver)
     Records::Progress progress;
     std::vector<std::string> faults = Records::Faults(progress);
     if (Game::user) {
-        for (const auto& [name, balance] : {std::pair{"gold", Game::user->Gold()}, {"wood", Game::user->Wood()},
-                                            {"diamonds", Game::user->Diamond()}, {"medals", Game::user->Medal()}}) {
+        for (const auto& [name, balance] : {std::pair{"gold", Game::user->Gold()},
+                                            {"wood", Game::user->Wood()},
+                                            {"diamonds", Game::user->Diamond()},
+                                            {"medals", Game::user->Medal()}}) {
             if (balance < 0)
                 faults.push_back(Format("the live {0} is {1}", name, balance));
         }

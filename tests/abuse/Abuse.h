@@ -30,6 +30,6 @@ std::vector<std::string> Faults(Driver& driver);
 
 bool RunTouches(int touches, int touchesPerSeed, int burst, int processes);
 bool RunKills(int kills, int killsPerLine, int processes);
-bool RunSoak(double hours, double sampleMinutes);
+bool RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn);
 
 } // namespace Abuse

@@ -50,15 +50,16 @@ pid_t StartGame(const std::string& script, const std::string& dataFolder, int se
     const std::string program = Files::ProgramFolder() + "/playtest";
     const std::string seedText = ToText(seed);
     const std::string shots = dataFolder + "-shots";
-    std::vector<const char*> arguments{program.c_str(), script.c_str(), "--data-dir", dataFolder.c_str(),
-                                       "--seed",        seedText.c_str(), "--out",    shots.c_str(), nullptr};
+    std::vector<const char*> arguments{program.c_str(), script.c_str(),   "--data-dir", dataFolder.c_str(),
+                                       "--seed",        seedText.c_str(), "--out",      shots.c_str(),
+                                       nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t game = 0;
-    const int failure = posix_spawn(&game, program.c_str(), &actions, nullptr,
-                                    const_cast<char* const*>(arguments.data()), environ);
+    const int failure =
+        posix_spawn(&game, program.c_str(), &actions, nullptr, const_cast<char* const*>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failure != 0)
         throw std::runtime_error(program + " cannot be started");
@@ -90,14 +91,15 @@ std::vector<std::string> CheckRestart(const std::string& dataFolder, int seed, R
     Driver driver({.dataFolder = dataFolder}, seed);
     const bool comesBack = driver.RunUntil(
         [] {
-            return Game::uiMgr && (Game::uiMgr->IsPageShow(PageType::HomePage) ||
-                                   Game::uiMgr->IsPageShow(PageType::MainCityPage));
+            return Game::uiMgr &&
+                   (Game::uiMgr->IsPageShow(PageType::HomePage) || Game::uiMgr->IsPageShow(PageType::MainCityPage));
         },
         kComeBackSeconds);
     if (!comesBack)
         faults.push_back("after a restart neither the map nor the city shows");
     else if (Game::user->StageGroup() != progress.stageGroup)
-        faults.push_back(Format("the game plays group {0} of saved {1}", Game::user->StageGroup(), progress.stageGroup));
+        faults.push_back(
+            Format("the game plays group {0} of saved {1}", Game::user->StageGroup(), progress.stageGroup));
     driver.Stop();
     return faults;
 }
@@ -126,8 +128,7 @@ bool KillLine(int line, int kills)
             faults.emplace_back(failure.what());
         }
         if (!faults.empty()) {
-            std::cout << Format("line {0} ({1}), kill {2}: {3}\n", line, Abuse::NameOf(stage), kill,
-                                Join(faults, "; "))
+            std::cout << Format("line {0} ({1}), kill {2}: {3}\n", line, Abuse::NameOf(stage), kill, Join(faults, "; "))
                       << std::flush;
             return false;
         }

@@ -87,6 +87,6 @@ OccupyData LateCastle()
 
 Json MakeLateSave()
 {
-    return Json::Object{
-        {"enciphered", Json::Object{{"{player}", ToJson(LatePlayer())}, {OccupyDataMgr::saveKey, ToJson(LateCastle())}}}};
+    return Json::Object{{"enciphered", Json::Object{{"{player}", ToJson(LatePlayer())},
+                                                    {OccupyDataMgr::saveKey, ToJson(LateCastle())}}}};
 }

@@ -103,9 +103,9 @@ void CheckPlayer(Checker& check, const UserData& user)
                      Format("building {0} is at level {1}", ToText(type), building.level));
         upgrades += building.upgradeTime != BuildingData::kNotUpgrading ? 1 : 0;
     }
-    check.Expect(upgrades <= user.mainCityData.upgradeBuildingLimitCount,
-                 Format("{0} upgrades run at once, of {1} allowed", upgrades,
-                        user.mainCityData.upgradeBuildingLimitCount));
+    check.Expect(
+        upgrades <= user.mainCityData.upgradeBuildingLimitCount,
+        Format("{0} upgrades run at once, of {1} allowed", upgrades, user.mainCityData.upgradeBuildingLimitCount));
 }
 
 void CheckLadder(Checker& check, const PVPInfo& ladder)

@@ -14,8 +14,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <span>
 #include <iostream>
+#include <map>
+#include <span>
 
 namespace {
 
@@ -27,6 +28,14 @@ constexpr int kTouchesInAPage = 15;
 constexpr double kGrowthAllowed = 1.1;
 constexpr double kNoiseMegabytes = 4;
 constexpr int kNoiseObjects = 200;
+
+// Under AddressSanitizer the resident size holds its quarantine of freed blocks, which says nothing of the game's:
+// only the counts are judged there.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kJudgesMemory = false;
+#else
+constexpr bool kJudgesMemory = true;
+#endif
 
 struct Sample {
     double minutes = 0;
@@ -45,12 +54,40 @@ double ResidentMegabytes()
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-int CountNodes(const Node& node)
+using Census = std::map<std::string, int>;
+
+// The nodes by name.
+void Count(const Node& node, Census& census)
 {
-    int count = 1;
+    ++census[node.Name()];
     for (int child = 0; child < node.ChildCount(); ++child)
-        count += CountNodes(*node.Child(child));
+        Count(*node.Child(child), census);
+}
+
+int CountNodes(const Census& census)
+{
+    int count = 0;
+    for (const auto& [name, number] : census)
+        count += number;
     return count;
+}
+
+// The names whose nodes grew most in number from one census to the other.
+void PrintGrowth(const Census& before, const Census& after)
+{
+    constexpr std::size_t kNamesShown = 8;
+    std::vector<std::pair<int, std::string>> growth;
+    for (const auto& [name, number] : after) {
+        const auto found = before.find(name);
+        const int more = number - (found == before.end() ? 0 : found->second);
+        if (more > 0)
+            growth.emplace_back(more, name);
+    }
+    std::ranges::sort(growth, std::greater());
+    std::cout << "most grown since the first third:";
+    for (std::size_t i = 0; i < std::min(kNamesShown, growth.size()); ++i)
+        std::cout << " " << growth[i].second << " +" << growth[i].first;
+    std::cout << "\n";
 }
 
 // Taps it when a finger reaches it.
@@ -93,27 +130,48 @@ void Centre(Driver& driver, const Ref<Node>& flag)
     driver.RunSeconds(1);
 }
 
-// Taps the islands' flags until one offers a fight, and sees the fight out. Whether one was fought to its result.
+// Taps an island's flag, and then the button of its menu when there is one.
+bool TapMenu(Driver& driver, const std::string& island, std::string_view button)
+{
+    if (Sight::Find(island).empty())
+        return false;
+    Centre(driver, Sight::Find(island)[0]);
+    const std::vector<Ref<Node>> found = Sight::Find(island);
+    if (found.empty() || Sight::Obstacle(found[0]))
+        return false;
+    const Ref<Node> flag = found[0];
+    driver.Tap(Sight::ScreenRect(*flag).Center());
+    driver.RunSeconds(1);
+    if (TapIfReachable(driver, button))
+        return true;
+    TapIfReachable(driver, Sight::NameOf(flag));
+    return false;
+}
+
+// Taps the islands' flags until one offers a fight, and sees the fight out. When none does, the army moves to the
+// furthest island that it can, and tries again. Whether a fight was fought to its result.
 bool Fight(Driver& driver)
 {
     GoTo(driver, PageType::HomePage);
     FindWayBack(driver);
-    for (int island = 0; island < static_cast<int>(Sight::Find("flag").size()); ++island) {
-        const std::vector<Ref<Node>> flags = Sight::Find("flag");
-        if (island >= static_cast<int>(flags.size()))
-            break;
-        Centre(driver, flags[island]);
-        for (const Ref<Node>& flag : Sight::Find(Sight::NameOf(flags[island]))) {
-            if (Sight::Obstacle(flag))
-                continue;
-            driver.Tap(Sight::ScreenRect(*flag).Center());
-            driver.RunSeconds(1);
-            if (TapIfReachable(driver, "battle")) {
-                // Past the offer to refill the camp first.
+    std::vector<std::string> islands;
+    for (const Ref<Node>& flag : Sight::Find("flag"))
+        islands.push_back(Sight::NameOf(flag));
+    for (const bool mayMove : {true, false}) {
+        for (const std::string& island : islands) {
+            if (TapMenu(driver, island, "battle")) {
+                // The camp is refilled when it is offered and paid for, and the attack goes ahead all the same.
+                if (TapIfReachable(driver, "PromptPage/btn1") && !IsOn(PageType::PromptPage))
+                    TapIfReachable(driver, "battle");
                 TapIfReachable(driver, "PromptPage/btn2");
                 return driver.RunUntil([] { return IsOn(PageType::ResultPage); }, kFightSeconds);
             }
-            TapIfReachable(driver, Sight::NameOf(flag));
+        }
+        for (auto island = islands.rbegin(); mayMove && island != islands.rend(); ++island) {
+            if (TapMenu(driver, *island, "move")) {
+                driver.RunUntil([] { return IsOn(PageType::HomePage); }, kFightSeconds);
+                break;
+            }
         }
     }
     return false;
@@ -164,12 +222,14 @@ std::optional<std::string> Tour(Driver& driver, std::span<Mode> modes)
     return std::nullopt;
 }
 
-Sample Take(const Driver& driver)
+Sample Take(const Driver& driver, Census& census)
 {
+    census.clear();
+    Count(World::Root(), census);
     return {.minutes = driver.SecondsRun() / 60,
             .megabytes = ResidentMegabytes(),
             .objects = static_cast<int>(Object::LiveCount()),
-            .nodes = CountNodes(World::Root()),
+            .nodes = CountNodes(census),
             .tweens = Tweens::ActiveCount()};
 }
 
@@ -194,18 +254,19 @@ bool LevelsOff(const std::vector<Sample>& samples)
                         "objects, {5} nodes\n",
                         Math::RoundToInt(static_cast<float>(middle.megabytes)), middle.objects, middle.nodes,
                         Math::RoundToInt(static_cast<float>(last.megabytes)), last.objects, last.nodes);
-    return third > 0 && last.megabytes <= middle.megabytes * kGrowthAllowed + kNoiseMegabytes &&
+    return third > 0 && (!kJudgesMemory || last.megabytes <= middle.megabytes * kGrowthAllowed + kNoiseMegabytes) &&
            last.objects <= middle.objects * kGrowthAllowed + kNoiseObjects &&
            last.nodes <= middle.nodes * kGrowthAllowed + kNoiseObjects;
 }
 
 } // namespace
 
-bool Abuse::RunSoak(double hours, double sampleMinutes)
+bool Abuse::RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn)
 {
     const TempFolder folder;
     ApplyStage(Stage::Late, folder.Path());
     Driver driver({.dataFolder = folder.Path()}, 1);
+    driver.drawsOneFrameIn = drawsOneFrameIn;
     Mode modes[] = {
         {"fight", Fight},
         {"camp", [](Driver& driver) { return Visit(driver, PageType::HomePage, "HomePage/camp"); }},
@@ -217,6 +278,8 @@ bool Abuse::RunSoak(double hours, double sampleMinutes)
         {"city", Idle},
     };
     std::vector<Sample> samples;
+    Census firstThird;
+    Census census;
     std::cout << "minutes  MB  objects  nodes  tweens\n";
     int tours = 0;
     try {
@@ -227,7 +290,8 @@ bool Abuse::RunSoak(double hours, double sampleMinutes)
             }
             ++tours;
             if (samples.empty() || driver.SecondsRun() / 60 >= samples.back().minutes + sampleMinutes) {
-                const Sample& sample = samples.emplace_back(Take(driver));
+                const bool isThirdDone = driver.SecondsRun() >= hours * 3600 / 3;
+                const Sample& sample = samples.emplace_back(Take(driver, isThirdDone ? census : firstThird));
                 std::cout << Format("{0} {1} {2} {3} {4}\n", Math::RoundToInt(static_cast<float>(sample.minutes)),
                                     Math::RoundToInt(static_cast<float>(sample.megabytes)), sample.objects,
                                     sample.nodes, sample.tweens)
@@ -241,6 +305,7 @@ bool Abuse::RunSoak(double hours, double sampleMinutes)
     }
     for (const Mode& mode : modes)
         std::cout << mode.name << ": " << mode.visits << " visits\n";
+    PrintGrowth(firstThird, census);
     const bool isLevel = LevelsOff(samples);
     std::cout << Format("{0} tours in {1} minutes of game time: {2}\n", tours,
                         Math::RoundToInt(static_cast<float>(driver.SecondsRun() / 60)),

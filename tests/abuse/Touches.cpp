@@ -46,8 +46,8 @@ bool Abuse::RunTouches(int touches, int touchesPerSeed, int burst, int processes
         const int seed = job + 1;
         const std::string fault = PlaySeed(seed, touchesPerSeed, burst);
         std::ostringstream line;
-        line << "seed " << seed << " (" << NameOf(static_cast<Stage>(seed % kStages)) << "): "
-             << (fault.empty() ? "sound" : fault) << "\n";
+        line << "seed " << seed << " (" << NameOf(static_cast<Stage>(seed % kStages))
+             << "): " << (fault.empty() ? "sound" : fault) << "\n";
         std::cout << line.str() << std::flush;
         return fault.empty();
     });

@@ -14,8 +14,8 @@
 namespace {
 
 // What a player taps to get out, the surest first: the pause and its exit lead out of a castle fight.
-constexpr std::array kWaysOut{"exit", "close", "cancel", "leave", "collect", "ok", "btn2", "btn1", "confirm",
-                              "backdrop", "pause", "screen"};
+constexpr std::array kWaysOut{"exit", "close", "cancel",  "leave",    "collect", "ok",
+                              "btn2", "btn1",  "confirm", "backdrop", "pause",   "screen"};
 constexpr int kMostSteps = 120;
 constexpr float kMostSeconds = 900;
 constexpr float kSettleSeconds = 0.5f;

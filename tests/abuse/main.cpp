@@ -27,9 +27,12 @@ int main(int argc, char** argv)
 
     double hours = 0;
     double sampleMinutes = 5;
+    int drawsOneFrameIn = 30;
     CLI::App* soak = commandLine.add_subcommand("soak", "All modes in one process, with memory sampled");
     soak->add_option("hours", hours, "Of game time")->required();
     soak->add_option("--sample-minutes", sampleMinutes)->capture_default_str();
+    soak->add_option("--draw-one-frame-in", drawsOneFrameIn, "So that the art is loaded as in play; 0 draws none")
+        ->capture_default_str();
 
     CLI11_PARSE(commandLine, argc, argv);
     Log::SetOutput(Log::Output::Never);
@@ -39,6 +42,6 @@ int main(int argc, char** argv)
     else if (killing->parsed())
         isSound = Abuse::RunKills(kills, perFolder, processes);
     else
-        isSound = Abuse::RunSoak(hours, sampleMinutes);
+        isSound = Abuse::RunSoak(hours, sampleMinutes, drawsOneFrameIn);
     return isSound ? 0 : 1;
 }

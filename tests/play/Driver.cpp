@@ -98,7 +98,7 @@ void Driver::RunFrames(int count)
         const float seconds = 1.0f / static_cast<float>(Time::TargetFrameRate());
         if (game.IsInBackground())
             WallClock::Skip(Math::RoundToLong(seconds * 1000));
-        game.Frame(seconds);
+        game.Frame(seconds, drawsOneFrameIn > 0 && Time::FrameCount() % drawsOneFrameIn == 0);
         secondsRun += seconds;
         ThrowLoggedFault();
     }

@@ -49,6 +49,8 @@ public:
     AppOptions options;
     // Off unless asked for, since a guide keeps the finger from all but its target.
     bool playsTutorial = false;
+    // Draws one frame in so many, so that what is shown is loaded as in play; 0 draws none.
+    int drawsOneFrameIn = 0;
     // Whether a logged exception or missing asset is thrown from the frame in which it happens.
     bool failsOnLoggedFaults = true;
 
