@@ -9,9 +9,12 @@ add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support|abuse)/" USES GTe
 # a wrong guess can crash the leak check at exit. Leaks are found without it.
 set(test_environment ASAN_OPTIONS=intercept_tls_get_addr=0)
 
-add_executable(unit_tests tests/support/main.cpp)
+# The long runs' own checks are tested beside them.
+file(GLOB abuse_tests CONFIGURE_DEPENDS tests/abuse/*Test.cpp)
+add_executable(unit_tests tests/support/main.cpp ${abuse_tests})
 target_include_directories(unit_tests PRIVATE tests)
-target_link_libraries(unit_tests PRIVATE test_cases test_support driver baking ${whole_game} GTest::gtest)
+target_link_libraries(unit_tests PRIVATE test_cases test_support abusing driver baking ${whole_game} GTest::gtest
+                                         GTest::gmock)
 add_dependencies(unit_tests data)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})

@@ -45,7 +45,9 @@ public:
     template <class T>
     std::optional<T> Read(const std::string& key, const std::string& what)
     {
+        const bool isStored = CryptoPrefs::HasKey(key);
         const std::string text = CryptoPrefs::GetString(key, "");
+        Expect(!isStored || !text.empty(), what + " cannot be deciphered");
         if (text.empty())
             return std::nullopt;
         std::optional<T> record = FromJsonText<T>(text);
