@@ -36,8 +36,8 @@ TEST(RecordsTest, FindWhatAKillOrAFaultCouldLeave)
                             HasSubstr("group 4 fell back to 3")));
 
     CryptoPrefs::SetString(Services::Device().UniqueId(), R"({"gold": 12)");
-    EXPECT_THAT(Records::Faults(progress), ElementsAre(HasSubstr("the player's record cannot be read"),
-                                                       HasSubstr("level 101 has 4 stars")));
+    EXPECT_THAT(Records::Faults(progress),
+                ElementsAre(HasSubstr("the player's record cannot be read"), HasSubstr("level 101 has 4 stars")));
 
     CryptoPrefs::SetString(Services::Device().UniqueId(), R"({"gold": 12})");
     CryptoPrefs::SetString("occupySaveKey", R"({})");
