@@ -93,14 +93,12 @@ void PrintGrowth(const Census& before, const Census& after)
 // Taps it when a finger reaches it.
 bool TapIfReachable(Driver& driver, std::string_view name)
 {
-    for (const Ref<Node>& node : Sight::Find(name)) {
-        if (!Sight::Obstacle(node)) {
-            driver.Tap(Sight::ScreenRect(*node).Center());
-            driver.RunSeconds(1);
-            return true;
-        }
-    }
-    return false;
+    const Ref<Node> node = Sight::FirstReachable(name);
+    if (!node)
+        return false;
+    driver.Tap(Sight::ScreenRect(*node).Center());
+    driver.RunSeconds(1);
+    return true;
 }
 
 bool IsOn(PageType page)

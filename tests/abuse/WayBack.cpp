@@ -26,12 +26,8 @@ bool IsHome()
 {
     if (!Game::uiMgr || Game::uiMgr->GetDialogShowCount() > 0 || Game::uiMgr->AreCloudsOut())
         return false;
-    const auto reaches = [](std::string_view button) {
-        const std::vector<Ref<Node>> found = Sight::Find(button);
-        return !found.empty() && !Sight::Obstacle(found[0]);
-    };
-    return (Game::uiMgr->IsPageShow(PageType::HomePage) && reaches("HomePage/camp")) ||
-           (Game::uiMgr->IsPageShow(PageType::MainCityPage) && reaches("MainCityPage/fight"));
+    return (Game::uiMgr->IsPageShow(PageType::HomePage) && Sight::FirstReachable("HomePage/camp")) ||
+           (Game::uiMgr->IsPageShow(PageType::MainCityPage) && Sight::FirstReachable("MainCityPage/fight"));
 }
 
 // Of the things that take touches: a castle's road may have a name of the list too.

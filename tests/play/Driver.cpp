@@ -36,11 +36,8 @@ std::optional<Vec2> ParseCoordinates(std::string_view place)
 
 std::optional<Vec2> FirstReachable(std::string_view name)
 {
-    for (const Ref<Node>& node : Sight::Find(name)) {
-        if (!Sight::Obstacle(node))
-            return Sight::ScreenRect(*node).Center();
-    }
-    return std::nullopt;
+    const Ref<Node> node = Sight::FirstReachable(name);
+    return node ? std::optional(Sight::ScreenRect(*node).Center()) : std::nullopt;
 }
 
 } // namespace
