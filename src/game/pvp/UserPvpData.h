@@ -33,6 +33,8 @@ public:
     static constexpr int kPassTrack = 1;
     // What GetRealRewardLevel answers when the crowns cover every level.
     static constexpr int kPastLastLevel = 9999999;
+    // Before the player's id, the key of the saved record.
+    static constexpr const char* kSaveKeyPrefix = "vantreles_pvpData";
 
     void Load(const std::string& playerId);
     void Save() const;
@@ -72,9 +74,6 @@ public:
 
     // Empty until the remote configuration is active. Not saved.
     PVP_Date serverData;
-
-    // The record's key is this and the player's id.
-    static constexpr const char* kSaveKeyPrefix = "vantreles_pvpData";
 
 private:
     std::string saveKey = kSaveKeyPrefix;
