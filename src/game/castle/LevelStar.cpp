@@ -6,6 +6,7 @@
 #include "game/castle/CastleTypes.h"
 #include "game/castle/Level.h"
 #include "game/config/Rows.h"
+#include "game/frame/Localization.h"
 
 namespace castle {
 
@@ -43,15 +44,13 @@ std::string LevelStar::GetDescription() const
 {
     switch (type) {
     case StarType::LimitedTime:
-        return Format("Complete mission in {0} s", time);
+        return Localization::Format("castle_star_time", time);
     case StarType::OccupyAll:
-        return "Capture all castles";
+        return Localization::Get("castle_star_all");
     case StarType::Level:
-        return Format(lv == Castle::MaxLevel ? "Obtain {0} {1}-level castles"
-                                             : "Obtain {0} castles of the {1} level and above",
-                      lvCount, lv);
+        return Localization::Format(lv == Castle::MaxLevel ? "castle_star_topLevel" : "castle_star_level", lvCount, lv);
     case StarType::BeOccupied:
-        return Format("Your barracks can be occupied by the enemy no more than {0} times", beOccupiedCount);
+        return Localization::Format("castle_star_occupied", beOccupiedCount);
     }
     return "";
 }
