@@ -13,7 +13,7 @@ constexpr int kLastGroupWithoutLevels = 8;
 
 class CampaignBotTest : public WholeGameTest {
 protected:
-    CampaignBot::Outcome Play(CampaignBot::Options options)
+    CampaignBot::Outcome Campaign(CampaignBot::Options options)
     {
         CampaignBot bot(driver, options);
         const CampaignBot::Outcome outcome = bot.Play();
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
 {
-    const CampaignBot::Outcome outcome = Play({.patienceSeconds = kDay});
+    const CampaignBot::Outcome outcome = Campaign({.patienceSeconds = kDay});
     EXPECT_TRUE(outcome.isFinished);
     EXPECT_EQ(static_cast<int>(outcome.groups.size()), StageGroupCfgMgr::Instance().GetDataCount());
     for (const CampaignBot::Group& group : outcome.groups) {
@@ -36,7 +36,7 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
 
 TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
 {
-    const CampaignBot::Outcome outcome = Play({.levelsUp = false, .patienceSeconds = kDay});
+    const CampaignBot::Outcome outcome = Campaign({.levelsUp = false, .patienceSeconds = kDay});
     if (StageGroupCfgMgr::Instance().GetDataCount() >= kLastGroupWithoutLevels) {
         EXPECT_FALSE(outcome.isFinished);
         EXPECT_LE(outcome.groups.back().number, kLastGroupWithoutLevels);
@@ -44,6 +44,18 @@ TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
     for (const CampaignBot::Group& group : outcome.groups) {
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
     }
+}
+
+// With an empty camp and nothing to pay for soldiers, it loses what it tries and then can only wait.
+TEST_F(CampaignBotTest, ABotThatRunsOutOfPatienceStops)
+{
+    Play("save mayor\nsave disbanded");
+    const CampaignBot::Outcome outcome = Campaign({.patienceSeconds = 0});
+    EXPECT_FALSE(outcome.isFinished);
+    ASSERT_EQ(outcome.groups.size(), 1);
+    EXPECT_EQ(outcome.groups[0].number, 5);
+    EXPECT_EQ(outcome.groups[0].defeats, outcome.groups[0].fights);
+    EXPECT_GT(outcome.groups[0].waitedSeconds, 0);
 }
 
 } // namespace

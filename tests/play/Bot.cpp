@@ -228,7 +228,7 @@ void CampaignBot::PlayTurn()
         if (options.levelsUp)
             LevelUnitsUp();
         Recruit();
-        if (!Attack()) {
+        if (Game::user->GetPopulationCount(false) == 0 || !Attack()) {
             VisitCity();
             Wait();
         }
