@@ -134,8 +134,9 @@ void CampaignBot::CollectResult()
         beaten.push_back(lastTarget);
     }
     turnsWithoutProgress = 0;
-    Tap("ResultPage/collect");
-    driver.RunUntil([] { return !IsShown(PageType::ResultPage); }, kPageSeconds);
+    Cash("ResultPage");
+    if (!driver.RunUntil([] { return !IsShown(PageType::ResultPage); }, kPageSeconds))
+        Stuck("the result stays");
 }
 
 bool CampaignBot::FollowGuide()
@@ -387,9 +388,18 @@ void CampaignBot::VisitCity()
             Tap("bank/zone");
         }
     }
+    if (IsVisible("ship/gift"))
+        Tap("ship/zone");
     if (options.levelsUp)
         Build();
+    LeaveCity();
+}
+
+void CampaignBot::LeaveCity()
+{
     Tap("MainCityPage/fight");
+    if (!driver.RunUntil([] { return !IsShown(PageType::MainCityPage); }, kPageSeconds))
+        Stuck("the city does not lead to the map");
 }
 
 void CampaignBot::Build()
@@ -466,13 +476,18 @@ void CampaignBot::Wait()
 bool CampaignBot::TapIf(std::string_view place)
 {
     const std::vector<Ref<Node>> found = Sight::Find(place);
-    if (std::ranges::none_of(found, [](const Ref<Node>& node) { return !Sight::Obstacle(node); })) {
-        if (!found.empty() && GuideMgr::IsOnGuide())
-            throw Interrupted();
+    const bool isInReach = std::ranges::any_of(found, [](const Ref<Node>& node) { return !Sight::Obstacle(node); });
+    if (!isInReach && !found.empty() && GuideMgr::IsOnGuide())
+        throw Interrupted();
+    if (!isInReach)
+        return false;
+    try {
+        driver.Tap(driver.Reach(place));
+        return true;
+    } catch (const Error&) {
+        // It went while the finger waited for it to come to rest.
         return false;
     }
-    driver.Tap(driver.Reach(place));
-    return true;
 }
 
 void CampaignBot::Tap(std::string_view place)

@@ -56,6 +56,7 @@ private:
     void Revive();
     void CollectIncome();
     void VisitCity();
+    void LeaveCity();
     void Build();
     // Takes what a page pays, twice over for a video where it offers one.
     void Cash(const std::string& page);

@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "game/frame/Game.h"
 #include "game/ui/UIManager.h"
+#include "play/Bot.h"
 #include "play/Condition.h"
 #include "play/Driver.h"
 #include "play/Saves.h"
@@ -111,6 +112,7 @@ void Script::RunLine(const std::string& line)
         {"tutorial", &Script::Tutorial},
         {"save", &Script::Save},
         {"include", &Script::Include},
+        {"campaign", &Script::Campaign},
     };
     Words words(line);
     if (words.IsEmpty())
@@ -352,4 +354,11 @@ void Script::Include(Words& words)
         throw Error("scripts include each other without end");
     RunFile(FindFile(words.Take("the file")));
     --includeDepth;
+}
+
+void Script::Campaign(Words& words)
+{
+    const bool levelsUp = !words.TakeIf("frozen");
+    CampaignBot bot(driver, {.levelsUp = levelsUp});
+    CampaignBot::Print(out, bot.Play());
 }

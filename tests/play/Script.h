@@ -56,6 +56,7 @@ private:
     void Setting(Words& words);
     void Save(Words& words);
     void Include(Words& words);
+    void Campaign(Words& words);
 
     Driver& driver;
     std::ostream& out;
