@@ -10,6 +10,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
 #include "game/ui/UIManager.h"
+#include "play/Bot.h"
 #include "play/Condition.h"
 #include "play/Driver.h"
 #include "play/Saves.h"
@@ -121,6 +122,7 @@ void Script::RunLine(const std::string& line)
         {"tutorial", &Script::Tutorial},
         {"save", &Script::Save},
         {"include", &Script::Include},
+        {"campaign", &Script::Campaign},
     };
     Words words(line);
     if (words.IsEmpty())
@@ -395,4 +397,11 @@ void Script::Include(Words& words)
         throw Error("scripts include each other without end");
     RunFile(FindFile(words.Take("the file")));
     --includeDepth;
+}
+
+void Script::Campaign(Words& words)
+{
+    const bool levelsUp = !words.TakeIf("frozen");
+    CampaignBot bot(driver, {.levelsUp = levelsUp});
+    CampaignBot::Print(out, bot.Play());
 }

@@ -59,6 +59,7 @@ private:
     void Setting(Words& words);
     void Save(Words& words);
     void Include(Words& words);
+    void Campaign(Words& words);
     // Writes NAME.png, lists the texts that overflow and says how many.
     std::size_t TakePicture(const std::string& name);
 

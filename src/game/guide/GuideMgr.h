@@ -37,6 +37,7 @@ public:
     static const std::string& GuideKey() { return guideKey; }
     static bool IsGuiding(GuideType type, int subId);
     static bool IsGuidingStep(const GuideStepData* step);
+    static std::shared_ptr<const GuideStepData> CurrentStep();
     // Whether the tutorial is on and the new player's guide is not done.
     static bool WillGuideNewPlayer();
 
@@ -54,7 +55,6 @@ private:
     void LateUpdate() override;
 
     static bool IsSwitchedOn();
-    static std::shared_ptr<const GuideStepData> CurrentStep();
 
     void Stop();
     void Present(const GuideStepData& step);
