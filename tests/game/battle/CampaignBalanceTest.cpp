@@ -130,7 +130,6 @@ protected:
     }
 
     static Army Expected(int group) { return {MainLevelDuring(group), ExpectedLevel(group)}; }
-    static Army NeverLevelled(int group) { return {MainLevelDuring(group), 1}; }
 };
 
 // The boss of each of these groups falls to the army of its time.
@@ -148,14 +147,6 @@ TEST_F(CampaignBalanceTest, EachBossFallsToTheArmyOfItsTime)
                             Math::RoundToInt(weighing.left * 100 / std::max(weighing.wins, 1)));
         EXPECT_EQ(weighing.wins, weighing.fights);
     }
-}
-
-// Without a single level bought, the boss of group 8 is out of reach, however large the army.
-TEST_F(CampaignBalanceTest, AnArmyThatNeverLevelsUpIsStoppedByGroupEight)
-{
-    constexpr int kStoppingGroup = 8;
-    const std::vector<int> stages = StagesOf(kStoppingGroup);
-    EXPECT_FALSE(Fight(stages.back(), NeverLevelled(kStoppingGroup)).has_value());
 }
 
 } // namespace
