@@ -59,7 +59,9 @@ private:
     void Stop();
     void Present(const GuideStepData& step);
     void ShowGuideInternal(const GuideStepData& step, Action onFinished);
-    void ShowTip(const GuideStepData& step);
+    // The tip of a step with a target is moved by the shift.
+    void ShowTip(const GuideStepData& step, Vec2 shift);
+    void KeepTipOnScreen();
     void AimTipArrow(float targetX);
     void ShowHand(const GuideStepData& step, HandType handType, Vec2 holeCenter, Vec2 offset);
     Tween SlideForever(Vec2 from, Vec2 to);
