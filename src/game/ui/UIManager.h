@@ -30,6 +30,9 @@ public:
     void HideDialog(PageType type);
     // Closes the top dialog.
     void Popup();
+    // Closes that dialog wherever it stands in the stack, for a dialog that closes itself when an animation ends: by
+    // then another may have opened over it.
+    void Close(PageType type);
     void HideAllPage();
 
     // Dropped unless the page is shown.

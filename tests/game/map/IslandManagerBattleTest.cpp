@@ -141,3 +141,18 @@ TEST_F(CampaignFightTest, ALostFightIsReportedWithTheHeroThatFell)
     EXPECT_THAT(tracking, HasSubstr(R"("afterHeroIds":[],"afterSodiersInfoNew":[],"soldiersState":2,"heroState":0)"));
     EXPECT_FALSE(Game::user->IsFisrtFail());
 }
+
+// As when the keep's upgrade ends while the map is shown, and brings a hero with it.
+TEST_F(CampaignFightTest, AHeroThatJoinsOnTheMapFightsAndStaysInTheArmy)
+{
+    constexpr int kHero = 110;
+    BuildRow();
+    Game::user->AddNewHero(kHero);
+    EXPECT_TRUE(Map().playerPlatform->IsContainsBattleUnitId(kHero));
+    for (const int col : {1, 2}) {
+        Attack(0, col);
+        AwaitResult();
+        CollectAndLetIslandsRise();
+        EXPECT_EQ(Game::user->GetBattleHeroIds(), std::vector{kHero}) << col;
+    }
+}
