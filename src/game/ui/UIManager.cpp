@@ -308,6 +308,8 @@ void UIManager::CloseCloudEffect(Action callBack)
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
     CloseCloudEffect([=, this] {
+        // A dialog that a tap opened while the clouds closed belongs to the side that is left.
+        HideAllPage();
         leave();
         HidePage(PageType::TopBarPage);
         CloseCloudEffect([=, this] {

@@ -114,4 +114,31 @@ TEST_F(Dialogs, AnEqualTipWaitsASecondAndEndedOnesAreReused)
     EXPECT_EQ(Game::uiMgr->uiRootUpper->ChildCount(), made);
 }
 
+using CloudsTest = WholeGameTest;
+
+// A dialog opened while the clouds close belongs to the side that is left, and must not stay over the other. A new
+// group's task on the map, which shows the map's page when closed, then opens as it should.
+TEST_F(CloudsTest, CloseWhatOpenedWhileTheyClosed)
+{
+    Play(R"(save mayor
+            until visible MainCityPage
+            wait 1
+            tap MainCityPage/fight
+            wait 1 frames
+            tap MainCityPage/task
+            until visible StageTaskPage/ok
+            expect dialogs 1
+            tap StageTaskPage/close
+            tap StageTaskPage/close
+            until dialogs 0 within 3
+            until touchable HomePage/camp within 2
+            tap HomePage/city
+            wait 1 frames
+            tap HomePage/task
+            until visible MainCityPage
+            wait 1
+            expect dialogs 0
+            expect touchable MainCityPage/fight)");
+}
+
 } // namespace
