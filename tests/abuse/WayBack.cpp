@@ -52,9 +52,8 @@ std::optional<Vec2> EmptyPlace()
     const std::vector<Ref<Node>> touchables = Sight::Touchables();
     for (const Vec2 place : {Vec2{size.x / 2, kInset}, Vec2{kInset, kInset}, Vec2{size.x - kInset, kInset},
                              Vec2{size.x - kInset, size.y / 2}, Vec2{kInset, size.y / 2}}) {
-        if (std::ranges::none_of(touchables, [&](const Ref<Node>& node) {
-                return Sight::ScreenRect(*node).Contains(place);
-            }))
+        if (std::ranges::none_of(touchables,
+                                 [&](const Ref<Node>& node) { return Sight::ScreenRect(*node).Contains(place); }))
             return place;
     }
     return std::nullopt;
