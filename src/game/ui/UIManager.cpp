@@ -40,7 +40,7 @@ constexpr float kCloseFrontSeconds = 0.45f;
 void UIManager::Bind(Binder& bind)
 {
     BIND_REQUIRED(canvasRect, uiRoot, uiRootUpper, uiRootCloudsUpper, blackMask, dialogBlackMask, tranSwallowEvent,
-                  tips, unLockTips, tranClouds);
+                  tips, unLockTips, tranClouds, cloudShield);
     BIND_FIELDS(skillMaskTf);
     BIND_HANDLERS(OnClickPop);
 }
@@ -273,6 +273,7 @@ void UIManager::SetCloudsActive(bool isActive)
 {
     for (const Ref<Node>& cloud : tranClouds->Children())
         cloud->SetActive(isActive);
+    cloudShield->SetActive(isActive);
 }
 
 bool UIManager::AreCloudsOut() const
@@ -308,8 +309,6 @@ void UIManager::CloseCloudEffect(Action callBack)
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
     CloseCloudEffect([=, this] {
-        // A dialog that a tap opened while the clouds closed belongs to the side that is left.
-        HideAllPage();
         leave();
         HidePage(PageType::TopBarPage);
         CloseCloudEffect([=, this] {

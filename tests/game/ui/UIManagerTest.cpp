@@ -116,16 +116,16 @@ TEST_F(Dialogs, AnEqualTipWaitsASecondAndEndedOnesAreReused)
 
 using CloudsTest = WholeGameTest;
 
-// A dialog opened while the clouds close belongs to the side that is left, and must not stay over the other. A new
+// A tap while the clouds close would open a dialog or start a fight on the side that is left, under the other. A new
 // group's task on the map, which shows the map's page when closed, then opens as it should.
-TEST_F(CloudsTest, CloseWhatOpenedWhileTheyClosed)
+TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
 {
     Play(R"(save mayor
             until visible MainCityPage
             wait 1
             tap MainCityPage/fight
             wait 1 frames
-            tap MainCityPage/task
+            tap 72,526
             until visible StageTaskPage/ok
             expect dialogs 1
             tap StageTaskPage/close
@@ -134,7 +134,7 @@ TEST_F(CloudsTest, CloseWhatOpenedWhileTheyClosed)
             until touchable HomePage/camp within 2
             tap HomePage/city
             wait 1 frames
-            tap HomePage/task
+            tap 72,526
             until visible MainCityPage
             wait 1
             expect dialogs 0
