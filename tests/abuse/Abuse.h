@@ -28,7 +28,16 @@ void Unsettle(Driver& driver, RandomSource& dice);
 // The faults of the saved records and of the live balances.
 std::vector<std::string> Faults(Driver& driver);
 
-bool RunTouches(int touches, int touchesPerSeed, int burst, int processes);
+struct TouchRun {
+    int touches = 0;
+    int touchesPerSeed = 5000;
+    // Between the checks.
+    int burst = 250;
+    int firstSeed = 1;
+    // For the pictures of what went wrong.
+    std::string shots = "shots";
+};
+bool RunTouches(const TouchRun& run, int processes);
 bool RunKills(int kills, int killsPerLine, int processes);
 bool RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn);
 

@@ -11,13 +11,13 @@ int main(int argc, char** argv)
     int processes = 1;
     commandLine.add_option("--processes", processes, "How many run at once")->capture_default_str();
 
-    int touches = 0;
-    int perSeed = 5000;
-    int burst = 250;
+    Abuse::TouchRun touches;
     CLI::App* random = commandLine.add_subcommand("touches", "Random touches over seeds and saves");
-    random->add_option("count", touches)->required();
-    random->add_option("--per-seed", perSeed)->capture_default_str();
-    random->add_option("--burst", burst, "Touches between checks")->capture_default_str();
+    random->add_option("count", touches.touches)->required();
+    random->add_option("--per-seed", touches.touchesPerSeed)->capture_default_str();
+    random->add_option("--burst", touches.burst, "Touches between checks")->capture_default_str();
+    random->add_option("--first-seed", touches.firstSeed)->capture_default_str();
+    random->add_option("--out", touches.shots, "Folder for pictures of faults")->capture_default_str();
 
     int kills = 0;
     int perFolder = 25;
@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     Log::SetOutput(Log::Output::Never);
     bool isSound = false;
     if (random->parsed())
-        isSound = Abuse::RunTouches(touches, perSeed, burst, processes);
+        isSound = Abuse::RunTouches(touches, processes);
     else if (killing->parsed())
         isSound = Abuse::RunKills(kills, perFolder, processes);
     else

@@ -78,6 +78,18 @@ TEST_F(GameRoot, TheShopsReminderOpensTheShop)
     Play("background\n skip 15h\n wait 1 frames\n foreground\n expect page RechargePage");
 }
 
+TEST_F(GameRoot, TheShopOpenedDuringTheCastleModeIsSeenOnTheWayBack)
+{
+    Play("save keep3\n until visible MainCityPage");
+    Services::Notifications().SetNotifier(std::make_unique<EagerPlayer>());
+    Game::gameMgr->ShowOcupyBattle();
+    Play("background\n skip 15h\n wait 1 frames\n foreground\n wait 1");
+
+    Game::gameMgr->ShowNormalGame();
+    Play("wait 1\n expect hidden MainCityPage\n tap RechargePage/close\n wait 1\n expect visible MainCityPage");
+    EXPECT_FALSE(Game::uiMgr->IsPageShow(PageType::RechargePage));
+}
+
 TEST_F(GameRoot, ReportsAnExceptionOnceAndGoesOn)
 {
     const LoopbackServer server;
@@ -130,3 +142,20 @@ TEST_F(GameRoot, TheTestResetStartsANewPlayerInTheSameRun)
 }
 
 } // namespace
+
+TEST_F(GameRoot, ADialogThatANotificationOpenedDuringTheCastleModeIsInFrontOnTheWayBack)
+{
+    constexpr int kHero = 110;
+    Play("save keep3\n until visible MainCityPage");
+    Services::Notifications().SetNotifier(std::make_unique<EagerPlayer>());
+    Game::user->AddNewHero(kHero);
+    Game::user->HeroDie(kHero);
+    Game::gameMgr->ShowOcupyBattle();
+    Play("background\n skip 90m\n wait 1 frames\n foreground\n wait 1");
+
+    Game::gameMgr->ShowNormalGame();
+    Play(R"(wait 1
+            expect visible HeroRevivePage
+            expect not touchable MainCityPage/shop
+            expect not text HeroRevivePage/story contains {)");
+}

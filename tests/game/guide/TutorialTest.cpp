@@ -167,8 +167,12 @@ TEST_F(GuideTest, ATipKeepsBesideAnEdgeButtonAndOnTheScreenInEveryShape)
 {
     const auto showTip = [this](const char* size, Vec2 msgPos) {
         Enter(std::string("tutorial\n size ") + size);
-        const GuideStepData step{.id = "step", .type = GuideType::HomeSoldiersButton, .maskType = MaskType::Rect,
-                                 .msgKey = "guide_camp", .msgArrowDir = Dir::Left, .msgPos = msgPos};
+        const GuideStepData step{.id = "step",
+                                 .type = GuideType::HomeSoldiersButton,
+                                 .maskType = MaskType::Rect,
+                                 .msgKey = "guide_camp",
+                                 .msgArrowDir = Dir::Left,
+                                 .msgPos = msgPos};
         GuideMgr::StartGuide("test", std::make_shared<GuideStepsCfg>(GuideStepsCfg{"test", {step}}));
         Play("wait 2");
         return Sight::ScreenRect(*Sight::Find("overlay/bubble").at(0));

@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/TextClipboard.h"
 #include "support/LogSpy.h"
+#include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -186,6 +187,15 @@ TEST_F(MakersTools, AJumpRebuildsEvenTheShownGroupAndRefusesOneWithoutARow)
     Type("GMPage/group", "3");
     Play("tap jump");
     EXPECT_EQ(Game::islandMgr->StageGroupId(), 3);
+}
+
+TEST_F(MakersTools, TheCloudTestShowsTheDataOfTheRecordThatTheServerSends)
+{
+    LoopbackServer server;
+    server.Answer(200, R"({"id":"someone","score":3,"data":"kept in the cloud"})");
+    Play("setting network.cloudLoad " + server.Address() + "\n scene cloudLoad\n wait 2");
+    Play("expect text answer == \"kept in the cloud\"");
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 } // namespace
