@@ -3,15 +3,18 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 
 add_layer(test_support tests/support USES GTest::gtest PkgConfig::PLATFORM)
-add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support)/" USES GTest::gmock)
+add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support|fuzz|abuse)/" USES GTest::gmock)
 
 # GCC 12's sanitizer guesses the extent of a loaded library's thread-local block from its address. For the GL driver's,
 # a wrong guess can crash the leak check at exit. Leaks are found without it.
 set(test_environment ASAN_OPTIONS=intercept_tls_get_addr=0)
 
-add_executable(unit_tests tests/support/main.cpp)
+# The long runs' own checks are tested beside them.
+file(GLOB abuse_tests CONFIGURE_DEPENDS tests/abuse/*Test.cpp)
+add_executable(unit_tests tests/support/main.cpp ${abuse_tests})
 target_include_directories(unit_tests PRIVATE tests)
-target_link_libraries(unit_tests PRIVATE test_cases test_support driver baking ${whole_game} GTest::gtest)
+target_link_libraries(unit_tests PRIVATE test_cases test_support abusing driver baking ${whole_game} GTest::gtest
+                                         GTest::gmock)
 add_dependencies(unit_tests data)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
@@ -22,3 +25,10 @@ foreach(script ${scripts})
     add_test(NAME play.${name} COMMAND playtest ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
     set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 endforeach()
+
+# Short forms of the long runs of rough play; see docs/playtest.md.
+add_test(NAME abuse.touches COMMAND abuse --processes 3 touches 9000 --per-seed 1500 --out ${CMAKE_BINARY_DIR}/shots/abuse)
+add_test(NAME abuse.kills COMMAND abuse --processes 3 kills 18 --per-folder 3)
+add_test(NAME abuse.soak COMMAND abuse soak 1 --draw-one-frame-in 0)
+set_tests_properties(abuse.touches abuse.kills abuse.soak PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
+set_tests_properties(abuse.touches abuse.kills PROPERTIES PROCESSORS 3)

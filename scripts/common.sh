@@ -15,7 +15,10 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     say "Installing ${missing[*]}"
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { say "That needs root: run this as root, or install sudo"; return 1; }
+        as_root=(sudo)
+    fi
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }

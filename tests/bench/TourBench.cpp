@@ -166,7 +166,7 @@ class Tour {
 public:
     Tour()
     {
-        driver.drawsFrames = true;
+        driver.drawsOneFrameIn = 1;
         driver.SetWindowSize({kWindowWidth, kWindowHeight});
     }
 

@@ -36,11 +36,8 @@ std::optional<Vec2> ParseCoordinates(std::string_view place)
 
 std::optional<Vec2> FirstReachable(std::string_view name)
 {
-    for (const Ref<Node>& node : Sight::Find(name)) {
-        if (!Sight::Obstacle(node))
-            return Sight::ScreenRect(*node).Center();
-    }
-    return std::nullopt;
+    const Ref<Node> node = Sight::FirstReachable(name);
+    return node ? std::optional(Sight::ScreenRect(*node).Center()) : std::nullopt;
 }
 
 } // namespace
@@ -98,7 +95,7 @@ void Driver::RunFrames(int count)
         const float seconds = 1.0f / static_cast<float>(Time::TargetFrameRate());
         if (game.IsInBackground())
             WallClock::Skip(Math::RoundToLong(seconds * 1000));
-        game.Frame(seconds, drawsFrames);
+        game.Frame(seconds, drawsOneFrameIn > 0 && Time::FrameCount() % drawsOneFrameIn == 0);
         secondsRun += seconds;
         ThrowLoggedFault();
     }

@@ -27,6 +27,8 @@ public:
     void RunSeconds(float seconds);
     // False when the condition does not come to hold within that many seconds of the game.
     bool RunUntil(const std::function<bool()>& holds, float seconds);
+    // Of the game, since the driver was made.
+    double SecondsRun() const { return secondsRun; }
 
     // The screen position of a name or of coordinates, as scripts write them.
     Vec2 Locate(std::string_view place);
@@ -47,10 +49,10 @@ public:
     AppOptions options;
     // Off unless asked for, since a guide keeps the finger from all but its target.
     bool playsTutorial = false;
+    // Draws one frame in so many, so that what is shown is loaded as in play; 0 draws none.
+    int drawsOneFrameIn = 0;
     // Whether a logged exception or missing asset is thrown from the frame in which it happens.
     bool failsOnLoggedFaults = true;
-    // Whether every frame is drawn, as in the window. Otherwise only pictures are.
-    bool drawsFrames = false;
 
 private:
     void ThrowLoggedFault();

@@ -58,11 +58,17 @@ void Store(const std::string& key, const Json& value, bool isEnciphered)
 void ApplySave(const std::string& file, const std::string& dataFolder)
 {
     const std::optional<Json> save = Json::Parse(Files::Read(file).value_or(""));
-    if (!save || !save->If<Json::Object>())
+    if (!save)
         throw Error(file + ": is missing, or is no JSON object");
+    ApplySave(*save, file, dataFolder);
+}
 
+void ApplySave(const Json& save, const std::string& file, const std::string& dataFolder)
+{
+    if (!save.If<Json::Object>())
+        throw Error(file + ": is no JSON object");
     const Services services(dataFolder, Services::Mode::Headless);
-    for (const auto& [section, entries] : *save->If<Json::Object>()) {
+    for (const auto& [section, entries] : *save.If<Json::Object>()) {
         if ((section != "enciphered" && section != "plain") || !entries.If<Json::Object>())
             throw Error(file + ": \"" + section + "\" is neither of the objects \"enciphered\" and \"plain\"");
         for (const auto& [key, value] : *entries.If<Json::Object>()) {

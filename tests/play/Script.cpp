@@ -8,7 +8,9 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/ui/UIManager.h"
+#include "play/Bot.h"
 #include "play/Condition.h"
 #include "play/Driver.h"
 #include "play/Saves.h"
@@ -25,6 +27,13 @@ constexpr float kDragSeconds = 0.3f;
 constexpr float kUntilSeconds = 30;
 constexpr float kPopInSeconds = 0.5f;
 constexpr int kDeepestInclude = 20;
+
+// The window's shapes that a gallery shows each page in, all of one height.
+struct Shape {
+    const char* name;
+    Vec2 pixels;
+};
+constexpr Shape kShapes[]{{"16x9", {1334, 750}}, {"4x3", {1000, 750}}, {"21x9", {1750, 750}}};
 
 // A place, or "by:dx,dy" from where the finger is.
 Vec2 Destination(Driver& driver, const std::string& place)
@@ -99,11 +108,13 @@ void Script::RunLine(const std::string& line)
         {"expect", &Script::Expect},
         {"print", &Script::Print},
         {"shot", &Script::Shot},
+        {"shots", &Script::Shots},
         {"dump", &Script::Dump},
         {"skip", &Script::Skip},
         {"background", &Script::Background},
         {"foreground", &Script::Foreground},
         {"restart", &Script::Restart},
+        {"fresh", &Script::Fresh},
         {"size", &Script::Size},
         {"scene", &Script::Scene},
         {"language", &Script::Language},
@@ -111,6 +122,7 @@ void Script::RunLine(const std::string& line)
         {"tutorial", &Script::Tutorial},
         {"save", &Script::Save},
         {"include", &Script::Include},
+        {"campaign", &Script::Campaign},
     };
     Words words(line);
     if (words.IsEmpty())
@@ -215,8 +227,11 @@ void Script::Open(Words& words)
     const std::optional<PageType> page = ParseEnum<PageType>(name);
     if (!page)
         throw Error(name + " is no page");
+    std::optional<int> datum;
+    if (!words.IsEmpty())
+        datum = Math::ToInt(words.TakeNumber("the page's datum"));
     driver.Game();
-    Game::uiMgr->ShowPage(*page);
+    Game::uiMgr->ShowPage(*page, datum ? Args{*datum} : Args{});
     driver.RunSeconds(kPopInSeconds);
 }
 
@@ -254,14 +269,37 @@ void Script::Print(Words& words)
 
 void Script::Shot(Words& words)
 {
-    const std::string path = shotFolder + "/" + words.Take("the picture's name") + ".png";
+    TakePicture(words.Take("the picture's name"));
+}
+
+// In the three shapes of the window, named by the language too, and back to the shape it had. No text may overflow.
+void Script::Shots(Words& words)
+{
+    const std::string name = words.Take("the pictures' name");
+    const Vec2 size = Screen::PixelSize();
+    driver.Game();
+    std::size_t overflows = 0;
+    for (const Shape& shape : kShapes) {
+        driver.SetWindowSize(shape.pixels);
+        overflows += TakePicture(Format("{0}-{1}-{2}", name, Localization::Language(), shape.name));
+    }
+    driver.SetWindowSize(size);
+    if (overflows > 0)
+        throw Error(Format("{0} texts overflow their rectangles", overflows));
+}
+
+std::size_t Script::TakePicture(const std::string& name)
+{
+    const std::string path = shotFolder + "/" + name + ".png";
     std::filesystem::create_directories(shotFolder);
     driver.Game().Screenshot(path);
     out << path << "\n";
-    for (const Ref<Node>& text : Sight::OverflowingTexts())
+    const std::vector<Ref<Node>> overflowing = Sight::OverflowingTexts();
+    for (const Ref<Node>& text : overflowing)
         out << "  overflows: " << Sight::NameOf(text) << " \"" << Sight::TextOf(*text) << "\"\n";
     out.flush();
     driver.RunFrames(0);
+    return overflowing.size();
 }
 
 void Script::Dump(Words& words)
@@ -306,6 +344,13 @@ void Script::Restart(Words&)
     driver.Stop();
 }
 
+void Script::Fresh(Words&)
+{
+    driver.Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(driver.options.dataFolder))
+        std::filesystem::remove_all(entry.path());
+}
+
 void Script::Size(Words& words)
 {
     const float width = words.TakeNumber("the width");
@@ -334,10 +379,10 @@ void Script::Setting(Words& words)
                               name.substr(dot + 1), words.Take("its value")));
 }
 
-void Script::Tutorial(Words&)
+void Script::Tutorial(Words& words)
 {
     driver.Stop();
-    driver.playsTutorial = true;
+    driver.playsTutorial = !words.TakeIf("off");
 }
 
 void Script::Save(Words& words)
@@ -352,4 +397,11 @@ void Script::Include(Words& words)
         throw Error("scripts include each other without end");
     RunFile(FindFile(words.Take("the file")));
     --includeDepth;
+}
+
+void Script::Campaign(Words& words)
+{
+    const bool levelsUp = !words.TakeIf("frozen");
+    CampaignBot bot(driver, {.levelsUp = levelsUp});
+    CampaignBot::Print(out, bot.Play());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -43,12 +44,14 @@ private:
     void Expect(Words& words);
     void Print(Words& words);
     void Shot(Words& words);
+    void Shots(Words& words);
     void Dump(Words& words);
 
     void Skip(Words& words);
     void Background(Words& words);
     void Foreground(Words& words);
     void Restart(Words& words);
+    void Fresh(Words& words);
     void Tutorial(Words& words);
     void Size(Words& words);
     void Scene(Words& words);
@@ -56,6 +59,9 @@ private:
     void Setting(Words& words);
     void Save(Words& words);
     void Include(Words& words);
+    void Campaign(Words& words);
+    // Writes NAME.png, lists the texts that overflow and says how many.
+    std::size_t TakePicture(const std::string& name);
 
     Driver& driver;
     std::ostream& out;

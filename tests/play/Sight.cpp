@@ -263,6 +263,15 @@ std::optional<std::string> Sight::Obstacle(const Ref<Node>& node)
     return (isBehindIt ? "lets touches through to " : "is covered by ") + hit.node->Path();
 }
 
+Ref<Node> Sight::FirstReachable(std::string_view name)
+{
+    for (const Ref<Node>& node : Find(name)) {
+        if (!Obstacle(node))
+            return node;
+    }
+    return nullptr;
+}
+
 std::string Sight::TextOf(Node& node)
 {
     if (const Ref<InputField> field = node.GetComponent<InputField>())

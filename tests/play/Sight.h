@@ -20,6 +20,8 @@ bool IsVisible(const Node& node);
 Rect ScreenRect(const Node& node);
 // Why a finger on its centre would not reach it; nothing when it would.
 std::optional<std::string> Obstacle(const Ref<Node>& node);
+// The first of those that the name stands for that a finger reaches.
+Ref<Node> FirstReachable(std::string_view name);
 
 // The visible texts on it and below it, without colour tags, parted by spaces.
 std::string TextOf(Node& node);

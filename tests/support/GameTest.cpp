@@ -1,23 +1,14 @@
 #include "support/GameTest.h"
 
 #include "engine/ui/Text.h"
-#include "game/city/MainCityDataMgr.h"
-#include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "game/pvp/UserPvpData.h"
-#include "game/services/AnalyticsMgr.h"
-#include "game/services/TrackingMgr.h"
 #include "game/ui/Tips.h"
 #include "game/ui/UIManager.h"
+#include "support/GameRoot.h"
 
 void GameTest::StartGame()
 {
-    AnalyticsMgr::IsInited = true;
-    TrackingMgr::Init(kPlayerId);
-    Prefab::Load("Frame/Game").Instantiate();
-    Game::user->Load(kPlayerId);
-    Game::userPvpData->Load(kPlayerId);
-    MainCityDataMgr::Instance().UpdateMaxGoldWoodCount();
+    StartGameRoot(kPlayerId);
 }
 
 void GameTest::Restart(const std::string& settings)

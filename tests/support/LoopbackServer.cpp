@@ -90,18 +90,23 @@ void LoopbackServer::Serve()
     constexpr timeval kPatience{.tv_sec = 5};
     std::vector<int> connections;
     for (int connection; (connection = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        connections.push_back(connection);
         setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
         setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &kPatience, sizeof kPatience);
         const std::optional<Request> request = Receive(connection);
-        if (!request)
-            continue;
-
         std::unique_lock lock(mutex);
-        requests.push_back(*request);
-        const std::string bytes = answer.value_or("");
+        if (request)
+            requests.push_back(*request);
+        const std::optional<std::string> bytes = answer;
         lock.unlock();
-        send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        // A quiet server keeps the connection open, so that the request waits. An answered one is closed, so that
+        // a long run of requests does not run out of descriptors.
+        if (request && !bytes) {
+            connections.push_back(connection);
+            continue;
+        }
+        if (request)
+            send(connection, bytes->data(), bytes->size(), MSG_NOSIGNAL);
+        close(connection);
     }
     for (int connection : connections)
         close(connection);

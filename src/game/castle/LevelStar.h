@@ -13,7 +13,7 @@ class LevelStar {
 public:
     enum class StarType { LimitedTime = 1, OccupyAll, Level, BeOccupied };
 
-    // "type-value-level", of which the last two may be left out.
+    // "type-value-level", of which the last two may be left out. Throws an Error for a text of another form.
     explicit LevelStar(std::string_view text);
     // Three of those, parted by ';'.
     static std::vector<LevelStar> FromCfg(std::string_view text);

@@ -10,6 +10,14 @@ MainCityData::MainCityData()
         buildingInfo.Add(type, {.level = 0});
 }
 
+void MainCityData::OnAfterDeserialize()
+{
+    for (const auto& [type, building] : MainCityData().buildingInfo) {
+        if (!buildingInfo.ContainsKey(type))
+            buildingInfo.Add(type, building);
+    }
+}
+
 UserData::UserData()
     : unitDatas{{10, {.id = 10, .isNew = false}}, {11, {.id = 11, .isNew = false}}},
       battleSoldierInfo{{10, 4}, {11, 5}}, enemyHandbookInfo{{101001, 1}, {102001, 1}}

@@ -38,6 +38,9 @@ struct BuildingData {
 struct MainCityData {
     MainCityData();
 
+    // A building that the stored record lacks stands as a new player's does.
+    void OnAfterDeserialize();
+
     int skinId = 1;
     int upgradeBuildingLimitCount = 1; // How many upgrades may run at once.
     SerializationDict<BuildingType, BuildingData> buildingInfo;

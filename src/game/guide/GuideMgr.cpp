@@ -4,6 +4,7 @@
 #include "engine/core/Statics.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
@@ -39,6 +40,37 @@ constexpr float kFullyShownAt = 1.3f;
 
 constexpr Vec2 kShadowBelow{0, -5};
 constexpr float kHalfTurn = 180;
+
+// How a node's place and size follow its canvas's size, per pixel that the canvas grows: the part of its anchors
+// that is tied to the canvas's edges.
+struct Following {
+    Vec2 place;
+    Vec2 size{1, 1};
+};
+
+Following FollowingOfCanvas(const Node& node, const Node& canvas)
+{
+    const Ref<Node> parent = node.Parent();
+    if (&node == &canvas || !parent)
+        return {};
+    const Following above = FollowingOfCanvas(*parent, canvas);
+    const Vec2 span = node.AnchorMax() - node.AnchorMin();
+    const Vec2 fromParentsPivot = node.AnchorMin() + span * node.Pivot() - parent->Pivot();
+    const float parentsScale = parent->WorldScale().x / canvas.WorldScale().x;
+    return {above.place + above.size * fromParentsPivot * parentsScale, above.size * span};
+}
+
+// How far a control on a canvas stands from its place in a window of the design's shape, in the space of another node
+// of that canvas. The tips of the steps are placed for that shape, and follow the controls at the window's edges.
+Vec2 ShiftFromDesign(const Node& target, const Node& space)
+{
+    const Ref<Canvas> canvas = Canvas::Of(target);
+    if (!canvas || canvas != Canvas::Of(space))
+        return {};
+    const Node& root = *canvas->node;
+    const Vec2 growth = root.Size() - Screen::kDesignSize;
+    return (FollowingOfCanvas(target, root).place - FollowingOfCanvas(space, root).place) * growth;
+}
 
 } // namespace
 
@@ -268,7 +300,7 @@ void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
 
     showSeq.Kill();
     showSeq = GuideTools::Sequence(this);
-    ShowTip(step);
+    ShowTip(step, target && shownAt ? ShiftFromDesign(*target->node, *guideMask->node) : Vec2{});
     // The target may have moved by then, and the hand's holder with it.
     showSeq.InsertCallback(kTipAt,
                            [=, this] { AimTipArrow(hole.Center().x + handTf->node->Parent()->LocalPosition().x); });
@@ -299,9 +331,11 @@ void GuideMgr::LateUpdate()
     const Ref<Node> handHolder = handTf->node->Parent();
     guideMask->MoveHole(moved);
     handHolder->SetLocalPosition(handHolder->LocalPosition() + moved);
+    tipTf->SetLocalPosition(tipTf->LocalPosition() + moved);
+    KeepTipOnScreen();
 }
 
-void GuideMgr::ShowTip(const GuideStepData& step)
+void GuideMgr::ShowTip(const GuideStepData& step, Vec2 shift)
 {
     tipTf->SetActive(!step.msgKey.empty());
     if (step.msgKey.empty())
@@ -309,7 +343,7 @@ void GuideMgr::ShowTip(const GuideStepData& step)
     tipText->SetKey(step.msgKey);
     const bool isSpeakers = step.type == GuideType::WomenMsg;
     if (!isSpeakers)
-        tipTf->SetAnchoredPosition(step.msgPos);
+        tipTf->SetAnchoredPosition(step.msgPos + shift);
 
     const bool pointsUp = step.msgArrowDir == Dir::Up;
     const bool isUpright = pointsUp || step.msgArrowDir == Dir::Down;
@@ -328,9 +362,26 @@ void GuideMgr::ShowTip(const GuideStepData& step)
     tipText->node->SetLocalRotation(-tipTf->LocalRotation());
 
     if (!isSpeakers) {
+        KeepTipOnScreen();
         tipTf->SetScale(0);
         showSeq.Insert(kTipAt, Tweens::Scale(tipTf, 1, kTipGrowSeconds));
     }
+}
+
+// A tip placed for the design's shape may reach beyond the edges of a narrower window, or follow its target there.
+void GuideMgr::KeepTipOnScreen()
+{
+    constexpr float kMargin = 8;
+    const Ref<Node> bubble = tipBgShadow->node;
+    const Rect local = bubble->LocalRect();
+    const Vec2 centre = local.Center() + bubble->LocalPosition();
+    const Vec2 bubbleCentre = tipTf->LocalPosition() + (tipTf->LocalRotation() == 0 ? centre : -centre);
+    const Rect room = tipTf->Parent()->LocalRect();
+    const Vec2 lowest = room.min + local.size / 2 + Vec2::All(kMargin);
+    const Vec2 highest = room.Max() - local.size / 2 - Vec2::All(kMargin);
+    const Vec2 kept{std::clamp(bubbleCentre.x, lowest.x, std::max(lowest.x, highest.x)),
+                    std::clamp(bubbleCentre.y, lowest.y, std::max(lowest.y, highest.y))};
+    tipTf->SetLocalPosition(tipTf->LocalPosition() + kept - bubbleCentre);
 }
 
 // The bubble cannot stand centred on a target at the screen's edge, so its upright arrow slides along it.

@@ -37,6 +37,7 @@ public:
     static const std::string& GuideKey() { return guideKey; }
     static bool IsGuiding(GuideType type, int subId);
     static bool IsGuidingStep(const GuideStepData* step);
+    static std::shared_ptr<const GuideStepData> CurrentStep();
     // Whether the tutorial is on and the new player's guide is not done.
     static bool WillGuideNewPlayer();
 
@@ -54,12 +55,13 @@ private:
     void LateUpdate() override;
 
     static bool IsSwitchedOn();
-    static std::shared_ptr<const GuideStepData> CurrentStep();
 
     void Stop();
     void Present(const GuideStepData& step);
     void ShowGuideInternal(const GuideStepData& step, Action onFinished);
-    void ShowTip(const GuideStepData& step);
+    // The tip of a step with a target is moved by the shift.
+    void ShowTip(const GuideStepData& step, Vec2 shift);
+    void KeepTipOnScreen();
     void AimTipArrow(float targetX);
     void ShowHand(const GuideStepData& step, HandType handType, Vec2 holeCenter, Vec2 offset);
     Tween SlideForever(Vec2 from, Vec2 to);

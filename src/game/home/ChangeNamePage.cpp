@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/frame/MsgCenter.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
@@ -29,7 +30,7 @@ void ChangeNamePage::OnClickConfirm()
     const std::string name = inputFieldName->GetText();
     const int length = Utf16Length(name);
     if (length < charactersMin || length > charactersMax) {
-        Game::uiMgr->ShowTips("Please enter characters(" + ToText(charactersMin) + "-" + ToText(charactersMax) + ")");
+        Game::uiMgr->ShowTips(Localization::Format("ChangeNamePage_length", charactersMin, charactersMax));
         return;
     }
     if (name != Game::user->PlayerName()) {

@@ -93,10 +93,7 @@ void StageTaskPage::Show(const Args& datas)
 // A frame later, because the dialog is put on the stack only after its Show.
 void StageTaskPage::CloseUnseen()
 {
-    Tweens::Delay(this, 0, [] {
-        if (Game::uiMgr->IsTopDialog(PageType::StageTaskPage))
-            Game::uiMgr->Popup();
-    }).SetClock(TweenClock::Frame);
+    Tweens::Delay(this, 0, [] { Game::uiMgr->Close(PageType::StageTaskPage); }).SetClock(TweenClock::Frame);
 }
 
 void StageTaskPage::Hide()
@@ -211,7 +208,7 @@ void StageTaskPage::FlyIntoTaskButton()
 {
     Keep(Tweens::Scale(rectScroll, kFlownScale, kFlySeconds));
     Keep(Tweens::Move(rectScroll, taskBtn->Position(), kFlySeconds)).OnComplete([] {
-        Game::uiMgr->Popup();
+        Game::uiMgr->Close(PageType::StageTaskPage);
         Game::uiMgr->PostNotification(PageType::HomePage, {UINotifyType::HomeTaskAction});
     });
 }
@@ -282,7 +279,7 @@ void StageTaskPage::HideScrollRewardEffect()
         .AppendInterval(kDissolveDelay)
         .AppendCallback([this] { ShowDissolve(); })
         .AppendInterval(kDissolveSeconds)
-        .AppendCallback([] { Game::uiMgr->Popup(); });
+        .AppendCallback([] { Game::uiMgr->Close(PageType::StageTaskPage); });
 }
 
 void StageTaskPage::ShowDissolve()

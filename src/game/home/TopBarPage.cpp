@@ -9,6 +9,7 @@
 #include "game/city/MainCityDataMgr.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/frame/MsgCenter.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/home/TopBarTips.h"
@@ -96,7 +97,7 @@ void TopBarPage::MsgOpenOrCloseDialog()
 
 void TopBarPage::RefreshTitles()
 {
-    stageText->SetText("Stage " + ToText(Game::islandMgr->StageGroupId()));
+    stageText->SetText(Localization::Format("TopBarPage_stage", Game::islandMgr->StageGroupId()));
     textName->SetText(Global::GetPlayerName());
 }
 
@@ -104,8 +105,8 @@ void TopBarPage::RefreshCaps()
 {
     maxGold = MainCityDataMgr::Instance().maxGold;
     maxWood = MainCityDataMgr::Instance().maxWood;
-    textMaxGold->SetText("max:" + ToText(maxGold));
-    textMaxWood->SetText("max:" + ToText(maxWood));
+    textMaxGold->SetText(Localization::Format("TopBarPage_max", maxGold));
+    textMaxWood->SetText(Localization::Format("TopBarPage_max", maxWood));
 }
 
 void TopBarPage::RefreshSoldiersInfo()

@@ -33,6 +33,8 @@ public:
     static constexpr int kPassTrack = 1;
     // What GetRealRewardLevel answers when the crowns cover every level.
     static constexpr int kPastLastLevel = 9999999;
+    // Before the player's id, the key of the saved record.
+    static constexpr const char* kSaveKeyPrefix = "vantreles_pvpData";
 
     void Load(const std::string& playerId);
     void Save() const;
@@ -74,8 +76,6 @@ public:
     PVP_Date serverData;
 
 private:
-    static constexpr const char* kSaveKeyPrefix = "vantreles_pvpData";
-
     std::string saveKey = kSaveKeyPrefix;
     PVPInfo pvpInfo;
 };

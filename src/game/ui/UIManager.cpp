@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
@@ -38,7 +40,7 @@ constexpr float kCloseFrontSeconds = 0.45f;
 void UIManager::Bind(Binder& bind)
 {
     BIND_REQUIRED(canvasRect, uiRoot, uiRootUpper, uiRootCloudsUpper, blackMask, dialogBlackMask, tranSwallowEvent,
-                  tips, unLockTips, tranClouds);
+                  tips, unLockTips, tranClouds, cloudShield);
     BIND_FIELDS(skillMaskTf);
     BIND_HANDLERS(OnClickPop);
 }
@@ -88,6 +90,9 @@ void UIManager::ShowPageAnew(PageType type)
     if (const Ref<BasePage> page = FindPage(type))
         page->Hide();
     ShowPage(type);
+    for (const PageType dialog : showStack)
+        FindPage(dialog)->node->SetAsLastSibling();
+    PutDimMaskBehindTopDialog();
 }
 
 void UIManager::ShowDialog(PageType type, const Args& datas)
@@ -151,11 +156,17 @@ void UIManager::HideDialog(PageType type)
 
 void UIManager::Popup()
 {
-    if (showStack.empty())
+    if (!showStack.empty())
+        Close(showStack.back());
+}
+
+void UIManager::Close(PageType type)
+{
+    const auto found = std::find(showStack.rbegin(), showStack.rend(), type);
+    if (found == showStack.rend())
         return;
-    const PageType top = showStack.back();
-    showStack.pop_back();
-    HideDialog(top);
+    showStack.erase(std::next(found).base());
+    HideDialog(type);
 }
 
 void UIManager::HideAllPage()
@@ -265,6 +276,7 @@ void UIManager::SetCloudsActive(bool isActive)
 {
     for (const Ref<Node>& cloud : tranClouds->Children())
         cloud->SetActive(isActive);
+    cloudShield->SetActive(isActive);
 }
 
 bool UIManager::AreCloudsOut() const

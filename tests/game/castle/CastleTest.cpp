@@ -1,3 +1,4 @@
+#include "engine/core/Error.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/castle/AIController.h"
 #include "game/castle/Arrow.h"
@@ -78,6 +79,15 @@ TEST_F(CastleMode, StarConditionsReadAndJudge)
         EXPECT_EQ(LevelStar(text).GetDescription(), description);
         EXPECT_EQ(LevelStar(text).IsComplete(Running()), isMet) << text;
     }
+}
+
+TEST(LevelStarText, OfAnotherFormIsRefused)
+{
+    for (const char* text : {"", "-5", "x", "1-", "3-2-x", "3-99999999999"})
+        EXPECT_THROW(LevelStar{text}, Error) << text;
+    for (const char* text : {"", "2;1-90", "2;;4-0", "2;-910;4-0"})
+        EXPECT_THROW(LevelStar::FromCfg(text), Error) << text;
+    EXPECT_EQ(LevelStar::FromCfg("2;1-90;4-0;ignored").size(), 3u);
 }
 
 TEST_F(CastleMode, ACastleFallsOnlyBelowZeroAndANeutralOneTakesTwoTanksAUnit)

@@ -83,6 +83,17 @@ TEST(SavedRecords, AStoredDictionaryReplacesTheDefaultOneAndAMissingOneKeepsIt)
     EXPECT_EQ(read.mainCityData.buildingInfo.Count(), 12);
 }
 
+TEST(SavedRecords, ABuildingThatTheRecordLacksStandsAsANewPlayersDoes)
+{
+    const MainCityData read =
+        FromJsonText<MainCityData>(R"({"buildingInfo":{"keys":[5,1,6],"values":[{"level":3},{"level":2}]}})").value();
+    EXPECT_EQ(read.buildingInfo.Count(), MainCityData().buildingInfo.Count());
+    EXPECT_EQ(read.buildingInfo.At(BuildingType::MainBuilding).level, 3);
+    EXPECT_EQ(read.buildingInfo.At(BuildingType::WallTop).level, 2);
+    EXPECT_EQ(read.buildingInfo.At(BuildingType::GoldStorage).level, 0);
+    EXPECT_EQ(read.buildingInfo.At(BuildingType::WallBottom).level, 1);
+}
+
 TEST(SavedRecords, KeepWhatCannotBeRead)
 {
     TestServices services;

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "game/data/User.h"
 #include "game/guide/BattleTriggers.h"
 #include "game/guide/GuideMask.h"
@@ -6,6 +7,7 @@
 #include "game/guide/StepCustom.h"
 #include "game/home/HomePageGuide.h"
 #include "game/ui/UIManager.h"
+#include "play/Sight.h"
 #include "support/Arena.h"
 #include "support/WholeGameTest.h"
 
@@ -157,6 +159,40 @@ TEST_F(GuideTest, ARectangularHoleStaysDimmedAndGivesWayWhileItsTargetIsGone)
     Game::uiMgr->ShowPage(PageType::HomePage);
     Play("until visible overlay/hand\n expect touchable HomePage/camp");
     EXPECT_TRUE(mask->CatchesTouch(elsewhere));
+}
+
+// Tips are placed for the design's shape. One beside a button at the window's edge keeps beside it in every shape, and
+// one that would reach beyond the window is kept on it.
+TEST_F(GuideTest, ATipKeepsBesideAnEdgeButtonAndOnTheScreenInEveryShape)
+{
+    const auto showTip = [this](const char* size, Vec2 msgPos) {
+        Enter(std::string("tutorial\n size ") + size);
+        const GuideStepData step{.id = "step",
+                                 .type = GuideType::HomeSoldiersButton,
+                                 .maskType = MaskType::Rect,
+                                 .msgKey = "guide_camp",
+                                 .msgArrowDir = Dir::Left,
+                                 .msgPos = msgPos};
+        GuideMgr::StartGuide("test", std::make_shared<GuideStepsCfg>(GuideStepsCfg{"test", {step}}));
+        Play("wait 2");
+        return Sight::ScreenRect(*Sight::Find("overlay/bubble").at(0));
+    };
+    const Vec2 besideCamp{-504, -288};
+    const Vec2 beyondTheRight{600, 0};
+    std::optional<Vec2> designOffset;
+    for (const char* size : {"1334 750", "1000 750", "1750 750"}) {
+        const Vec2 tip = showTip(size, besideCamp).Center();
+        const Vec2 offset = tip - driver.Locate("HomePage/camp");
+        designOffset = designOffset.value_or(offset);
+        EXPECT_NEAR(offset.x, designOffset->x, 1) << size;
+        EXPECT_NEAR(offset.y, designOffset->y, 1) << size;
+        driver.Stop();
+
+        const Rect kept = showTip(size, beyondTheRight);
+        EXPECT_LE(kept.Max().x, Screen::Width()) << size;
+        EXPECT_GT(kept.Max().x, Screen::Width() - 64) << size;
+        driver.Stop();
+    }
 }
 
 TEST_F(GuideTest, ARefilledCellIsFoundUnderItsNewIdOnly)

@@ -57,6 +57,27 @@ TEST_F(HomeDialogsTest, TheFirstTapFinishesTheUnrollingAndTheSecondRollsTheTaskU
     EXPECT_EQ(closings, 1);
 }
 
+// The task closes itself once it has flown into its button, when another dialog may have opened over it.
+TEST_F(HomeDialogsTest, ATaskThatRollsUpUnderAnotherDialogClosesItselfAndNotThatOne)
+{
+    OpenTask(2, false);
+    Play(R"(wait 3
+            tap 100,100
+            tap 100,100
+            wait 0.2
+            expect visible StageTaskPage)");
+    Game::uiMgr->ShowDialog(PageType::ResPage);
+    Play(R"(wait 3
+            expect hidden StageTaskPage
+            expect visible ResPage
+            expect dialogs 1
+            tap ResPage/close
+            wait 1
+            expect dialogs 0
+            expect touchable 0_0/flag)");
+    EXPECT_EQ(closings, 1);
+}
+
 TEST_F(HomeDialogsTest, APassedTaskPaysOnceAndOnlyAfterItsStamp)
 {
     TaskCfg& task = TaskCfgMgr::Instance().Dict().GetOrAdd(2);

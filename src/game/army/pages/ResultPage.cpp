@@ -154,7 +154,7 @@ void ResultPage::CollectRewards(int multiple)
 
     touchMask->SetEnabled(true);
     Tweens::Fade(rootGroup, 0, kFadeOutSeconds).SetDelay(kLingerSeconds).OnComplete([this] {
-        Game::uiMgr->Popup();
+        Game::uiMgr->Close(PageType::ResultPage);
         touchMask->SetEnabled(false);
     });
 }

@@ -51,9 +51,6 @@ void SkillUpgradeDescPage::ShowSkills(const SkillCfg& before, const SkillCfg& no
 
 void SkillUpgradeDescPage::OnClickClose()
 {
-    bhvTweenTips->HideAction([] {
-        // A tap on the dim mask may have closed it meanwhile.
-        if (Game::uiMgr->IsTopDialog(PageType::SkillUpgradeDescPage))
-            Game::uiMgr->Popup();
-    });
+    // A tap on the dim mask may have closed it meanwhile.
+    bhvTweenTips->HideAction([] { Game::uiMgr->Close(PageType::SkillUpgradeDescPage); });
 }

@@ -10,6 +10,7 @@
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/ui/behaviours/BhvTweenFadeScale.h"
 
@@ -29,7 +30,7 @@ void PopIn(Ref<Node> dialog)
 
 std::string MissionTitle(int level)
 {
-    return "Mission " + ToText(level);
+    return Localization::Format("castle_mission", level);
 }
 
 void LevelDialog::Bind(Binder& bind)

@@ -1,0 +1,29 @@
+// The player's saved record, deciphered, as the whole game starts on it and shows its first seconds: the loading,
+// the map of the record's group and the home page.
+
+#include "fuzz/support/Fuzzing.h"
+#include "game/data/CryptoPrefs.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Preferences.h"
+#include "platform/Services.h"
+#include "play/Driver.h"
+
+namespace {
+
+constexpr float kSecondsShown = 4;
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Driver driver{{.dataFolder = Fuzzing::Folder().Path()}, 1};
+    driver.failsOnLoggedFaults = false;
+    {
+        const Services services(Fuzzing::Folder().Path(), Services::Mode::Headless);
+        Services::Prefs().DeleteAll();
+        CryptoPrefs::SetString(Services::Device().UniqueId(), Fuzzing::Text(data, size));
+    }
+    driver.RunSeconds(kSecondsShown);
+    driver.Stop();
+    return 0;
+}
