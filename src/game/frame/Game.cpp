@@ -257,7 +257,8 @@ void Game::ShowNormalGame()
     ocupyGo->SetActive(false);
     SetNormalViewActive(true);
     Time::SetTargetFrameRate(kNormalFrameRate);
-    // A notification may have opened the shop meanwhile; it has put the city's page away, and gives it back.
+    // A notification may have opened the shop or a dialog meanwhile. The shop has put the city's page away, and
+    // gives it back.
     if (!uiMgr->IsPageShow(PageType::RechargePage))
         uiMgr->ShowPageAnew(PageType::MainCityPage);
     mainCityMgr->ShowMainCityPlatform();

@@ -23,7 +23,7 @@ public:
     // A page that is shown already, or is still fading out, ignores these.
     void ShowPage(PageType type, const Args& datas = {});
     void ShowDialog(PageType type, const Args& datas = {});
-    // Hides the page without its animation first, so that the show is never ignored.
+    // Hides the page without its animation first, so that the show is never ignored. Open dialogs stay in front.
     void ShowPageAnew(PageType type);
     // These two leave the stack as it is.
     void HidePage(PageType type, bool isPopup = false, Action callBack = {});
@@ -95,6 +95,8 @@ private:
     Prefab tips;
     Ref<UnLockTips> unLockTips;
     Ref<Node> tranClouds;
+    // Takes the touches while the clouds are out.
+    Ref<Node> cloudShield;
     Ref<Node> skillMaskTf;
 
     OrderedMap<std::string, Ref<BasePage>> pageDir;
