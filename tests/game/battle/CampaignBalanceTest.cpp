@@ -1,5 +1,5 @@
 // Weighs the campaign's islands against the army that a player can have by then. The army comes fresh to each
-// island, as after a refill, with every kind and hero that its main building has unlocked, all at one level.
+// island, as after a refill, with every kind and hero that its main building has unlocked.
 // With CAMPAIGN_WEIGHING set in the environment, every island of every group is weighed.
 
 #include "game/battle/BattleTest.h"
@@ -36,11 +36,12 @@ int MainLevelDuring(int group)
     return level;
 }
 
-// The level that the medals of the groups before buy for five soldier kinds and two heroes; the medal rewards of
-// the stages follow this.
+// The level of the soldiers of a free player who puts every medal into them, as the campaign bot does; its heroes
+// stay at their first.
 int ExpectedLevel(int group)
 {
-    return group <= 6 ? group : 6 + (group - 6) * 11 / 10;
+    constexpr int kLevelsAhead = 4;
+    return std::min(group + kLevelsAhead, Global::SoldiersMaxLevel);
 }
 
 // The boss's island comes last.
@@ -102,7 +103,7 @@ protected:
             Arena::Muster(arena->home, kinds[i % kinds.size()] * 100 + army.level);
         const size_t fighting = std::min<size_t>(heroes.size(), Global::fightingHeroMaxCount);
         for (size_t i = heroes.size() - fighting; i < heroes.size(); i++)
-            Arena::Muster(arena->home, heroes[i] * 100 + army.level);
+            Arena::Muster(arena->home, heroes[i] * 100 + 1);
         return population + static_cast<int>(fighting);
     }
 
