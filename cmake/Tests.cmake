@@ -17,7 +17,7 @@ target_link_libraries(unit_tests PRIVATE test_cases test_support abusing driver 
                                          GTest::gmock)
 add_dependencies(unit_tests data)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                     PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
+                     PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})

@@ -222,7 +222,7 @@ bool CampaignBot::CloseLeftOpen()
 void CampaignBot::PlayTurn()
 {
     // Guides and dialogs come a moment after the map shows.
-    constexpr float kSettlingSeconds = 3;
+    constexpr float kSettlingSeconds = 2;
     if (driver.RunUntil([] { return GuideMgr::IsOnGuide() || Game::uiMgr->GetDialogShowCount() > 0; },
                         kSettlingSeconds))
         return;
@@ -311,6 +311,9 @@ void CampaignBot::Fight()
                 return false;
             // Its charges then go on calling soldiers to the flag.
             hasSummoned = hasSummoned || TapIf("BattlePage/summon");
+            // Double speed, once the campaign offers it.
+            if (!IsVisible("BattlePage/doubled"))
+                TapIf("BattlePage/speed");
             for (int skill = 1; skill <= kSkills; ++skill) {
                 // As its button shows.
                 const std::vector<Ref<Node>> button = Sight::Find(fmt::format("BattlePage/skill{}", skill));
