@@ -83,7 +83,8 @@ CampaignBot::Outcome CampaignBot::Play()
             } else if (isFree && IsShown(PageType::HomePage) && Game::uiMgr->GetDialogShowCount() == 0) {
                 PlayTurn();
                 idleFrames = 0;
-            } else if (isFree && IsShown(PageType::MainCityPage) && TapIf("MainCityPage/fight")) {
+            } else if (isFree && IsShown(PageType::MainCityPage) && Game::uiMgr->GetDialogShowCount() == 0) {
+                LeaveCity();
                 idleFrames = 0;
             } else if (isFree && CloseLeftOpen()) {
                 idleFrames = 0;
@@ -149,8 +150,10 @@ bool CampaignBot::FollowGuide()
     if (!GuideMgr::IsOnGuide())
         return false;
     if (IsVisible("overlay/tip") && !IsVisible("overlay/hand")) {
+        // A tap anywhere closes the speaker's line.
+        constexpr Vec2 kAnywhere{0.7f, 0.7f};
         driver.RunSeconds(kReadingSeconds);
-        driver.Tap(Screen::Size() * 0.7f);
+        driver.Tap(Screen::Size() * kAnywhere);
         Await([] { return !IsVisible("overlay/tip"); }, kPageSeconds);
         return true;
     }
