@@ -83,7 +83,8 @@ CampaignBot::Outcome CampaignBot::Play()
             } else if (isFree && IsShown(PageType::HomePage) && Game::uiMgr->GetDialogShowCount() == 0) {
                 PlayTurn();
                 idleFrames = 0;
-            } else if (isFree && IsShown(PageType::MainCityPage) && TapIf("MainCityPage/fight")) {
+            } else if (isFree && IsShown(PageType::MainCityPage) && Game::uiMgr->GetDialogShowCount() == 0) {
+                LeaveCity();
                 idleFrames = 0;
             } else if (isFree && CloseLeftOpen()) {
                 idleFrames = 0;
@@ -149,8 +150,10 @@ bool CampaignBot::FollowGuide()
     if (!GuideMgr::IsOnGuide())
         return false;
     if (IsVisible("overlay/tip") && !IsVisible("overlay/hand")) {
+        // A tap anywhere closes the speaker's line.
+        constexpr Vec2 kAnywhere{0.7f, 0.7f};
         driver.RunSeconds(kReadingSeconds);
-        driver.Tap(Screen::Size() * 0.7f);
+        driver.Tap(Screen::Size() * kAnywhere);
         Await([] { return !IsVisible("overlay/tip"); }, kPageSeconds);
         return true;
     }
@@ -222,7 +225,7 @@ bool CampaignBot::CloseLeftOpen()
 void CampaignBot::PlayTurn()
 {
     // Guides and dialogs come a moment after the map shows.
-    constexpr float kSettlingSeconds = 3;
+    constexpr float kSettlingSeconds = 2;
     if (driver.RunUntil([] { return GuideMgr::IsOnGuide() || Game::uiMgr->GetDialogShowCount() > 0; },
                         kSettlingSeconds))
         return;
@@ -311,6 +314,9 @@ void CampaignBot::Fight()
                 return false;
             // Its charges then go on calling soldiers to the flag.
             hasSummoned = hasSummoned || TapIf("BattlePage/summon");
+            // Double speed, once the campaign offers it.
+            if (!IsVisible("BattlePage/doubled"))
+                TapIf("BattlePage/speed");
             for (int skill = 1; skill <= kSkills; ++skill) {
                 // As its button shows.
                 const std::vector<Ref<Node>> button = Sight::Find(fmt::format("BattlePage/skill{}", skill));

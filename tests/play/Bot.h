@@ -74,7 +74,6 @@ private:
     void Tap(std::string_view place);
     Vec2 Reach(std::string_view place);
     bool BringIntoView(const Platform& island);
-    void Settle();
     [[noreturn]] void Stuck(const std::string& what);
 
     Driver& driver;
@@ -86,6 +85,7 @@ private:
     // The islands whose horn calls their neighbours, which it leaves for last.
     std::vector<std::string> callers;
     int turnsWithoutProgress = 0;
+    // Of the next wait.
     static constexpr std::int64_t kShortestWaitSeconds = 15 * 60;
     std::int64_t waitSeconds = kShortestWaitSeconds;
 };
