@@ -10,6 +10,7 @@
 #include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
 #include "game/pvp/UserPvpData.h"
+#include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/TextClipboard.h"
@@ -50,6 +51,7 @@ const Probe kProbes[] = {
     PROBE(stageGroup, Game::user->StageGroup()),
     PROBE(camp, Game::user->IndexPos()),
     PROBE(passedIslands, Game::user->GetPassStageCount()),
+    PROBE(battleSpeed, Global::battleSpeedRatial),
     PROBE(army, Game::user->GetBattleAllSoliderCount()),
     PROBE(soldiers, Game::user->GetBattleSoliderCount(number)),
     PROBE(unitLevel, Game::user->GetSoldiersOrHeroLevel(number)),

@@ -29,16 +29,17 @@ public:
     static constexpr int kBox = 300001;
     static constexpr int kMilitia = 8001;
 
-    // The row runs the way that the player marches.
-    explicit Arena(Dir march = Dir::Right)
+    // The row runs the way that the player marches. The enemy's island takes the garrison of `enemyStage` when it is
+    // filled, and the neighbour's is the empty stage 1.
+    explicit Arena(Dir march = Dir::Right, int enemyStage = 1)
     {
         const bool isAcross = march == Dir::Left || march == Dir::Right;
         const int homeIndex = march == Dir::Right || march == Dir::Down ? 0 : 2;
-        const char* islands = isAcross ? "0-1-{0}-0001-1|1|1|1;1-1-1-0011-1|1|1|1;2-1-{1}-0010-1|1|1|1"
-                                       : "0-1-{0}-0100-1|1|1|1;1-1-1-1100-1|1|1|1;2-1-{1}-1000-1|1|1|1";
+        const char* islands = isAcross ? "0-1-{0}-0001-1|1|1|1;1-1-{2}-0011-1|1|1|1;2-1-{1}-0010-1|1|1|1"
+                                       : "0-1-{0}-0100-1|1|1|1;1-1-{2}-1100-1|1|1|1;2-1-{1}-1000-1|1|1|1";
         StageGroupCfg group;
         // Stage 0 is the player's.
-        group.res = homeIndex == 0 ? Format(islands, 0, 1) : Format(islands, 1, 0);
+        group.res = homeIndex == 0 ? Format(islands, 0, 1, enemyStage) : Format(islands, 1, 0, enemyStage);
         group.width = isAcross ? 3 : 1;
         group.height = isAcross ? 1 : 3;
         Game::battleMgr->Clear();

@@ -17,6 +17,11 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kChannels = 48;
 constexpr int kStopFadeMilliseconds = 60;
+// A longer clip, such as a piece of music, is played from its file rather than decoded whole, and one such at a time.
+constexpr float kLongestDecodedSeconds = 20;
+// The voice of that one, and of none.
+constexpr int kStreamChannel = -2;
+constexpr int kNoChannel = -1;
 
 struct Channel {
     unsigned serial = 0;
@@ -24,20 +29,30 @@ struct Channel {
 };
 
 using Samples = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+using Stream = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
 struct Mixer {
     std::vector<Channel> channels;
     std::map<std::string, Samples> samplesByFile;
+    Channel streamChannel;
+    Stream stream{nullptr, Mix_FreeMusic};
     bool isInBackground = false;
 };
 
 std::optional<Mixer> mixer;
 unsigned lastSerial = 0;
 
+Channel* ChannelOf(int channel)
+{
+    if (channel == kStreamChannel)
+        return &mixer->streamChannel;
+    return channel >= 0 && channel < std::ssize(mixer->channels) ? &mixer->channels[channel] : nullptr;
+}
+
 bool IsCurrent(AudioDevice::Voice voice)
 {
-    return mixer && voice.channel >= 0 && voice.channel < std::ssize(mixer->channels) &&
-           mixer->channels[voice.channel].serial == voice.serial;
+    const Channel* channel = mixer ? ChannelOf(voice.channel) : nullptr;
+    return channel != nullptr && channel->serial == voice.serial;
 }
 
 Mix_Chunk* SamplesOf(const AudioClip& clip)
@@ -57,9 +72,42 @@ int AddChannels(int count)
     return first;
 }
 
+// Halting is the only way to free a stream that may be fading: freeing it waits for the fade.
+void HaltStream()
+{
+    Mix_HaltMusic();
+    mixer->stream.reset();
+}
+
+// A one-shot finds none when all are busy; a loop always does.
+int FreeChannel(bool loop)
+{
+    const int channel = Mix_GroupAvailable(-1);
+    return channel == kNoChannel && loop ? AddChannels(1) : channel;
+}
+
+void Play(int channel, const AudioClip& clip, bool loop)
+{
+    const int loops = loop ? -1 : 0;
+    if (channel != kStreamChannel) {
+        Mix_PlayChannel(channel, SamplesOf(clip), loops);
+        return;
+    }
+    HaltStream();
+    mixer->stream.reset(Mix_LoadMUS(clip.File().c_str()));
+    if (!mixer->stream)
+        throw Error(clip.File() + ": " + Mix_GetError());
+    Mix_PlayMusic(mixer->stream.get(), loops);
+}
+
 void ApplyPause(int channel)
 {
-    if (mixer->isInBackground || mixer->channels[channel].isPaused)
+    const bool isHeld = mixer->isInBackground || ChannelOf(channel)->isPaused;
+    if (channel == kStreamChannel && isHeld)
+        Mix_PauseMusic();
+    else if (channel == kStreamChannel)
+        Mix_ResumeMusic();
+    else if (isHeld)
         Mix_Pause(channel);
     else
         Mix_Resume(channel);
@@ -83,6 +131,7 @@ AudioDevice::AudioDevice()
 AudioDevice::~AudioDevice()
 {
     if (mixer) {
+        HaltStream();
         mixer.reset();
         Mix_CloseAudio();
     }
@@ -99,6 +148,8 @@ int AudioDevice::SoundingVoices()
     int count = 0;
     for (int channel = 0; mixer && channel < std::ssize(mixer->channels); ++channel)
         count += Mix_Playing(channel) && !Mix_Paused(channel) && Mix_FadingChannel(channel) != MIX_FADING_OUT;
+    if (mixer)
+        count += Mix_PlayingMusic() && !Mix_PausedMusic() && Mix_FadingMusic() != MIX_FADING_OUT;
     return count;
 }
 
@@ -109,37 +160,41 @@ void AudioDevice::SetInBackground(bool isInBackground)
     mixer->isInBackground = isInBackground;
     for (int channel = 0; channel < std::ssize(mixer->channels); ++channel)
         ApplyPause(channel);
+    ApplyPause(kStreamChannel);
 }
 
 AudioDevice::Voice AudioDevice::Start(const AudioClip& clip, bool loop, float volume)
 {
     if (!mixer)
         return {};
-    int channel = Mix_GroupAvailable(-1);
-    if (channel < 0 && !loop)
+    const int channel = clip.Length() > kLongestDecodedSeconds ? kStreamChannel : FreeChannel(loop);
+    if (channel == kNoChannel)
         return {};
-    if (channel < 0)
-        channel = AddChannels(1);
 
     const Voice voice{channel, ++lastSerial};
-    mixer->channels[channel] = {voice.serial};
+    *ChannelOf(channel) = {voice.serial};
     SetVolume(voice, volume);
-    Mix_PlayChannel(channel, SamplesOf(clip), loop ? -1 : 0);
+    Play(channel, clip, loop);
     ApplyPause(channel);
     return voice;
 }
 
 void AudioDevice::SetVolume(Voice voice, float volume)
 {
-    if (IsCurrent(voice))
-        Mix_Volume(voice.channel, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (!IsCurrent(voice))
+        return;
+    const int level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+    if (voice.channel == kStreamChannel)
+        Mix_VolumeMusic(level);
+    else
+        Mix_Volume(voice.channel, level);
 }
 
 void AudioDevice::SetPaused(Voice voice, bool isPaused)
 {
     if (!IsCurrent(voice))
         return;
-    mixer->channels[voice.channel].isPaused = isPaused;
+    ChannelOf(voice.channel)->isPaused = isPaused;
     ApplyPause(voice.channel);
 }
 
@@ -148,6 +203,10 @@ void AudioDevice::Stop(Voice voice)
     if (!IsCurrent(voice))
         return;
     // A sound that is cut off clicks, so one that can be heard is faded.
-    if (Mix_Paused(voice.channel) || Mix_FadeOutChannel(voice.channel, kStopFadeMilliseconds) == 0)
+    if (voice.channel == kStreamChannel) {
+        if (Mix_PausedMusic() || Mix_FadeOutMusic(kStopFadeMilliseconds) == 0)
+            HaltStream();
+    } else if (Mix_Paused(voice.channel) || Mix_FadeOutChannel(voice.channel, kStopFadeMilliseconds) == 0) {
         Mix_HaltChannel(voice.channel);
+    }
 }

@@ -24,7 +24,9 @@ public:
     // Holds all voices while the game is in the background.
     static void SetInBackground(bool isInBackground);
 
-    // When all channels are busy a one-shot is dropped, since nobody would miss it; a loop never is.
+    // When all channels are busy a one-shot is dropped, since nobody would miss it; a loop never is. A clip longer
+    // than 20 s, such as a piece of music, is played from its file rather than decoded whole, and only one such at a
+    // time: the next takes its place.
     static Voice Start(const AudioClip& clip, bool loop, float volume);
     static void SetVolume(Voice voice, float volume);
     static void SetPaused(Voice voice, bool isPaused);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/castle/Castle.h"
+#include "game/frame/Localization.h"
 
 REGISTER_COMPONENT(castle::CastleSkin);
 
@@ -36,7 +37,7 @@ void CastleSkin::updateOwnerAndLevel(OwnState owner, int level)
 {
     ownState = owner;
     lv = level;
-    lvLabel->SetText(lv == Castle::MaxLevel ? "Max" : "Lv." + ToText(lv));
+    lvLabel->SetText(lv == Castle::MaxLevel ? Localization::Get("castle_max") : "Lv." + ToText(lv));
     switch (ownState) {
     case OwnState::None:
         return Dress(lvNoneSp, countNoneSp, noneBuildings);

@@ -237,6 +237,9 @@ void User::HeroToFight(int id, bool showTip)
         AnalyticsMgr::LogEvent("hero_up", "id", id, "stageGroup", userData.stageGroup);
         if (hero.isAlive) {
             newUnlockHeros.push_back(id);
+            // Else the island's next store of its units would drop the hero from the army.
+            if (const auto island = PlayerIsland(); island && !island->IsContainsBattleUnitId(id))
+                island->AddBattleUnit(id);
             AddBattleSoldier(id, 1, true);
         }
         Game::msgCenter->PostMessage(MsgEventDefine::MsgHeroFightingStateChange);

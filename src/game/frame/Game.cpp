@@ -257,7 +257,10 @@ void Game::ShowNormalGame()
     ocupyGo->SetActive(false);
     SetNormalViewActive(true);
     Time::SetTargetFrameRate(kNormalFrameRate);
-    uiMgr->ShowPageAnew(PageType::MainCityPage);
+    // A notification may have opened the shop or a dialog meanwhile. The shop has put the city's page away, and
+    // gives it back.
+    if (!uiMgr->IsPageShow(PageType::RechargePage))
+        uiMgr->ShowPageAnew(PageType::MainCityPage);
     mainCityMgr->ShowMainCityPlatform();
 }
 

@@ -68,7 +68,7 @@ void Loading::OnLogin(const std::string& playerId)
     isLogined = true;
     AnalyticsMgr::SetUserId(playerId);
     TrackingMgr::Init(playerId);
-    TrackingMgr::TimeEvent("entry_game");
+    TrackingMgr::timeEvent("entry_game");
 }
 
 void Loading::StartTelemetry()

@@ -17,6 +17,7 @@ void LocalizationText::Bind(Binder& bind)
 void LocalizationText::SetKey(const std::string& key)
 {
     KeyString = key;
+    formatValues = nullptr;
     SetText(Localization::Get(key));
 }
 
@@ -51,7 +52,7 @@ void LocalizationText::OnDisable()
 void LocalizationText::Refresh()
 {
     if (IsOpenLocalize && !KeyString.empty())
-        SetText(Localization::Get(KeyString));
+        SetText(formatValues ? formatValues(KeyString) : Localization::Get(KeyString));
 }
 
 void UIFont::Bind(Binder& bind)

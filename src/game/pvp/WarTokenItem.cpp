@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/frame/Utils.h"
 #include "game/pvp/PVPDataMgr.h"
 #include "game/rules/Global.h"
@@ -163,11 +164,11 @@ void WarTokenItem::ShowTrack(float fill)
 void WarTokenItem::OnClickCellItemCallBack(Ref<WarTokenCellItem> cell)
 {
     if (!cell->CanBeTaken()) {
-        Game::uiMgr->ShowTips("不能领取");
+        Game::uiMgr->ShowTips(Localization::Get("WarTokenPage_cannotClaim"));
         return;
     }
     Game::userPvpData->GetWarTokenReward(cell->GetLevel(), cell->GetIndex());
-    Game::uiMgr->ShowTips("领取成功！");
+    Game::uiMgr->ShowTips(Localization::Get("WarTokenPage_claimed"));
     Game::uiMgr->PostNotification(PageType::WarTokenPage);
     Global::AddRewardsToUser(cell->GetRewardInfos());
     cell->ShowTagAction();

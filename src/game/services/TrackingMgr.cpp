@@ -53,7 +53,7 @@ void TrackingMgr::LogEvent(const std::string& name, const std::string& key, cons
     LogEvent(name, {{key, value}});
 }
 
-void TrackingMgr::TimeEvent(const std::string& name)
+void TrackingMgr::timeEvent(const std::string& name)
 {
     WhenInited([&] { Services::Tracking().TimeEvent(name); });
 }

@@ -16,7 +16,7 @@ public:
     static void LogEvent(const std::string& name, const Json::Object& properties = {});
     static void LogEvent(const std::string& name, const std::string& key, const Json& value);
     // The next event of that name carries the time from now.
-    static void TimeEvent(const std::string& name);
+    static void timeEvent(const std::string& name);
 
     static void UserSet(const std::string& property, const Json& value);
     static void UserSetOnce(const std::string& property, const Json& value);

@@ -90,6 +90,9 @@ void UIManager::ShowPageAnew(PageType type)
     if (const Ref<BasePage> page = FindPage(type))
         page->Hide();
     ShowPage(type);
+    for (const PageType dialog : showStack)
+        FindPage(dialog)->node->SetAsLastSibling();
+    PutDimMaskBehindTopDialog();
 }
 
 void UIManager::ShowDialog(PageType type, const Args& datas)

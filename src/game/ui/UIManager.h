@@ -23,7 +23,7 @@ public:
     // A page that is shown already, or is still fading out, ignores these.
     void ShowPage(PageType type, const Args& datas = {});
     void ShowDialog(PageType type, const Args& datas = {});
-    // Hides the page without its animation first, so that the show is never ignored.
+    // Hides the page without its animation first, so that the show is never ignored. Open dialogs stay in front.
     void ShowPageAnew(PageType type);
     // These two leave the stack as it is.
     void HidePage(PageType type, bool isPopup = false, Action callBack = {});

@@ -77,3 +77,31 @@ TEST_F(AudioSourceTest, AFloodOfHitsNeverCrowdsOutALoop)
     Play("Sounds/cheer", true);
     EXPECT_EQ(AudioDevice::SoundingVoices(), hits + 1);
 }
+
+TEST_F(AudioSourceTest, MusicIsStreamedOnePieceAtATime)
+{
+    const AudioDevice device;
+    const auto music = Play("Sounds/home_background", true);
+    const auto hit = Play("Sounds/cheer", false);
+    EXPECT_GT(music->clip->Length(), 45);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 2);
+
+    music->Pause();
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 1);
+    AudioDevice::SetInBackground(true);
+    AudioDevice::SetInBackground(false);
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 1);
+    music->UnPause();
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 2);
+
+    // The battle's music takes the home's place, also while that one is fading out.
+    const auto battle = Play("Sounds/battle_background", true);
+    music->Stop();
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 2);
+    battle->clip = music->clip;
+    battle->Play();
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 2);
+    hit->Stop();
+    battle->Stop();
+    EXPECT_EQ(AudioDevice::SoundingVoices(), 0);
+}

@@ -15,8 +15,6 @@
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
 
-#include <thread>
-
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -78,6 +76,18 @@ TEST_F(GameRoot, TheShopsReminderOpensTheShop)
     Play("background\n skip 15h\n wait 1 frames\n foreground\n expect page RechargePage");
 }
 
+TEST_F(GameRoot, TheShopOpenedDuringTheCastleModeIsSeenOnTheWayBack)
+{
+    Play("save keep3\n until visible MainCityPage");
+    Services::Notifications().SetNotifier(std::make_unique<EagerPlayer>());
+    Game::gameMgr->ShowOcupyBattle();
+    Play("background\n skip 15h\n wait 1 frames\n foreground\n wait 1");
+
+    Game::gameMgr->ShowNormalGame();
+    Play("wait 1\n expect hidden MainCityPage\n tap RechargePage/close\n wait 1\n expect visible MainCityPage");
+    EXPECT_FALSE(Game::uiMgr->IsPageShow(PageType::RechargePage));
+}
+
 TEST_F(GameRoot, ReportsAnExceptionOnceAndGoesOn)
 {
     const LoopbackServer server;
@@ -95,10 +105,7 @@ TEST_F(GameRoot, ReportsAnExceptionOnceAndGoesOn)
             return request.target.find("&content=" + text) != std::string::npos;
         });
     };
-    for (int frame = 0; frame < 2000 && (reportsOf("oops") == 0 || reportsOf("last") == 0); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(RunUntilAnswered([&] { return reportsOf("oops") > 0 && reportsOf("last") > 0; }));
     EXPECT_TRUE(hasGoneOn);
     EXPECT_EQ(exceptions.Count("oops"), 2);
     EXPECT_EQ(reportsOf("oops"), 1);
@@ -130,3 +137,20 @@ TEST_F(GameRoot, TheTestResetStartsANewPlayerInTheSameRun)
 }
 
 } // namespace
+
+TEST_F(GameRoot, ADialogThatANotificationOpenedDuringTheCastleModeIsInFrontOnTheWayBack)
+{
+    constexpr int kHero = 110;
+    Play("save keep3\n until visible MainCityPage");
+    Services::Notifications().SetNotifier(std::make_unique<EagerPlayer>());
+    Game::user->AddNewHero(kHero);
+    Game::user->HeroDie(kHero);
+    Game::gameMgr->ShowOcupyBattle();
+    Play("background\n skip 90m\n wait 1 frames\n foreground\n wait 1");
+
+    Game::gameMgr->ShowNormalGame();
+    Play(R"(wait 1
+            expect visible HeroRevivePage
+            expect not touchable MainCityPage/shop
+            expect not text HeroRevivePage/story contains {)");
+}

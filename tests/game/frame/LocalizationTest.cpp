@@ -1,6 +1,7 @@
 #include "game/frame/Localization.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "game/frame/LocalizationText.h"
 #include "platform/Preferences.h"
 #include "support/LogSpy.h"
 #include "support/SceneTest.h"
@@ -16,7 +17,7 @@ protected:
             if (name == "en")
                 return "// a = comment\r\n\r\n hello = Hi {0}\\nthere \nno equals\nempty=\n=bare\n"
                        "tap = click\ntap Mobile = tap\ntwice = 1\ntwice = a=b";
-            return name == "cn" ? std::optional<std::string>("tap = 点") : std::nullopt;
+            return name == "cn" ? std::optional<std::string>("tap = 点\nhello = 你好{0}") : std::nullopt;
         };
     }
 
@@ -55,6 +56,23 @@ TEST_F(Localizing, TextsFollowASwitchAtOnceOrWhenShownAgain)
     EXPECT_EQ(hidden->GetText(), "tap");
     hidden->node->SetActive(true);
     EXPECT_EQ(hidden->GetText(), "点");
+}
+
+TEST_F(Localizing, AFilledTextKeepsItsValuesWhenShownAgainOrSwitchedUntilItTakesAnotherKey)
+{
+    const auto greeting = Prefab::Parse("<text text='$hello'/>").Instantiate<Text>();
+    const auto localized = greeting->GetComponent<LocalizationText>();
+    localized->SetValue(5);
+    greeting->node->SetActive(false);
+    greeting->node->SetActive(true);
+    EXPECT_EQ(greeting->GetText(), "Hi 5\nthere");
+    Localization::SwitchLanguage("cn");
+    EXPECT_EQ(greeting->GetText(), "你好5");
+
+    localized->SetKey("tap");
+    greeting->node->SetActive(false);
+    greeting->node->SetActive(true);
+    EXPECT_EQ(greeting->GetText(), "点");
 }
 
 } // namespace

@@ -1,9 +1,14 @@
+#include "engine/core/Files.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleUnit.h"
 #include "game/map/IslandOrders.h"
 #include "game/map/MapTest.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
 
 class CampaignFightTest : public MapTest {
 protected:
@@ -114,4 +119,40 @@ TEST_F(CampaignFightTest, ANeighbourThatSinksAgainAfterALossIsAnObstacleOnce)
 
     EXPECT_TRUE(Map().astar->RemoveObstacleByRowCol(0, 2));
     EXPECT_FALSE(Map().astar->RemoveObstacleByRowCol(0, 2));
+}
+
+TEST_F(CampaignFightTest, ALostFightIsReportedWithTheHeroThatFell)
+{
+    constexpr int kHero = 110;
+    Stage(kStageA).soldiers = "101001-60";
+    BuildRow();
+    Game::user->AddNewHero(kHero);
+    Rebuild();
+    Attack(0, 1);
+    AwaitResult();
+    EXPECT_FALSE(Game::user->IsHeroAlive(kHero));
+
+    const std::string events = Files::Read(folder / "events.jsonl").value_or("");
+    for (const char* event : {"fight_fail", "hero_die"})
+        EXPECT_THAT(events, HasSubstr(Format(R"("name":"{0}","parameters":{"stage":"{1}"})", event, kStageA)));
+    // The first defeat is reported as one, and only then cleared.
+    const std::string tracking = Files::Read(folder / "tracking.jsonl").value_or("");
+    EXPECT_THAT(tracking, HasSubstr(R"("isFisrtFail":true,"result":"fail","beforeHeroIds":[110])"));
+    EXPECT_THAT(tracking, HasSubstr(R"("afterHeroIds":[],"afterSodiersInfoNew":[],"soldiersState":2,"heroState":0)"));
+    EXPECT_FALSE(Game::user->IsFisrtFail());
+}
+
+// As when the keep's upgrade ends while the map is shown, and brings a hero with it.
+TEST_F(CampaignFightTest, AHeroThatJoinsOnTheMapFightsAndStaysInTheArmy)
+{
+    constexpr int kHero = 110;
+    BuildRow();
+    Game::user->AddNewHero(kHero);
+    EXPECT_TRUE(Map().playerPlatform->IsContainsBattleUnitId(kHero));
+    for (const int col : {1, 2}) {
+        Attack(0, col);
+        AwaitResult();
+        CollectAndLetIslandsRise();
+        EXPECT_EQ(Game::user->GetBattleHeroIds(), std::vector{kHero}) << col;
+    }
 }

@@ -109,12 +109,13 @@ TEST_F(PVPPageTest, OnlyFinishedLevelsPayAndEachOnce)
     // The first two levels take two crowns each.
     EarnCrowns(3);
     OpenLadder();
-    Play("tap claim\n tap step[2]/free/reward\n tap step[1]/pass/reward");
+    Play("tap claim\n tap step[2]/free/reward\n expect visible \"text=Not yet earned.\"\n tap step[1]/pass/reward");
     EXPECT_EQ(Game::userPvpData->GetRewardShowLevel(), 1);
     EXPECT_FALSE(Game::userPvpData->IsGetWarTokenRewarded(2, UserPvpData::kFreeTrack));
     Play(R"(expect gold 1000
             expect value step[2]/fromLast/fill 0.5
             tap step[1]/free/reward
+            expect visible "text=Claimed!"
             tap step[1]/free/reward
             expect gold 1400
             tap WarTokenPage/close

@@ -13,7 +13,9 @@
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/TextClipboard.h"
+#include "play/Sight.h"
 #include "support/LogSpy.h"
+#include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
 
 namespace {
@@ -186,6 +188,19 @@ TEST_F(MakersTools, AJumpRebuildsEvenTheShownGroupAndRefusesOneWithoutARow)
     Type("GMPage/group", "3");
     Play("tap jump");
     EXPECT_EQ(Game::islandMgr->StageGroupId(), 3);
+}
+
+TEST_F(MakersTools, TheCloudTestShowsTheDataOfTheRecordThatTheServerSends)
+{
+    LoopbackServer server;
+    server.Answer(200, R"({"id":"someone","score":3,"data":"kept in the cloud"})");
+    Play("setting network.cloudLoad " + server.Address() + "\n scene cloudLoad");
+    const auto isShown = [] {
+        const std::vector<Ref<Node>> answer = Sight::Find("answer");
+        return !answer.empty() && Sight::TextOf(*answer[0]) == "kept in the cloud";
+    };
+    EXPECT_TRUE(RunUntilAnswered(isShown));
+    EXPECT_EQ(server.Requests().size(), 1u);
 }
 
 } // namespace

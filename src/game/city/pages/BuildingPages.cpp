@@ -69,7 +69,7 @@ void BuildingInfoPage::Show(const Args& datas)
     BuildingPage::Show(datas);
     textTitle->SetText(Building::NameOfType(param.buildingType));
     textDesc->SetText(Localization::Get("BuildingDesc" + ToText(static_cast<int>(param.buildingType))));
-    textLevel->SetText("Level " + ToText(Level()));
+    textLevel->SetText(Localization::Format("Building_level", Level()));
     ShowFigures(PageType::BuildingInfoPage);
 }
 
@@ -95,10 +95,10 @@ void BuildingNextLevelPage::Hide()
     Game::uiMgr->HideUnLockTips(false);
 }
 
-void BuildingNextLevelPage::SetTitle(const std::string& ending)
+void BuildingNextLevelPage::ShowNextLevelTitle()
 {
     textTitle->SetText(Localization::Get("common_btn_7") + " " + Building::NameOfType(param.buildingType) + " " +
-                       ending);
+                       Localization::Format("BuildingUpgradeDescPage_Desc1", Level() + 1));
 }
 
 void BuildingNextLevelPage::OnClickBg()
@@ -123,7 +123,7 @@ void BuildingUpgradePage::Show(const Args& datas)
     rightRewardItem->TextCount()->SetColor(user.IsWoodEnough(cfg->upgradeWood, false) ? Color::White() : colorRed);
     textTime->SetText(Utils::FormatTimeDayMinuteSecDesc(std::int64_t{cfg->upgradeTime} * 60));
     ShowFigures(PageType::BuildingUpgradePage);
-    SetTitle("To Level " + ToText(Level() + 1));
+    ShowNextLevelTitle();
 }
 
 void BuildingUpgradePage::OnClickUpgrade()
@@ -149,7 +149,7 @@ void BuildingUpgradeDescPage::Show(const Args& datas)
     BuildingNextLevelPage::Show(datas);
     ShowFigures(PageType::BuildingUpgradeDescPage);
     SetNoteDesc();
-    SetTitle(Localization::Format("BuildingUpgradeDescPage_Desc1", Level() + 1));
+    ShowNextLevelTitle();
 }
 
 void BuildingUpgradeDescPage::SetNoteDesc()

@@ -48,8 +48,8 @@ public:
     void Hide() override;
 
 protected:
-    // "Upgrade", the building's name, and the ending.
-    void SetTitle(const std::string& ending);
+    // "Upgrade", the building's name, and the next level.
+    void ShowNextLevelTitle();
 
 private:
     void OnClickBg();

@@ -1,0 +1,252 @@
+#include "bench/Bench.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Error.h"
+#include "game/map/SceneCameraController.h"
+#include "play/Driver.h"
+#include "play/Script.h"
+#include "support/Arena.h"
+#include "support/TempFolder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kName = "peak_rss_mb over a tour of all modes";
+// Set in the process of its own in which the tour runs.
+constexpr const char* kAloneVariable = "VANTRELES_BENCH_ALONE";
+constexpr float kWindowWidth = 1920;
+constexpr float kWindowHeight = 1080;
+constexpr int kFightersPerSide = 100;
+constexpr float kGateHp = 1500;
+constexpr float kLongestFightSeconds = 180;
+
+// The parts of a session, each from a save that has it open. They are played through the touch path.
+struct Leg {
+    const char* name;
+    const char* lines;
+};
+
+constexpr Leg kTitle{"title and loading", R"(
+until page HomePage within 10
+wait 2
+pinch 6
+wait 1
+)"};
+
+constexpr Leg kMaps{"the map of several groups", R"(
+save third-stage
+until touchable MainCityPage/fight
+tap MainCityPage/fight
+until visible StageTaskPage
+wait 4
+tap StageTaskPage/ok
+until visible HomePage
+drag 1100,400 300,400 300,401
+wait 1
+save citizen
+until touchable MainCityPage/fight
+tap MainCityPage/fight
+until visible StageTaskPage
+wait 4
+tap StageTaskPage/ok
+until visible HomePage
+wheel -10
+wait 1
+pinch 6
+pinch 6
+drag 300,400 1100,400 1100,401
+wait 1
+save mayor
+until touchable MainCityPage/fight
+tap MainCityPage/fight
+until visible StageTaskPage
+wait 4
+tap StageTaskPage/ok
+until visible HomePage
+drag 1100,200 300,600 300,601
+wait 2
+)"};
+
+constexpr Leg kCamp{"the camp", R"(
+save veterans
+until touchable MainCityPage/fight
+tap MainCityPage/fight
+until touchable HomePage/camp
+tap HomePage/camp
+tap offer[2]/recruit
+hold offer[1]/recruit 3
+tap offer[2]/info
+wait 1
+tap SoldiersInfoPage/close
+tap SoldiersCampPage/close
+wait 1
+)"};
+
+constexpr Leg kCity{"the city", R"(
+save mayor
+until touchable MainCityPage/income
+tap keep/zone
+tap fan/info
+wait 1
+tap BuildingInfoPage/close
+tap bank/zone
+tap fan/collect
+wait 1
+tap BankPage/close
+tap MainCityPage/income
+wait 1
+tap ResPage/close
+tap MainCityPage/army
+wait 1
+tap soldiersTab
+wait 1
+)"};
+
+constexpr Leg kShop{"the shop", R"(
+save rich
+until touchable MainCityPage/shop
+tap MainCityPage/shop
+until visible RechargePage
+wait 1
+tap packsTab
+wait 1
+tap boxesTab
+tap box1/picture
+wait 1
+tap giftsTab
+wait 1
+tap dailyTab
+wait 1
+tap RechargePage/close
+wait 1
+)"};
+
+constexpr Leg kLadder{"the ladder and a challenge", R"(
+save contender
+until touchable MainCityPage/pvp
+tap MainCityPage/pvp
+until touchable challenge
+wait 1
+include pvp/win.play
+wait 1
+)"};
+
+constexpr Leg kCastle{"the castle mode", R"(
+save keep3
+until touchable MainCityPage/castle
+tap MainCityPage/castle
+until visible LevelsPage
+tap level1
+tap MissionDialog/play
+wait 3
+tap step1/ok
+drag home camp
+until visible step3/hand
+drag home foe
+down home
+move camp foe
+up
+until visible VictoryDialog
+tap VictoryDialog/collect
+wait 1
+tap LevelsPage/leave
+until visible MainCityPage
+)"};
+
+class Tour {
+public:
+    Tour()
+    {
+        driver.drawsOneFrameIn = 1;
+        driver.SetWindowSize({kWindowWidth, kWindowHeight});
+    }
+
+    void Play(const Leg& leg)
+    {
+        std::istringstream lines(leg.lines);
+        script.Run(lines, leg.name);
+        ReportResident(leg.name);
+    }
+
+    // Every kind of soldier and five heroes, against every kind of monster and elite and one boss, seen from above
+    // the bridge, to the end.
+    void FightBoss()
+    {
+        constexpr int kHeroCount = Global::fightingHeroMaxCount;
+        constexpr int kBoss = Arena::kLeaders[std::size(Arena::kLeaders) - 1];
+        Arena arena;
+        Arena::MusterMixed(arena.home, Arena::kHeroes, kHeroCount);
+        Arena::MusterMixed(arena.home, Arena::kSoldiers, kFightersPerSide - kHeroCount);
+        Arena::MusterMixed(arena.enemy, Arena::kLeaders, 4);
+        Arena::Muster(arena.enemy, kBoss);
+        Arena::MusterMixed(arena.enemy, Arena::kMonsters, kFightersPerSide - 5);
+        arena.Start(kGateHp * kFightersPerSide / 100);
+        const Vec2 bridge = Game::battleMgr->GetGuideHeroSkillPos();
+        Game::sceneCameraControl->MoveToPosition(bridge.x, bridge.y, 0, nullptr, true);
+        if (!driver.RunUntil([&] { return arena.result.has_value(); }, kLongestFightSeconds))
+            throw Error("the fight with the boss does not end");
+        ReportResident("a large fight with a boss");
+    }
+
+private:
+    static void ReportResident(const std::string& leg)
+    {
+        std::ifstream status("/proc/self/statm");
+        long pages = 0;
+        long residentPages = 0;
+        status >> pages >> residentPages;
+        Bench::Report("memory after " + leg, residentPages * sysconf(_SC_PAGESIZE) / 1e6, "MB");
+    }
+
+    TempFolder folder;
+    Driver driver{{.dataFolder = folder.Path()}, 1};
+    std::ostringstream discarded;
+    Script script{driver, discarded, folder.Path()};
+};
+
+void TourAllModes()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const AudioDevice audio;
+    if (!AudioDevice::IsOpen())
+        throw Error("the tour needs a sound device, if only SDL's dummy one");
+    Tour tour;
+    tour.Play(kTitle);
+    tour.Play(kMaps);
+    tour.FightBoss();
+    tour.Play(kCamp);
+    tour.Play(kCity);
+    tour.Play(kShop);
+    tour.Play(kLadder);
+    tour.Play(kCastle);
+    Bench::Report("peak_rss_mb", Bench::PeakMegabytes(), "MB");
+}
+
+// The tour runs in a process of its own, so that its peak is not that of the benchmarks before it.
+void MeasurePeakMemory()
+{
+    if (std::getenv(kAloneVariable) != nullptr)
+        return TourAllModes();
+
+    setenv(kAloneVariable, "1", 1);
+    char program[] = "benchmarks";
+    char filter[] = "peak_rss_mb";
+    char* arguments[] = {program, filter, nullptr};
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ);
+    unsetenv(kAloneVariable);
+    int status = 0;
+    if (failure != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        throw Error("the tour of all modes failed");
+}
+
+const Bench peakMemory(kName, MeasurePeakMemory);
+
+} // namespace
