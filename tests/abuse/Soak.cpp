@@ -17,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <span>
+#include <type_traits>
 
 namespace {
 
@@ -231,28 +232,32 @@ Sample Take(const Driver& driver, Census& census)
             .tweens = Tweens::ActiveCount()};
 }
 
-// The highest of each figure in samples [from, to).
-Sample Highest(const std::vector<Sample>& samples, std::size_t from, std::size_t to)
+// The median of each figure in samples [from, to): a single sample can fall on a passing peak.
+Sample Median(const std::vector<Sample>& samples, std::size_t from, std::size_t to)
 {
-    Sample most;
-    for (std::size_t i = from; i < to; ++i) {
-        most.megabytes = std::max(most.megabytes, samples[i].megabytes);
-        most.objects = std::max(most.objects, samples[i].objects);
-        most.nodes = std::max(most.nodes, samples[i].nodes);
-    }
-    return most;
+    const auto median = [&](auto Sample::*figure) {
+        std::vector<std::remove_cvref_t<decltype(samples[0].*figure)>> values;
+        for (std::size_t i = from; i < to; ++i)
+            values.push_back(samples[i].*figure);
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
+    };
+    return {
+        .megabytes = median(&Sample::megabytes), .objects = median(&Sample::objects), .nodes = median(&Sample::nodes)};
 }
 
 bool LevelsOff(const std::vector<Sample>& samples)
 {
     const std::size_t third = samples.size() / 3;
-    const Sample middle = Highest(samples, third, 2 * third);
-    const Sample last = Highest(samples, 2 * third, samples.size());
-    std::cout << Format("highest in the middle third: {0} MB, {1} objects, {2} nodes; in the last: {3} MB, {4} "
+    if (third == 0)
+        return false;
+    const Sample middle = Median(samples, third, 2 * third);
+    const Sample last = Median(samples, 2 * third, samples.size());
+    std::cout << Format("median of the middle third: {0} MB, {1} objects, {2} nodes; of the last: {3} MB, {4} "
                         "objects, {5} nodes\n",
                         Math::RoundToInt(static_cast<float>(middle.megabytes)), middle.objects, middle.nodes,
                         Math::RoundToInt(static_cast<float>(last.megabytes)), last.objects, last.nodes);
-    return third > 0 && (!kJudgesMemory || last.megabytes <= middle.megabytes * kGrowthAllowed + kNoiseMegabytes) &&
+    return (!kJudgesMemory || last.megabytes <= middle.megabytes * kGrowthAllowed + kNoiseMegabytes) &&
            last.objects <= middle.objects * kGrowthAllowed + kNoiseObjects &&
            last.nodes <= middle.nodes * kGrowthAllowed + kNoiseObjects;
 }
