@@ -1,6 +1,7 @@
 #include "abuse/WayBack.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/World.h"
 #include "game/frame/Game.h"
 #include "game/ui/UIManager.h"
@@ -43,6 +44,21 @@ Ref<Node> WayOut()
     return nullptr;
 }
 
+// A place where a tap meets nothing that takes it, as a player taps the sea to put down what is picked up.
+std::optional<Vec2> EmptyPlace()
+{
+    constexpr float kInset = 40;
+    const Vec2 size = Screen::Size();
+    const std::vector<Ref<Node>> touchables = Sight::Touchables();
+    for (const Vec2 place : {Vec2{size.x / 2, kInset}, Vec2{kInset, kInset}, Vec2{size.x - kInset, kInset},
+                             Vec2{size.x - kInset, size.y / 2}, Vec2{kInset, size.y / 2}}) {
+        if (std::ranges::none_of(touchables,
+                                 [&](const Ref<Node>& node) { return Sight::ScreenRect(*node).Contains(place); }))
+            return place;
+    }
+    return std::nullopt;
+}
+
 std::string DescribeStuck()
 {
     std::ostringstream where;
@@ -66,8 +82,11 @@ std::optional<std::string> FindWayBack(Driver& driver)
         driver.RunSeconds(kSettleSeconds);
         if (IsHome())
             return std::nullopt;
+        const std::optional<Vec2> empty = EmptyPlace();
         if (const Ref<Node> button = WayOut())
             driver.Tap(Sight::ScreenRect(*button).Center());
+        else if (step % 2 == 1 && empty)
+            driver.Tap(*empty);
         else
             driver.RunSeconds(kWaitSeconds);
     }

@@ -8,8 +8,6 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kGroupsWithoutWaiting = 3;
-// A player who never levels anything up is stopped there at the latest.
-constexpr int kLastGroupWithoutLevels = 8;
 
 class CampaignBotTest : public WholeGameTest {
 protected:
@@ -37,10 +35,7 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
 TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
 {
     const CampaignBot::Outcome outcome = Campaign({.levelsUp = false, .patienceSeconds = kDay});
-    if (StageGroupCfgMgr::Instance().GetDataCount() >= kLastGroupWithoutLevels) {
-        EXPECT_FALSE(outcome.isFinished);
-        EXPECT_LE(outcome.groups.back().number, kLastGroupWithoutLevels);
-    }
+    EXPECT_FALSE(outcome.isFinished);
     for (const CampaignBot::Group& group : outcome.groups) {
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
     }

@@ -5,6 +5,8 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "game/army/SoldiersDataMgr.h"
+#include "game/army/pages/BattleButtons.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
@@ -12,6 +14,7 @@
 #include "game/guide/GuideMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "play/Driver.h"
 #include "play/Sight.h"
@@ -26,14 +29,15 @@ namespace {
 // A guide has started, and holds the finger for its own target.
 struct Interrupted {};
 
-constexpr std::int64_t kWaitStepSeconds = 15 * 60;
 constexpr float kLongestFightSeconds = 600;
 constexpr float kPageSeconds = 5;
 constexpr int kTurnsWithoutProgress = 40;
 constexpr int kIdleFrames = 300;
 constexpr int kPromptFrames = 10;
-// Long enough for a speaker's line to take taps, and for a recruit button to fill the guide's count.
+// Long enough for a speaker's line to take taps, and for a page that unrolls to show all it has.
 constexpr float kReadingSeconds = 1.5f;
+// For a page to answer a tap.
+constexpr float kGlanceSeconds = 0.3f;
 constexpr float kHoldSeconds = 3;
 constexpr Vec2 kDragOfTheGuide{-240, 0};
 constexpr float kDragSeconds = 0.3f;
@@ -122,13 +126,14 @@ CampaignBot::Group& CampaignBot::Record(int number)
 
 void CampaignBot::CollectResult()
 {
-    if (!driver.RunUntil([] { return !Sight::Find("ResultPage/collect").empty(); }, kPageSeconds))
+    if (!Await([] { return !Sight::Find("ResultPage/collect").empty(); }, kPageSeconds))
         Stuck("the result cannot be collected");
     // The group whose map is shown; winning its last island has passed it already.
     Group& record = Record(Game::islandMgr->StageGroupId());
     ++record.fights;
     if (Sight::TextOf(*Sight::Find("ResultPage/title")[0]) == Localization::Get("ResultPage_title_victory")) {
         beaten.clear();
+        waitSeconds = kShortestWaitSeconds;
     } else {
         ++record.defeats;
         beaten.push_back(lastTarget);
@@ -146,7 +151,7 @@ bool CampaignBot::FollowGuide()
     if (IsVisible("overlay/tip") && !IsVisible("overlay/hand")) {
         driver.RunSeconds(kReadingSeconds);
         driver.Tap(Screen::Size() * 0.7f);
-        driver.RunUntil([] { return !IsVisible("overlay/tip"); }, kPageSeconds);
+        Await([] { return !IsVisible("overlay/tip"); }, kPageSeconds);
         return true;
     }
     if (!IsVisible("overlay/hand"))
@@ -269,7 +274,7 @@ bool CampaignBot::Attack()
     if (!BringIntoView(*target))
         Stuck("the flag of " + name + " cannot be brought into view");
     Tap(name + "/flag");
-    driver.RunUntil([] { return !Sight::Find("row/battle").empty(); }, kPageSeconds);
+    Await([] { return !Sight::Find("row/battle").empty(); }, kPageSeconds);
     Tap("row/battle");
     driver.RunFrames(kPromptFrames);
     if (IsShown(PageType::PromptPage)) {
@@ -294,20 +299,25 @@ bool CampaignBot::Attack()
 void CampaignBot::Fight()
 {
     // Skills are fired as they come ready, now and then, as a player's eye falls on them.
-    constexpr int kFramesBetweenLooks = 60;
+    constexpr int kLooksBetweenSkills = 12;
     constexpr int kSkills = 5;
     bool hasSummoned = false;
-    int frames = 0;
-    const bool isDone = driver.RunUntil(
+    int looks = 0;
+    const bool isDone = Await(
         [&] {
             if (IsShown(PageType::ResultPage))
                 return true;
-            if (FollowGuide() || CloseDialog() || ++frames % kFramesBetweenLooks != 0)
+            if (FollowGuide() || CloseDialog() || ++looks % kLooksBetweenSkills != 0)
                 return false;
             // Its charges then go on calling soldiers to the flag.
             hasSummoned = hasSummoned || TapIf("BattlePage/summon");
-            for (int skill = 1; skill <= kSkills; ++skill)
-                TapIf(fmt::format("BattlePage/skill{}", skill));
+            for (int skill = 1; skill <= kSkills; ++skill) {
+                // As its button shows.
+                const std::vector<Ref<Node>> button = Sight::Find(fmt::format("BattlePage/skill{}", skill));
+                const Ref<BattleSkillItem> item = button.empty() ? nullptr : button[0]->GetComponent<BattleSkillItem>();
+                if (item && item->IsCanRelease())
+                    TapIf(Sight::NameOf(button[0]));
+            }
             return false;
         },
         kLongestFightSeconds);
@@ -317,6 +327,8 @@ void CampaignBot::Fight()
 
 void CampaignBot::CollectIncome()
 {
+    // The shark pays for a tap, when it swims by in sight.
+    TapIf("sharkZone");
     Tap("HomePage/income");
     OpenedBy(PageType::ResPage);
     Cash("ResPage");
@@ -329,25 +341,46 @@ void CampaignBot::Revive()
         return;
     OpenedBy(PageType::HeroRevivePage);
     while (TapIf("hero/free"))
-        driver.RunSeconds(kReadingSeconds);
+        driver.RunSeconds(kGlanceSeconds);
     if (IsShown(PageType::HeroRevivePage))
         Close(PageType::HeroRevivePage, "HeroRevivePage/close");
 }
 
 void CampaignBot::Recruit()
 {
+    if (Game::user->IsPopulationFull(false))
+        return;
     Tap("HomePage/camp");
     OpenedBy(PageType::SoldiersCampPage);
-    for (bool isRecruiting = true; isRecruiting;) {
+    std::vector<std::string> offers;
+    for (int offer = 1; IsVisible(fmt::format("offer[{}]", offer)); ++offer) {
+        if (!IsVisible(fmt::format("offer[{}]/lock", offer)))
+            offers.push_back(fmt::format("offer[{}]/recruit", offer));
+    }
+    // Each kind its share, by holding its button, until the camp is full or the purse empty.
+    constexpr float kPatientHoldSeconds = 1;
+    constexpr float kLongestHoldSeconds = 20;
+    for (bool isRecruiting = !offers.empty(); isRecruiting;) {
         isRecruiting = false;
-        for (int offer = 1; IsVisible(fmt::format("offer[{}]", offer)); ++offer) {
-            const std::int64_t gold = Game::user->Gold();
-            const std::int64_t wood = Game::user->Wood();
-            if (IsVisible(fmt::format("offer[{}]/lock", offer)) || Game::user->IsPopulationFull(false))
-                continue;
-            Tap(fmt::format("offer[{}]/recruit", offer));
-            isRecruiting = isRecruiting || Game::user->Gold() != gold || Game::user->Wood() != wood;
+        const int room = Global::GetPopulationLimit() - Game::user->GetPopulationCount(true);
+        const int share = (room + static_cast<int>(offers.size()) - 1) / static_cast<int>(offers.size());
+        for (const std::string& offer : offers) {
+            const int wanted = Game::user->GetPopulationCount(true) + share;
+            int count = Game::user->GetPopulationCount(true);
+            float sinceLast = 0;
+            driver.Down(Reach(offer));
+            driver.RunUntil(
+                [&] {
+                    const int now = Game::user->GetPopulationCount(true);
+                    sinceLast = now == count ? sinceLast + 1.0f / Time::TargetFrameRate() : 0;
+                    isRecruiting = isRecruiting || now != count;
+                    count = now;
+                    return now >= wanted || Game::user->IsPopulationFull(false) || sinceLast > kPatientHoldSeconds;
+                },
+                kLongestHoldSeconds);
+            driver.Up();
         }
+        isRecruiting = isRecruiting && !Game::user->IsPopulationFull(false);
     }
     // The formation that a refill before a fight restores.
     TapIf("SoldiersCampPage/save");
@@ -356,6 +389,9 @@ void CampaignBot::Recruit()
 
 void CampaignBot::LevelUnitsUp()
 {
+    // As the camp button's mark shows.
+    if (!SoldiersDataMgr::Instance().IsCanUpgradeSoldiers())
+        return;
     Tap("HomePage/camp");
     OpenedBy(PageType::SoldiersCampPage);
     for (int offer = 1; IsVisible(fmt::format("offer[{}]", offer)); ++offer) {
@@ -365,7 +401,7 @@ void CampaignBot::LevelUnitsUp()
         OpenedBy(PageType::SoldiersInfoPage);
         for (std::int64_t medal = -1; medal != Game::user->Medal() && TapIf("SoldiersInfoPage/upgrade");) {
             medal = Game::user->Medal();
-            driver.RunSeconds(kReadingSeconds);
+            driver.RunSeconds(kGlanceSeconds);
             if (IsShown(PageType::SkillUpgradeDescPage))
                 Close(PageType::SkillUpgradeDescPage, "confirm");
         }
@@ -378,7 +414,7 @@ void CampaignBot::VisitCity()
 {
     Tap("HomePage/city");
     OpenedBy(PageType::MainCityPage);
-    driver.RunSeconds(kReadingSeconds);
+    driver.RunSeconds(kGlanceSeconds);
     if (TapIf("bank/zone")) {
         if (TapIf("collect")) {
             OpenedBy(PageType::BankPage);
@@ -415,7 +451,7 @@ void CampaignBot::Build()
             Tap(zone);
             continue;
         }
-        driver.RunSeconds(kReadingSeconds);
+        driver.RunSeconds(kGlanceSeconds);
         if (IsShown(PageType::BuildingUpgradeDescPage)) {
             Close(PageType::BuildingUpgradeDescPage, "BuildingUpgradeDescPage/close");
             continue;
@@ -427,7 +463,7 @@ void CampaignBot::Build()
         }
         const std::int64_t gold = Game::user->Gold();
         Tap("BuildingUpgradePage/upgrade");
-        driver.RunSeconds(kReadingSeconds);
+        driver.RunSeconds(kGlanceSeconds);
         if (IsShown(PageType::BuildingUpgradePage))
             Close(PageType::BuildingUpgradePage, "BuildingUpgradePage/close");
         // One builder.
@@ -439,20 +475,20 @@ void CampaignBot::Build()
 void CampaignBot::Cash(const std::string& page)
 {
     if (TapIf(page + "/video") &&
-        driver.RunUntil([] { return !Sight::Find("VideoPlaceholder/collect").empty(); }, kPageSeconds)) {
+        Await([] { return !Sight::Find("VideoPlaceholder/collect").empty(); }, kPageSeconds)) {
         Tap("VideoPlaceholder/collect");
-        driver.RunSeconds(kReadingSeconds);
+        driver.RunSeconds(kGlanceSeconds);
     } else {
         TapIf(page + "/collect");
     }
-    driver.RunSeconds(kReadingSeconds);
+    driver.RunSeconds(kGlanceSeconds);
 }
 
 void CampaignBot::OpenedBy(PageType page)
 {
     if (!driver.RunUntil([&] { return IsShown(page); }, kPageSeconds))
         Stuck(ToText(page) + " does not open");
-    driver.RunSeconds(kReadingSeconds);
+    driver.RunSeconds(kGlanceSeconds);
 }
 
 void CampaignBot::Close(PageType page, const std::string& button)
@@ -466,11 +502,22 @@ void CampaignBot::Close(PageType page, const std::string& button)
 
 void CampaignBot::Wait()
 {
-    WallClock::Skip(kWaitStepSeconds * 1000);
-    Record(Game::user->StageGroup()).waitedSeconds += kWaitStepSeconds;
+    // Each wait after which it still wins nothing is twice as long, up to a limit.
+    constexpr std::int64_t kLongestWaitSeconds = 2 * 60 * 60;
+    WallClock::Skip(waitSeconds * 1000);
+    Record(Game::user->StageGroup()).waitedSeconds += waitSeconds;
+    waitSeconds = std::min(waitSeconds * 2, kLongestWaitSeconds);
     turnsWithoutProgress = 0;
     beaten.clear();
     driver.RunFrames();
+}
+
+bool CampaignBot::Await(const std::function<bool()>& holds, float seconds)
+{
+    // Looking for a thing walks the whole scene.
+    constexpr int kFramesBetweenLooks = 5;
+    int frames = 0;
+    return driver.RunUntil([&] { return frames++ % kFramesBetweenLooks == 0 && holds(); }, seconds);
 }
 
 bool CampaignBot::TapIf(std::string_view place)
@@ -492,8 +539,13 @@ bool CampaignBot::TapIf(std::string_view place)
 
 void CampaignBot::Tap(std::string_view place)
 {
+    driver.Tap(Reach(place));
+}
+
+Vec2 CampaignBot::Reach(std::string_view place)
+{
     try {
-        driver.Tap(driver.Reach(place));
+        return driver.Reach(place);
     } catch (const Error& failure) {
         if (GuideMgr::IsOnGuide())
             throw Interrupted();
@@ -525,7 +577,7 @@ bool CampaignBot::BringIntoView(const Platform& island)
         driver.MoveTo(centre + step * 0.5f, kDragSeconds);
         driver.MoveTo(centre + step * 0.5f + Vec2{0, 1}, kDragSeconds);
         driver.Up();
-        driver.RunSeconds(kReadingSeconds);
+        driver.RunSeconds(kGlanceSeconds);
     }
 }
 

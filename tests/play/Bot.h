@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/ui/PageType.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -66,8 +68,11 @@ private:
     void Fight();
     void Wait();
 
+    // Like the driver's RunUntil, for a condition that is costly to test.
+    bool Await(const std::function<bool()>& holds, float seconds);
     bool TapIf(std::string_view place);
     void Tap(std::string_view place);
+    Vec2 Reach(std::string_view place);
     bool BringIntoView(const Platform& island);
     void Settle();
     [[noreturn]] void Stuck(const std::string& what);
@@ -81,4 +86,6 @@ private:
     // The islands whose horn calls their neighbours, which it leaves for last.
     std::vector<std::string> callers;
     int turnsWithoutProgress = 0;
+    static constexpr std::int64_t kShortestWaitSeconds = 15 * 60;
+    std::int64_t waitSeconds = kShortestWaitSeconds;
 };

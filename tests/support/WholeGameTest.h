@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 // For tests of the whole game. It starts, without a window and in a folder of its own, when it is first needed:
 //
@@ -28,6 +31,19 @@ protected:
 
     void RunFrames(int count = 1) { driver.RunFrames(count); }
     void RunSeconds(float seconds) { driver.RunSeconds(seconds); }
+
+    // Runs frames until the condition holds, with a real pause after each: an outside server answers in real time,
+    // however fast the game's clock runs. False when that takes more than a few real seconds.
+    bool RunUntilAnswered(const std::function<bool()>& holds)
+    {
+        constexpr int kMostFrames = 2000;
+        constexpr std::chrono::milliseconds kPause{5};
+        for (int frame = 0; frame < kMostFrames && !holds(); ++frame) {
+            RunFrames();
+            std::this_thread::sleep_for(kPause);
+        }
+        return holds();
+    }
 
     void Restart()
     {

@@ -53,8 +53,9 @@ void OpenBoxPage::Bind(Binder& bind)
     BIND_HANDLERS(OnClicked);
 }
 
-void OpenBoxPage::OnCreate()
+void OpenBoxPage::Init()
 {
+    BasePage::Init();
     boxPos = boxGroupTf->AnchoredPosition();
     rewardGroupPos = cardsGroup->LocalPosition();
 }

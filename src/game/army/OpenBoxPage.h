@@ -21,13 +21,14 @@ public:
     };
 
     void Bind(Binder& bind) override;
+    // When the page is made, since its first show can come before its node has been active, under a canvas put
+    // away.
+    void Init() override;
     // Takes a Param.
     void Show(const Args& datas) override;
     void Hide() override;
 
 private:
-    void OnCreate() override;
-
     void FillCards();
     void DropBox();
     void ShowItem(int index);

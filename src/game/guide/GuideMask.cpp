@@ -2,6 +2,9 @@
 
 #include "engine/scene/Binder.h"
 
+#include <algorithm>
+#include <array>
+
 REGISTER_COMPONENT(GuideMask);
 
 namespace {
@@ -9,6 +12,9 @@ namespace {
 constexpr float kWiderThanTheScreen = 3000;
 constexpr float kCloseInSeconds = 0.7f;
 constexpr float kResetSeconds = 1;
+// The rectangular hole is rounded like the buttons it shows.
+constexpr float kHoleCornerRadius = 16;
+constexpr int kHoleCornerSteps = 6;
 
 } // namespace
 
@@ -92,15 +98,42 @@ void GuideMask::BuildMesh(Mesh& mesh) const
         Graphic::BuildMesh(mesh);
         return;
     }
-    // A frame: the corners of the screen, then those of the hole, each clockwise from the top left.
-    for (const Rect& rect : {node->LocalRect(), areaRect}) {
-        for (const Vec2 corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}})
-            mesh.AddVertex(rect.min + rect.size * corner);
-    }
+    // A frame between the corners of the screen and a hole with rounded corners, both clockwise from the top left.
+    // Each corner of the hole is fanned to the screen's corner on its side, and the straight edges between them are
+    // quads.
     constexpr int kCorners = 4;
+    const Rect screen = node->LocalRect();
+    for (const Vec2 corner : {Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}})
+        mesh.AddVertex(screen.min + screen.size * corner);
+
+    const float cornerRadius = std::min({kHoleCornerRadius, areaRect.size.x * 0.5f, areaRect.size.y * 0.5f});
+    const Vec2 inset{cornerRadius, cornerRadius};
+    const Rect centres{areaRect.min + inset, areaRect.size - inset * 2};
+    int previousLast = -1;
+    int firstOfAll = -1;
     for (int outer = 0; outer < kCorners; ++outer) {
-        const int next = (outer + 1) % kCorners;
-        mesh.AddTriangle(kCorners + outer, outer, next);
-        mesh.AddTriangle(kCorners + outer, next, kCorners + next);
+        const Vec2 centre =
+            centres.min + centres.size * std::array{Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}}[outer];
+        const float startDegrees = 180.0f - 90.0f * static_cast<float>(outer);
+        int previous = -1;
+        for (int step = 0; step <= kHoleCornerSteps; ++step) {
+            const float degrees = startDegrees - 90.0f * static_cast<float>(step) / kHoleCornerSteps;
+            const int point = mesh.AddVertex(centre + Vec2::FromAngle(degrees) * cornerRadius);
+            if (previous >= 0)
+                mesh.AddTriangle(previous, outer, point);
+            else if (previousLast >= 0)
+                BridgeEdge(mesh, previousLast, outer - 1, outer, point);
+            else
+                firstOfAll = point;
+            previous = point;
+        }
+        previousLast = previous;
     }
+    BridgeEdge(mesh, previousLast, kCorners - 1, 0, firstOfAll);
+}
+
+void GuideMask::BridgeEdge(Mesh& mesh, int holeFrom, int screenFrom, int screenTo, int holeTo)
+{
+    mesh.AddTriangle(holeFrom, screenFrom, screenTo);
+    mesh.AddTriangle(holeFrom, screenTo, holeTo);
 }

@@ -23,6 +23,7 @@ private:
     void OnCreate() override;
     void BuildMesh(Mesh& mesh) const override;
     void Animate(float toRadius, float toAlpha, float seconds);
+    static void BridgeEdge(Mesh& mesh, int holeFrom, int screenFrom, int screenTo, int holeTo);
 
     MaskType maskType = MaskType::Circle;
     MaskType touchMaskType = MaskType::Rect;

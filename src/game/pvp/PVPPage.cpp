@@ -67,8 +67,9 @@ void PVPPage::Bind(Binder& bind)
     BIND_HANDLERS(OnClickChallenge, OnClickWarToken, OnClickHistory, OnClickEditorArmy, OnClickClose);
 }
 
-void PVPPage::OnCreate()
+void PVPPage::Init()
 {
+    BasePage::Init();
     selfRanItem = objTemplateItem.Instantiate<PVPRankItem>(tranItemRoot);
     selfRanItem->node->SetLocalPosition({});
 }

@@ -46,6 +46,9 @@ private:
 class PVPPage : public BasePage {
 public:
     void Bind(Binder& bind) override;
+    // When the page is made, since its first show can come before its node has been active, under a canvas put
+    // away.
+    void Init() override;
     void Show(const Args& datas) override;
     void Hide() override;
     void OnNotification(const Args&) override { Refresh(); }
@@ -56,7 +59,6 @@ public:
     static bool CheckNetwork();
 
 private:
-    void OnCreate() override;
     void Refresh();
     void LoadNewData();
     void OnClickChallenge();

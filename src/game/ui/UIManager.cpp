@@ -40,7 +40,7 @@ constexpr float kCloseFrontSeconds = 0.45f;
 void UIManager::Bind(Binder& bind)
 {
     BIND_REQUIRED(canvasRect, uiRoot, uiRootUpper, uiRootCloudsUpper, blackMask, dialogBlackMask, tranSwallowEvent,
-                  tips, unLockTips, tranClouds);
+                  tips, unLockTips, tranClouds, cloudShield);
     BIND_FIELDS(skillMaskTf);
     BIND_HANDLERS(OnClickPop);
 }
@@ -276,6 +276,7 @@ void UIManager::SetCloudsActive(bool isActive)
 {
     for (const Ref<Node>& cloud : tranClouds->Children())
         cloud->SetActive(isActive);
+    cloudShield->SetActive(isActive);
 }
 
 bool UIManager::AreCloudsOut() const

@@ -95,6 +95,8 @@ private:
     Prefab tips;
     Ref<UnLockTips> unLockTips;
     Ref<Node> tranClouds;
+    // Takes the touches while the clouds are out.
+    Ref<Node> cloudShield;
     Ref<Node> skillMaskTf;
 
     OrderedMap<std::string, Ref<BasePage>> pageDir;

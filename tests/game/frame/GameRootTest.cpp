@@ -15,8 +15,6 @@
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
 
-#include <thread>
-
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -107,10 +105,7 @@ TEST_F(GameRoot, ReportsAnExceptionOnceAndGoesOn)
             return request.target.find("&content=" + text) != std::string::npos;
         });
     };
-    for (int frame = 0; frame < 2000 && (reportsOf("oops") == 0 || reportsOf("last") == 0); ++frame) {
-        RunFrames();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    EXPECT_TRUE(RunUntilAnswered([&] { return reportsOf("oops") > 0 && reportsOf("last") > 0; }));
     EXPECT_TRUE(hasGoneOn);
     EXPECT_EQ(exceptions.Count("oops"), 2);
     EXPECT_EQ(reportsOf("oops"), 1);

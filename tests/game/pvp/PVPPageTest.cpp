@@ -26,6 +26,17 @@ protected:
     }
 };
 
+// A tap that had set off for the ladder can land it while the castle mode hides the city's canvas, and a page is
+// first shown before its node has been active.
+TEST_F(PVPPageTest, ItsFirstShowMayComeWhileTheCityIsPutAway)
+{
+    Game::gameMgr->ShowOcupyBattle();
+    Game::uiMgr->ShowPage(PageType::PVPPage);
+    Play("wait 1");
+    Game::gameMgr->ShowNormalGame();
+    Play("until visible PVPPage/close\n tap PVPPage/close\n until visible MainCityPage");
+}
+
 TEST_F(PVPPageTest, APullPastTheEndBringsTheSecondFiftyUntilTheNextShow)
 {
     OpenLadder();

@@ -13,6 +13,7 @@
 #include "game/ui/UIManager.h"
 #include "platform/Services.h"
 #include "platform/TextClipboard.h"
+#include "play/Sight.h"
 #include "support/LogSpy.h"
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"
@@ -193,8 +194,12 @@ TEST_F(MakersTools, TheCloudTestShowsTheDataOfTheRecordThatTheServerSends)
 {
     LoopbackServer server;
     server.Answer(200, R"({"id":"someone","score":3,"data":"kept in the cloud"})");
-    Play("setting network.cloudLoad " + server.Address() + "\n scene cloudLoad\n wait 2");
-    Play("expect text answer == \"kept in the cloud\"");
+    Play("setting network.cloudLoad " + server.Address() + "\n scene cloudLoad");
+    const auto isShown = [] {
+        const std::vector<Ref<Node>> answer = Sight::Find("answer");
+        return !answer.empty() && Sight::TextOf(*answer[0]) == "kept in the cloud";
+    };
+    EXPECT_TRUE(RunUntilAnswered(isShown));
     EXPECT_EQ(server.Requests().size(), 1u);
 }
 

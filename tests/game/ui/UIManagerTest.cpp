@@ -114,4 +114,31 @@ TEST_F(Dialogs, AnEqualTipWaitsASecondAndEndedOnesAreReused)
     EXPECT_EQ(Game::uiMgr->uiRootUpper->ChildCount(), made);
 }
 
+using CloudsTest = WholeGameTest;
+
+// A tap while the clouds close would open a dialog or start a fight on the side that is left, under the other. A new
+// group's task on the map, which shows the map's page when closed, then opens as it should.
+TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
+{
+    Play(R"(save mayor
+            until visible MainCityPage
+            wait 1
+            tap MainCityPage/fight
+            wait 1 frames
+            tap 72,526
+            until visible StageTaskPage/ok
+            expect dialogs 1
+            tap StageTaskPage/close
+            tap StageTaskPage/close
+            until dialogs 0 within 3
+            until touchable HomePage/camp within 2
+            tap HomePage/city
+            wait 1 frames
+            tap 72,526
+            until visible MainCityPage
+            wait 1
+            expect dialogs 0
+            expect touchable MainCityPage/fight)");
+}
+
 } // namespace
