@@ -84,6 +84,32 @@ void RemoveAllBut(const std::set<fs::path>& wanted, const fs::path& folder)
     }
 }
 
+// Makes the step afresh. A step that fails keeps its last outputs but no stamp, so that it is tried again next time.
+Receipt Rebake(const Step& step, const Workshop& workshop, const fs::path& dataFolder, std::string_view codeListing,
+               std::string stamp, Receipt last, std::vector<std::string>& faults)
+{
+    const auto start = std::chrono::steady_clock::now();
+    Workshop own = workshop;
+    own.codeDigest = CodeDigest(step, codeListing);
+    try {
+        Receipt receipt{std::move(stamp), WriteOutputs(step.make(own), dataFolder)};
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        fmt::print("baked {}: {} files in {:.1f} s\n", step.name, receipt.outputs.size(), took.count());
+        std::fflush(stdout);
+        return receipt;
+    } catch (const std::exception& fault) {
+        faults.emplace_back(fault.what());
+        last.stamp.clear();
+        return last;
+    }
+}
+
+bool IsCurrent(const Receipt& receipt, std::string_view stamp, const fs::path& dataFolder)
+{
+    const auto exists = [&](const std::string& output) { return fs::exists(dataFolder / output); };
+    return receipt.stamp == stamp && std::ranges::all_of(receipt.outputs, exists);
+}
+
 } // namespace
 
 void BakeAll(const std::vector<Step>& steps, const Workshop& workshop, const fs::path& dataFolder,
@@ -101,21 +127,9 @@ void BakeAll(const std::vector<Step>& steps, const Workshop& workshop, const fs:
     for (const Step& step : steps) {
         const fs::path receiptFile = receipts / step.name;
         Receipt receipt = Receipt::Load(receiptFile);
-        const std::string stamp = Stamp(step, workshop, codeListing);
-        const auto exists = [&](const std::string& output) { return fs::exists(dataFolder / output); };
-        if (receipt.stamp != stamp || !std::ranges::all_of(receipt.outputs, exists)) {
-            const auto start = std::chrono::steady_clock::now();
-            Workshop own = workshop;
-            own.codeDigest = CodeDigest(step, codeListing);
-            try {
-                receipt = {stamp, WriteOutputs(step.make(own), dataFolder)};
-                const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-                fmt::print("baked {}: {} files in {:.1f} s\n", step.name, receipt.outputs.size(), took.count());
-                std::fflush(stdout);
-            } catch (const std::exception& fault) {
-                receipt.stamp.clear();
-                faults.emplace_back(fault.what());
-            }
+        std::string stamp = Stamp(step, workshop, codeListing);
+        if (!IsCurrent(receipt, stamp, dataFolder)) {
+            receipt = Rebake(step, workshop, dataFolder, codeListing, std::move(stamp), std::move(receipt), faults);
             receipt.Save(receiptFile);
         }
         wanted.insert(receiptFile);

@@ -164,11 +164,6 @@ Vec2 Input::PointerPosition()
     return pointerPosition;
 }
 
-bool Input::IsPointerDown()
-{
-    return FirstFinger() != nullptr && !FirstFinger()->HasEnded();
-}
-
 bool Input::WasPointerPressed()
 {
     return FirstFinger() != nullptr && FirstFinger()->HasBegun();

@@ -41,7 +41,6 @@ const std::vector<Touch>& Touches();
 
 // The pointer is the first finger, else the mouse, else where the last finger left.
 Vec2 PointerPosition();
-bool IsPointerDown();
 bool WasPointerPressed();
 bool WasPointerReleased();
 

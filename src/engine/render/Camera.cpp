@@ -40,12 +40,6 @@ Vec2 Camera::WorldToScreen(Vec2 point) const
     return (point - node->Position()) * Math::Fraction(Screen::Height(), 2 * orthographicSize) + Screen::Size() / 2;
 }
 
-Vec2 Camera::WorldToViewport(Vec2 point) const
-{
-    const Vec2 onScreen = WorldToScreen(point);
-    return {onScreen.x / Screen::Width(), onScreen.y / Screen::Height()};
-}
-
 Rect Camera::View() const
 {
     return Rect::FromCorners(ScreenToWorld({}), ScreenToWorld(Screen::Size()));

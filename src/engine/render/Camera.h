@@ -15,8 +15,6 @@ public:
 
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;
-    // From (0, 0) at the window's lower left corner to (1, 1).
-    Vec2 WorldToViewport(Vec2 point) const;
     // What it sees of the world.
     Rect View() const;
     bool Sees(int layer) const;

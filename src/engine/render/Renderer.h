@@ -34,7 +34,6 @@ public:
     void Bind(Binder& bind) override;
 
     void SetSortingLayer(std::string_view name) { sortingLayer = SortingLayer::Named(name); }
-    int SortingOrder() const { return order; }
     void SetSortingOrder(int value) { order = value; }
     Depth SortingDepth() const;
 

@@ -17,9 +17,6 @@ public:
     void SetSprite(Sprite value) { sprite = std::move(value); }
     bool FlipX() const { return flipX; }
     void SetFlipX(bool value) { flipX = value; }
-    bool FlipY() const { return flipY; }
-    void SetFlipY(bool value) { flipY = value; }
-    void SetDrawMode(DrawMode value) { drawMode = value; }
     // A masked sprite is seen only inside the active SpriteMasks.
     bool IsMasked() const { return masked; }
     void SetMasked(bool value) { masked = value; }

@@ -231,11 +231,6 @@ Tween Tween::InsertCallback(float at, Action action) const
     return With([&](TweenState& sequence) { Insert(at, Tweens::Delay(sequence.target, 0, action)); });
 }
 
-TweenClock Tweens::DefaultClock()
-{
-    return defaultClock;
-}
-
 void Tweens::SetDefaultClock(TweenClock clock)
 {
     defaultClock = clock;

@@ -64,7 +64,6 @@ private:
 namespace Tweens {
 
 // The clock of tweens that are made from now on.
-TweenClock DefaultClock();
 void SetDefaultClock(TweenClock clock);
 void Advance(TweenClock clock, float seconds);
 

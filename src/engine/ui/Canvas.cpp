@@ -73,12 +73,6 @@ void Canvas::Draw(Painter& painter)
     DrawSubtree(painter, *node);
 }
 
-void Canvas::SetMode(Mode value)
-{
-    mode = value;
-    FitScreen();
-}
-
 Vec2 Canvas::ScreenToWorld(Vec2 point) const
 {
     return IsOverlay() || !Camera::Main() ? point : Camera::Main()->ScreenToWorld(point);

@@ -17,8 +17,6 @@ public:
     bool DrawsSubtree() const override { return true; }
     bool IsOverlay() const override { return mode == Mode::Screen; }
 
-    void SetMode(Mode value);
-
     // Between the screen and the world space of this canvas's nodes.
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;

@@ -35,12 +35,6 @@ void Dropdown::SetValue(int index)
     caption->SetText(options.empty() ? "" : options[value]);
 }
 
-void Dropdown::SetOptions(std::vector<std::string> texts)
-{
-    options = std::move(texts);
-    SetValue(value);
-}
-
 void Dropdown::OnCreate()
 {
     SetValue(value);

@@ -17,7 +17,6 @@ public:
     // The index of the chosen option. One out of range is taken as the nearest.
     int Value() const { return value; }
     void SetValue(int index);
-    void SetOptions(std::vector<std::string> texts);
 
     Signal<int> valueChanged;
 

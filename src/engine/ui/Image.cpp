@@ -25,19 +25,6 @@ void Image::SetNativeSize()
         node->SetSize(sprite.Size());
 }
 
-void Image::SetKeepAspect(bool value)
-{
-    keepAspect = value;
-    SetMeshDirty();
-}
-
-void Image::SetFill(Fill method, Origin origin)
-{
-    fill = method;
-    fillOrigin = origin;
-    SetMeshDirty();
-}
-
 void Image::SetFillClockwise(bool value)
 {
     fillClockwise = value;

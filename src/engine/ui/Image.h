@@ -8,6 +8,7 @@ class Image : public Graphic {
 public:
     // The side from which the filled part grows; a radial fill sweeps from that side round the centre.
     NAMED_MEMBER_ENUM(Fill, None, Horizontal, Vertical, Radial);
+    // The default origins are the left, the bottom and, for a radial fill, the top.
     NAMED_MEMBER_ENUM(Origin, Default, Left, Right, Bottom, Top);
 
     void Bind(Binder& bind) override;
@@ -16,10 +17,7 @@ public:
     void SetSprite(Sprite value);
     // Gives the node the sprite's own size; nothing without a sprite.
     void SetNativeSize();
-    void SetKeepAspect(bool value);
 
-    // The default origins are the left, the bottom and, for a radial fill, the top.
-    void SetFill(Fill method, Origin origin = Origin::Default);
     void SetFillClockwise(bool value);
     float FillAmount() const { return fillAmount; }
     // Clamped to 0..1.

@@ -14,7 +14,6 @@ public:
 
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
-    bool IsEditing() const { return isEditing; }
 
     Signal<std::string> valueChanged;
     Signal<std::string> endEdit;

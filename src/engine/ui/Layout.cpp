@@ -6,7 +6,6 @@
 #include <ranges>
 #include <utility>
 
-REGISTER_COMPONENT(IgnoreLayout);
 REGISTER_COMPONENT(HorizontalLayout);
 REGISTER_COMPONENT(VerticalLayout);
 REGISTER_COMPONENT(GridLayout);
@@ -114,7 +113,7 @@ void LayoutGroup::DescribeInputs(Digest& digest) const
 
 bool LayoutGroup::TakesPart(const Node& child)
 {
-    return child.IsActiveSelf() && !child.GetComponent<IgnoreLayout>();
+    return child.IsActiveSelf();
 }
 
 Vec2 LayoutGroup::PlaceFor(Vec2 size) const

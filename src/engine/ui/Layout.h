@@ -45,9 +45,6 @@ private:
     Digest applied;
 };
 
-// Keeps its node out of the layout group of its parent: a background, a badge.
-class IgnoreLayout : public Component {};
-
 // Places the active children of its node, as one block, inside its rectangle.
 class LayoutGroup : public Layout {
 public:

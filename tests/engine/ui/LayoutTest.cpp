@@ -16,12 +16,10 @@ TEST_F(LayoutTest, ALinePlacesItsActiveChildrenWhateverTheirPivots)
                <HorizontalLayout padding="10 0 30 20" spacing="4" childAlignment="Bottom"/>
                <node name="a" size="20 10" pivot="top-right"/>
                <node size="50" active="false"/>
-               <node name="badge" size="6"><IgnoreLayout/></node>
                <node name="b" size="36 40"/>
              </node>)");
     EXPECT_EQ(RectOf("row/a"), (Rect{{60, 20}, {20, 10}}));
     EXPECT_EQ(RectOf("row/b"), (Rect{{84, 20}, {36, 40}}));
-    EXPECT_EQ(RectOf("row/badge").Center(), (Vec2{100, 50}));
 }
 
 TEST_F(LayoutTest, AGridWrapsAtItsWidthOrItsCount)
