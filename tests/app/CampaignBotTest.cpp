@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kGroupsWithoutWaiting = 3;
+// A player who levels nothing up gets no further than this group.
+constexpr int kLastGroupWithoutLevels = 8;
 
 class CampaignBotTest : public WholeGameTest {
 protected:
@@ -36,6 +38,8 @@ TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
 {
     const CampaignBot::Outcome outcome = Campaign({.levelsUp = false, .patienceSeconds = kDay});
     EXPECT_FALSE(outcome.isFinished);
+    ASSERT_FALSE(outcome.groups.empty());
+    EXPECT_LE(outcome.groups.back().number, kLastGroupWithoutLevels);
     for (const CampaignBot::Group& group : outcome.groups) {
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
     }
