@@ -44,21 +44,11 @@ wait 1
 
 constexpr Leg kMaps{"the map of several groups", R"(
 save third-stage
-until touchable MainCityPage/fight
-tap MainCityPage/fight
-until visible StageTaskPage
-wait 4
-tap StageTaskPage/ok
-until visible HomePage
+include map/leave-city.play
 drag 1100,400 300,400 300,401
 wait 1
 save citizen
-until touchable MainCityPage/fight
-tap MainCityPage/fight
-until visible StageTaskPage
-wait 4
-tap StageTaskPage/ok
-until visible HomePage
+include map/leave-city.play
 wheel -10
 wait 1
 pinch 6
@@ -66,12 +56,7 @@ pinch 6
 drag 300,400 1100,400 1100,401
 wait 1
 save mayor
-until touchable MainCityPage/fight
-tap MainCityPage/fight
-until visible StageTaskPage
-wait 4
-tap StageTaskPage/ok
-until visible HomePage
+include map/leave-city.play
 drag 1100,200 300,600 300,601
 wait 2
 )"};
