@@ -49,12 +49,14 @@ void MeasureStepGrowth()
     Bench::Report("step_growth", large / small);
 }
 
-// The most of any second of the fight.
+// The most of any second of the fight, after the first frame, which brings its sheets in.
 void CountDrawCalls()
 {
     Fight fight;
     fight.Open(160);
     Fight::LookAtTheFront();
+    Rendering::DrawFrame();
+    Bench::Report("draw calls of the first frame", Rendering::DrawCallCount());
     int most = 0;
     while (Fight::IsOn()) {
         fight.driver.RunSeconds(1);

@@ -106,10 +106,12 @@ Painter::Clip::Clip(Painter& painter, const Node& node) : painter(painter), oute
 Painter::Painter(Gpu& gpu, Color background) : gpu(gpu), clip{{}, Screen::PixelSize()}
 {
     listed.clear();
-    gpu.pages.BeginPicture();
-    gpu.glyphs.BeginPicture();
     gpu.batcher.BeginPicture(Screen::PixelSize());
     gpu.batcher.Clear(&background);
+    // Once the clear has begun this picture, the driver has let go of what the last one drew, and the textures that
+    // are dropped now are freed before new ones are made.
+    gpu.pages.BeginPicture();
+    gpu.glyphs.BeginPicture();
     LookThrough(nullptr);
 }
 

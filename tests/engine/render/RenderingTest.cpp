@@ -281,6 +281,33 @@ TEST_F(RenderingTest, SheetsLookTheSameAfterMovingToAPageOfAnotherSize)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
+// The looks of a large fight come in one picture, more than the first shared pages hold. Drawn over each other, they
+// need a draw call for each change of page.
+TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
+{
+    constexpr int kCrowdPixels = 12'000'000;
+    ShowWorld(R"(<node name="crowd"/>)");
+    int pixels = 0;
+    std::string lastSheet;
+    for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
+        const std::string& sheet = frame.Source()->record.atlas;
+        if (pixels >= kCrowdPixels || std::exchange(lastSheet, sheet) == sheet ||
+            frame.Path().starts_with("BattleUnit/boss_"))
+            continue;
+        const Picture whole = Picture::LoadPng(sheet);
+        pixels += whole.width * whole.height;
+        Node::Create("look", root->Find("crowd"))->AddComponent<SpriteRenderer>()->SetSprite(frame);
+    }
+    Redraw();
+    const Picture spread = shot;
+    EXPECT_GT(Rendering::DrawCallCount(), 2);
+    for (int picture = 0; picture < 2; ++picture) {
+        Redraw();
+        EXPECT_EQ(Rendering::DrawCallCount(), 1);
+        EXPECT_TRUE(shot.pixels == spread.pixels);
+    }
+}
+
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)
 {
     ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");

@@ -1,5 +1,6 @@
 #include "engine/render/gl/PackedTexture.h"
 
+#include <algorithm>
 #include <vector>
 
 #define STBRP_STATIC
@@ -8,15 +9,26 @@
 #include <stb/stb_rect_pack.h>
 
 struct PackedTexture::Skyline {
+    Skyline(int width, int height) : nodes(width) { stbrp_init_target(&context, width, height, nodes.data(), width); }
+
+    bool Pack(stbrp_rect& rect) { return stbrp_pack_rects(&context, &rect, 1) != 0; }
+
     stbrp_context context;
     std::vector<stbrp_node> nodes;
 };
 
 PackedTexture::PackedTexture(int width, int height, Format format, bool repeats)
-    : Texture(width, height, format, repeats), skyline(std::make_unique<Skyline>())
+    : Texture(width, height, format, repeats), skyline(std::make_unique<Skyline>(width, height))
 {
-    skyline->nodes.resize(width);
-    stbrp_init_target(&skyline->context, width, height, skyline->nodes.data(), width);
+}
+
+bool PackedTexture::AllFit(int width, int height, std::span<const Size> sizes)
+{
+    Skyline trial(width, height);
+    return std::ranges::all_of(sizes, [&](Size size) {
+        stbrp_rect rect{.w = size.columns, .h = size.rows};
+        return trial.Pack(rect);
+    });
 }
 
 PackedTexture::~PackedTexture() = default;
@@ -40,7 +52,7 @@ std::optional<PackedTexture::Corner> PackedTexture::Add(const Texture& source, C
 std::optional<PackedTexture::Corner> PackedTexture::Reserve(int columns, int rows)
 {
     stbrp_rect rect{.w = columns, .h = rows};
-    if (stbrp_pack_rects(&skyline->context, &rect, 1) == 0)
+    if (!skyline->Pack(rect))
         return std::nullopt;
     return Corner{rect.x, rect.y};
 }

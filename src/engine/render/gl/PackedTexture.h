@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 // A texture that takes in rectangles one after another until it is full.
 class PackedTexture : public Texture {
@@ -13,6 +14,15 @@ public:
         int y = 0;
     };
 
+    struct Size {
+        int columns = 0;
+        int rows = 0;
+    };
+
+    // Whether rectangles of these sizes, added in this order to an empty texture, would all find room. The same order
+    // gives them the same corners whenever it is repeated.
+    static bool AllFit(int width, int height, std::span<const Size> sizes);
+
     PackedTexture(int width, int height, Format format = Format::Rgba, bool repeats = false);
     ~PackedTexture();
 
@@ -20,10 +30,10 @@ public:
     std::optional<Corner> Add(int columns, int rows, const void* pixels);
     // Takes the pixels from another texture.
     std::optional<Corner> Add(const Texture& source, Corner from, int columns, int rows);
-
-private:
+    // Keeps room for pixels to be written later.
     std::optional<Corner> Reserve(int columns, int rows);
 
+private:
     struct Skyline;
     std::unique_ptr<Skyline> skyline;
 };

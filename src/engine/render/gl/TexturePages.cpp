@@ -8,22 +8,14 @@
 
 namespace {
 
-struct PageSize {
-    int width;
-    int height;
-
-    int Pixels() const { return width * height; }
-};
-
 constexpr int kPageSize = 4096;
 constexpr int kPagePixels = kPageSize * kPageSize;
-// The shared page takes the first of these sizes that holds what the last picture needed. A town needs the smallest and
-// a large fight of many kinds the largest.
-constexpr PageSize kSharedPageSizes[] = {
+// The shared page takes the first of these sizes that holds what was drawn of late. A town needs the smallest and a
+// large fight of many kinds the largest.
+constexpr TexturePages::PageSize kSharedPageSizes[] = {
     {kPageSize / 2, kPageSize / 2}, {kPageSize, kPageSize / 2}, {kPageSize, kPageSize}};
-constexpr PageSize kLargestSharedPage = kSharedPageSizes[std::size(kSharedPageSizes) - 1];
-// What the shared page cannot hold goes on smaller ones for a picture, and is loaded onto one before the next.
-constexpr PageSize kSparePageSize = kSharedPageSizes[0];
+// Sheets first go on pages of the smallest size, and what a picture needed is laid out on one before the next.
+constexpr TexturePages::PageSize kSparePageSize = kSharedPageSizes[0];
 // A larger sheet gets a texture of its own, which can be dropped by itself.
 constexpr int kLargestSharedPixels = kPagePixels / 16;
 // Above 64 MB, pages that have long been out of sight are dropped. Above 128 MB, so are those that merely come and go,
@@ -31,21 +23,8 @@ constexpr int kLargestSharedPixels = kPagePixels / 16;
 constexpr int kComfortablePixels = kPagePixels;
 constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
-// What was drawn this recently stays on the shared page when that shrinks.
+// What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
-
-// Sheets of this area together find room on a page, in whatever order they come.
-int SureFitPixels(PageSize size)
-{
-    return size.Pixels() / 8 * 5;
-}
-
-PageSize SharedPageSizeFor(int neededPixels)
-{
-    const auto fits =
-        std::ranges::find_if(kSharedPageSizes, [&](PageSize size) { return SureFitPixels(size) >= neededPixels; });
-    return fits != std::end(kSharedPageSizes) ? *fits : kLargestSharedPage;
-}
 
 } // namespace
 
@@ -55,21 +34,27 @@ TexturePages::TexturePages()
     white.Write(0, 0, 1, 1, &pixel);
 }
 
-// The last picture may have spilled onto several shared pages, as armies come and go. Then what it needs is loaded
-// afresh onto one page of a fitting size: copying it over would hold the old pages and the new at once, at the busiest
-// moment. When what was drawn of late would fit on a smaller page, it is copied onto one.
+// The last picture may have spilled onto several shared pages, as armies come and go. Then what was drawn of late, or
+// else what the last picture drew, is laid out afresh on one page of a fitting size and loaded again as it is drawn:
+// copying it over would hold the old pages and the new at once, at the busiest moment. When what was drawn of late
+// would fit on a smaller page than it has, it is copied onto one. What is more than the largest page holds stays
+// spread.
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
-    if (use.pageCount > 1 && use.neededPixels <= SureFitPixels(kLargestSharedPage)) {
-        firstSharedPixels = use.neededPixels;
-        for (std::size_t i = pages.size(); i-- > 0;) {
-            if (pages[i]->isShared)
-                Drop(*pages[i]);
+    if (use.pageCount > 1) {
+        for (const int pictures : {kRecentPictures, 1}) {
+            const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
+            if (const std::optional<PageSize> size = SharedPageSizeFor(sheets)) {
+                LayOutShared(sheets, *size);
+                break;
+            }
         }
-    } else if (use.pageCount == 1 && SharedPageSizeFor(use.recentPixels).Pixels() < use.pagePixels) {
-        firstSharedPixels = use.recentPixels;
-        GatherShared(use.recentPixels);
+    } else if (use.pagePixels > kSparePageSize.Pixels() && use.recentPixels * 2 <= use.pagePixels) {
+        const std::vector<std::size_t> recent = SharedSheetsDrawnWithin(kRecentPictures);
+        const std::optional<PageSize> size = SharedPageSizeFor(recent);
+        if (size && size->Pixels() < use.pagePixels)
+            GatherShared(recent, *size);
     }
     ++picture;
 }
@@ -80,8 +65,6 @@ TexturePages::SharedUse TexturePages::LastSharedUse() const
     for (const Place& place : places) {
         if (place.page != nullptr && place.page->isShared && IsRecent(place))
             use.recentPixels += place.width * place.height;
-        if (place.page != nullptr && place.page->isShared && place.lastPicture == picture)
-            use.neededPixels += place.width * place.height;
     }
     for (const auto& page : pages) {
         if (page->isShared && page->lastPicture == picture) {
@@ -97,10 +80,56 @@ bool TexturePages::IsRecent(const Place& place) const
     return picture - place.lastPicture < kRecentPictures;
 }
 
-// The tallest first, which packs them closest. What was not drawn of late is left to be loaded again.
-void TexturePages::GatherShared(int neededPixels)
+// The tallest first, which packs them closest.
+std::vector<std::size_t> TexturePages::SharedSheetsDrawnWithin(int pictures) const
 {
-    const PageSize size = SharedPageSizeFor(neededPixels);
+    std::vector<std::size_t> sheets;
+    for (std::size_t sheet = 0; sheet < places.size(); ++sheet) {
+        const Place& place = places[sheet];
+        if (place.page != nullptr && place.page->isShared && picture - place.lastPicture < pictures)
+            sheets.push_back(sheet);
+    }
+    std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
+    return sheets;
+}
+
+std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std::vector<std::size_t>& sheets) const
+{
+    std::vector<PackedTexture::Size> sizes;
+    int pixels = 0;
+    for (const std::size_t sheet : sheets) {
+        sizes.push_back({places[sheet].width, places[sheet].height});
+        pixels += places[sheet].width * places[sheet].height;
+    }
+    for (const PageSize size : kSharedPageSizes) {
+        if (pixels <= size.Pixels() && PackedTexture::AllFit(size.width, size.height, sizes))
+            return size;
+    }
+    return std::nullopt;
+}
+
+// Keeps the sheets' rooms in the order that was tried; what was not drawn of late is left to be loaded again.
+void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
+{
+    std::vector<Place> kept;
+    for (const std::size_t sheet : sheets)
+        kept.push_back(places[sheet]);
+    for (std::size_t i = pages.size(); i-- > 0;) {
+        if (pages[i]->isShared)
+            Drop(*pages[i]);
+    }
+    Page& page = AddPage(size.width, size.height, false);
+    page.isShared = true;
+    page.lastPicture = picture;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const PackedTexture::Corner corner = page.texture->Reserve(kept[i].width, kept[i].height).value();
+        places[sheets[i]] = {&page, corner, kept[i].width, kept[i].height, kept[i].lastPicture, false};
+    }
+}
+
+// Making the page may have dropped others for room; what it cannot take is left to be loaded again.
+void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize size)
+{
     Page& page = AddPage(size.width, size.height, false);
     std::vector<const Page*> emptied;
     for (const auto& other : pages) {
@@ -109,16 +138,13 @@ void TexturePages::GatherShared(int neededPixels)
     }
     page.isShared = true;
     page.lastPicture = picture;
-
-    std::vector<Place*> gathered;
-    for (Place& place : places) {
-        if (place.page != nullptr && place.page->isShared && place.page != &page && IsRecent(place))
-            gathered.push_back(&place);
-    }
-    std::ranges::stable_sort(gathered, std::ranges::greater(), &Place::height);
-    for (Place* place : gathered) {
-        if (const auto corner = page.texture->Add(*place->page->texture, place->corner, place->width, place->height))
-            *place = {&page, *corner, place->width, place->height, place->lastPicture};
+    for (const std::size_t sheet : sheets) {
+        Place& place = places[sheet];
+        const auto corner = place.page != nullptr
+                                ? page.texture->Add(*place.page->texture, place.corner, place.width, place.height)
+                                : std::nullopt;
+        if (corner)
+            place = {&page, *corner, place.width, place.height, place.lastPicture, place.isLoaded};
     }
     for (const Page* old : emptied)
         Drop(*old);
@@ -128,7 +154,6 @@ void TexturePages::DropAll()
 {
     places.clear();
     pages.clear();
-    firstSharedPixels = 0;
 }
 
 TextureRegion TexturePages::Locate(const Sprite& sprite)
@@ -145,6 +170,8 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
     Place& place = places[source->sheet];
     if (place.page == nullptr)
         place = Load(record);
+    else if (!place.isLoaded)
+        WriteSheet(place, record);
     place.lastPicture = place.page->lastPicture = picture;
 
     const Texture& texture = *place.page->texture;
@@ -168,11 +195,16 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     return {&page, addTo(page).value(), sheet.width, sheet.height};
 }
 
+void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
+{
+    const Picture sheet = Picture::LoadPng(record.atlas);
+    place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
+    place.isLoaded = true;
+}
+
 TexturePages::Page& TexturePages::AddSharedPage()
 {
-    const bool isFirst = std::ranges::none_of(pages, &Page::isShared);
-    const PageSize size = isFirst ? SharedPageSizeFor(firstSharedPixels) : kSparePageSize;
-    Page& page = AddPage(size.width, size.height, false);
+    Page& page = AddPage(kSparePageSize.width, kSparePageSize.height, false);
     page.isShared = true;
     return page;
 }

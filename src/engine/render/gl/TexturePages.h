@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/PackedTexture.h"
 
+#include <optional>
 #include <vector>
 
 struct Picture;
@@ -13,6 +14,13 @@ struct SpriteRecord;
 // drops the pages that have been out of sight longest.
 class TexturePages {
 public:
+    struct PageSize {
+        int width;
+        int height;
+
+        int Pixels() const { return width * height; }
+    };
+
     TexturePages();
 
     // What was located for earlier pictures may be moved or dropped from now on.
@@ -35,23 +43,28 @@ private:
         int width = 0;
         int height = 0;
         int lastPicture = 0;
+        // False while the room is kept but the pixels are not yet written.
+        bool isLoaded = true;
     };
 
     // Of the shared pages that the last picture drew on.
     struct SharedUse {
         int pageCount = 0;
-        int neededPixels = 0;
         int pagePixels = 0;
         // Of all the sheets on shared pages that were drawn of late.
         int recentPixels = 0;
     };
 
     Place Load(const SpriteRecord& record);
+    void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats);
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
-    void GatherShared(int neededPixels);
+    std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
+    std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
+    void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
+    void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
     void Drop(const Page& page);
     void MakeRoom(int pixelCount);
 
@@ -60,6 +73,4 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
-    // What the last picture that spilled over needed; the next first shared page is made to hold it.
-    int firstSharedPixels = 0;
 };
