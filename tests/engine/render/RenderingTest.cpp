@@ -1,5 +1,6 @@
 #include "engine/render/Rendering.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,8 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/SceneTest.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fmt/core.h>
 
 namespace {
@@ -53,6 +56,34 @@ protected:
     }
 
     int CountOf(Pixel color) const { return static_cast<int>(std::ranges::count(shot.pixels, color)); }
+
+    // A frame of each sheet of the units, the bosses' aside, after skipping so many sheets, until they hold this many
+    // pixels.
+    static std::vector<Sprite> UnitLooks(int pixels, std::size_t skippedSheets = 0)
+    {
+        std::vector<std::string> sheets;
+        std::vector<Sprite> looks;
+        for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
+            if (pixels <= 0)
+                break;
+            const std::string& sheet = frame.Source()->record.atlas;
+            if (frame.Path().starts_with("BattleUnit/boss_") || std::ranges::find(sheets, sheet) != sheets.end())
+                continue;
+            sheets.push_back(sheet);
+            if (sheets.size() <= skippedSheets)
+                continue;
+            const Picture whole = Picture::LoadPng(sheet);
+            pixels -= whole.width * whole.height;
+            looks.push_back(frame);
+        }
+        return looks;
+    }
+
+    void Add(const std::vector<Sprite>& looks, const char* parent) const
+    {
+        for (const Sprite& look : looks)
+            Node::Create("look", root->Find(parent))->AddComponent<SpriteRenderer>()->SetSprite(look);
+    }
 
     static std::string Square(const std::string& attributes)
     {
@@ -287,17 +318,7 @@ TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
 {
     constexpr int kCrowdPixels = 12'000'000;
     ShowWorld(R"(<node name="crowd"/>)");
-    int pixels = 0;
-    std::string lastSheet;
-    for (const Sprite& frame : Sprite::LoadAll("BattleUnit")) {
-        const std::string& sheet = frame.Source()->record.atlas;
-        if (pixels >= kCrowdPixels || std::exchange(lastSheet, sheet) == sheet ||
-            frame.Path().starts_with("BattleUnit/boss_"))
-            continue;
-        const Picture whole = Picture::LoadPng(sheet);
-        pixels += whole.width * whole.height;
-        Node::Create("look", root->Find("crowd"))->AddComponent<SpriteRenderer>()->SetSprite(frame);
-    }
+    Add(UnitLooks(kCrowdPixels), "crowd");
     Redraw();
     const Picture spread = shot;
     EXPECT_GT(Rendering::DrawCallCount(), 2);
@@ -306,6 +327,56 @@ TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
         EXPECT_EQ(Rendering::DrawCallCount(), 1);
         EXPECT_TRUE(shot.pixels == spread.pixels);
     }
+}
+
+// While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
+// on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
+TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)
+{
+    constexpr int kCrowdPixels = 12'000'000;
+    ShowWorld(R"(<node name="crowd"/><sprite name="effect" order="1"/>)");
+    Add(UnitLooks(kCrowdPixels), "crowd");
+    Redraw();
+    Redraw();
+    const Sprite effect = Sprite::Load("Effects/frozen/play_00");
+    const std::string& sheet = effect.Source()->record.atlas;
+    const TempFolder onlyTheEffect;
+    std::filesystem::create_directories(std::filesystem::path(onlyTheEffect / sheet).parent_path());
+    std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheEffect / sheet);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(onlyTheEffect.Path());
+    Get<SpriteRenderer>("effect")->SetSprite(effect);
+    for (int picture = 0; picture < 3; ++picture) {
+        EXPECT_NO_THROW(Redraw());
+        EXPECT_EQ(Rendering::DrawCallCount(), 2);
+    }
+    Resources::SetFolder(shipped);
+}
+
+// Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are
+// in, none is read again, and each crowd looks as it did.
+TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
+{
+    constexpr int kCrowdPixels = 9'500'000;
+    constexpr int kSettlingPictures = 4;
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    Add(first, "first");
+    Add(UnitLooks(kCrowdPixels, first.size()), "second");
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Picture firstShot{1, 1};
+    for (int picture = 0; picture < 2 * kSettlingPictures; ++picture) {
+        if (picture == kSettlingPictures)
+            Resources::SetFolder(empty.Path());
+        root->Find("first")->SetActive(picture % 2 == 0);
+        root->Find("second")->SetActive(picture % 2 == 1);
+        EXPECT_NO_THROW(Redraw()) << picture;
+        if (picture == 0)
+            firstShot = shot;
+        EXPECT_TRUE(picture % 2 == 1 || shot.pixels == firstShot.pixels) << picture;
+    }
+    Resources::SetFolder(shipped);
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

@@ -25,6 +25,9 @@ constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
 // What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
+// Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
+// its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
+constexpr int kDrawnPerSpilledPixel = 8;
 
 } // namespace
 
@@ -36,20 +39,24 @@ TexturePages::TexturePages()
 
 // The last picture may have spilled onto several shared pages, as armies come and go. Then what was drawn of late, or
 // else what the last picture drew, is laid out afresh on one page of a fitting size and loaded again as it is drawn:
-// copying it over would hold the old pages and the new at once, at the busiest moment. When what was drawn of late
-// would fit on a smaller page than it has, it is copied onto one. What is more than the largest page holds stays
-// spread.
+// copying it over would hold the old pages and the new at once, at the busiest moment. What the last picture drew is
+// not laid out alone while the sheets that this left out before are still being drawn: looks shown in turn would be
+// loaded again at every picture. When what was drawn of late would fit on a smaller page than it has, it is copied onto
+// one. What is more than the largest page holds stays spread.
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
+    const auto layOut = [&](int pictures) {
+        const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
+        const std::optional<PageSize> size = SharedPageSizeFor(sheets);
+        if (size)
+            LayOutShared(sheets, *size);
+        return size.has_value();
+    };
     if (use.pageCount > 1) {
-        for (const int pictures : {kRecentPictures, 1}) {
-            const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
-            if (const std::optional<PageSize> size = SharedPageSizeFor(sheets)) {
-                LayOutShared(sheets, *size);
-                break;
-            }
-        }
+        const bool isWorthIt = use.spilledPixels * kDrawnPerSpilledPixel >= use.drawnPixels;
+        if (isWorthIt && !layOut(kRecentPictures) && picture >= layOutAloneFrom)
+            layOut(1);
     } else if (use.pagePixels > kSparePageSize.Pixels() && use.recentPixels * 2 <= use.pagePixels) {
         const std::vector<std::size_t> recent = SharedSheetsDrawnWithin(kRecentPictures);
         const std::optional<PageSize> size = SharedPageSizeFor(recent);
@@ -66,12 +73,21 @@ TexturePages::SharedUse TexturePages::LastSharedUse() const
         if (place.page != nullptr && place.page->isShared && IsRecent(place))
             use.recentPixels += place.width * place.height;
     }
+    int mostOnAPage = 0;
     for (const auto& page : pages) {
-        if (page->isShared && page->lastPicture == picture) {
-            ++use.pageCount;
-            use.pagePixels += page->texture->width * page->texture->height;
+        if (!page->isShared || page->lastPicture != picture)
+            continue;
+        ++use.pageCount;
+        use.pagePixels += page->texture->width * page->texture->height;
+        int drawn = 0;
+        for (const Place& place : places) {
+            if (place.page == page.get() && place.lastPicture == picture)
+                drawn += place.width * place.height;
         }
+        use.drawnPixels += drawn;
+        mostOnAPage = std::max(mostOnAPage, drawn);
     }
+    use.spilledPixels = use.drawnPixels - mostOnAPage;
     return use;
 }
 
@@ -154,6 +170,7 @@ void TexturePages::DropAll()
 {
     places.clear();
     pages.clear();
+    layOutAloneFrom = 0;
 }
 
 TextureRegion TexturePages::Locate(const Sprite& sprite)
@@ -168,9 +185,12 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
-    if (place.page == nullptr)
+    if (place.page == nullptr) {
+        // It lost its page while still being drawn, which laying out what one picture drew would do again.
+        if (place.lastPicture > 0 && IsRecent(place))
+            layOutAloneFrom = picture + kRecentPictures;
         place = Load(record);
-    else if (!place.isLoaded)
+    } else if (!place.isLoaded)
         WriteSheet(place, record);
     place.lastPicture = place.page->lastPicture = picture;
 
@@ -235,6 +255,9 @@ void TexturePages::MakeRoom(int pixelCount)
 
 void TexturePages::Drop(const Page& page)
 {
-    std::ranges::replace(places, &page, Place{}, &Place::page);
+    for (Place& place : places) {
+        if (place.page == &page)
+            place = {.lastPicture = place.lastPicture};
+    }
     pages.erase(std::ranges::find(pages, &page, &std::unique_ptr<Page>::get));
 }

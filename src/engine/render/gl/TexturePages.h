@@ -42,6 +42,7 @@ private:
         PackedTexture::Corner corner;
         int width = 0;
         int height = 0;
+        // Kept when the page is dropped, so that a sheet that comes back soon is known.
         int lastPicture = 0;
         // False while the room is kept but the pixels are not yet written.
         bool isLoaded = true;
@@ -51,6 +52,9 @@ private:
     struct SharedUse {
         int pageCount = 0;
         int pagePixels = 0;
+        // Of the sheets that it drew, and of those not on the page that it drew the most from.
+        int drawnPixels = 0;
+        int spilledPixels = 0;
         // Of all the sheets on shared pages that were drawn of late.
         int recentPixels = 0;
     };
@@ -73,4 +77,6 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
+    // What the last picture drew is laid out alone only from this picture on.
+    int layOutAloneFrom = 0;
 };
