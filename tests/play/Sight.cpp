@@ -240,7 +240,7 @@ Rect Sight::ScreenRect(const Node& node)
                                  Camera::Main()->WorldToScreen(bounds.Max()));
     }
     const auto* sprite = LiveOn<SpriteRenderer>(node);
-    const Rect local = sprite != nullptr ? sprite->LocalBounds() : node.LocalRect();
+    const Rect local = sprite != nullptr ? sprite->DrawnBounds() : node.LocalRect();
     return Rect{UiSpace::LocalToScreen(node, local.min), {}}
         .Including(UiSpace::LocalToScreen(node, local.Max()))
         .Including(UiSpace::LocalToScreen(node, {local.min.x, local.Max().y}))

@@ -16,7 +16,7 @@ std::string NameOf(const Ref<Node>& node);
 std::string ExplainAbsence(std::string_view name);
 
 bool IsVisible(const Node& node);
-// What it covers of the screen, by its collider, else its sprite, else its rectangle.
+// What it covers of the screen, by its collider, else its sprite's picture, else its rectangle.
 Rect ScreenRect(const Node& node);
 // Why a finger on its centre would not reach it; nothing when it would.
 std::optional<std::string> Obstacle(const Ref<Node>& node);

@@ -137,4 +137,20 @@ Bitmap Render(char32_t character, float pixelSize, float outlinePixels)
     return TheFaces().Render(character, pixelSize, outlinePixels);
 }
 
+void CutOut(Bitmap& outer, const Bitmap& inner, int shiftX, int shiftY)
+{
+    const int columnShift = shiftX + inner.left - outer.left;
+    const int rowShift = outer.top - inner.top - shiftY;
+    for (int y = 0; y < inner.height; ++y) {
+        for (int x = 0; x < inner.width; ++x) {
+            const int column = x + columnShift;
+            const int row = y + rowShift;
+            if (column < 0 || row < 0 || column >= outer.width || row >= outer.height)
+                continue;
+            std::uint8_t& covered = outer.coverage[row * outer.width + column];
+            covered -= std::min(covered, inner.coverage[y * inner.width + x]);
+        }
+    }
+}
+
 } // namespace Font

@@ -22,5 +22,7 @@ bool Has(char32_t character);
 
 // With an outline, it is the letter grown by that many pixels.
 Bitmap Render(char32_t character, float pixelSize, float outlinePixels);
+// Takes away from `outer` what `inner` covers, with the pen of `inner` that many pixels from that of `outer`, y up.
+void CutOut(Bitmap& outer, const Bitmap& inner, int shiftX, int shiftY);
 
 } // namespace Font

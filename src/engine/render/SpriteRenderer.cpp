@@ -55,6 +55,14 @@ Rect SpriteRenderer::LocalBounds() const
     return drawMode == DrawMode::Simple ? NativeBounds(sprite) : node->LocalRect();
 }
 
+Rect SpriteRenderer::DrawnBounds() const
+{
+    const bool fills = drawMode == DrawMode::Tiled || (drawMode == DrawMode::Sliced && sprite.Border() != Insets{});
+    const Rect drawn = fills ? LocalBounds() : SpriteShapes::StretchedPart(sprite, LocalBounds());
+    const Vec2 flip{flipX ? -1.0f : 1, flipY ? -1.0f : 1};
+    return Rect{drawn.min * flip, {}}.Including(drawn.Max() * flip);
+}
+
 void SpriteMask::Bind(Binder& bind)
 {
     BIND_FIELDS(sprite);

@@ -23,6 +23,9 @@ public:
 
     // What it covers in its node's own space, before any flip.
     Rect LocalBounds() const;
+    // What its picture covers in its node's own space, flips included: less than the bounds where the bake trimmed
+    // empty margins.
+    Rect DrawnBounds() const;
 
 private:
     Sprite sprite;

@@ -50,15 +50,20 @@ void AddPartInFront(Mesh& kept, const Mesh& whole, Vec2 point, Vec2 normal)
 
 void AddStretched(Mesh& mesh, const Sprite& sprite, const Rect& rect)
 {
-    if (!sprite)
-        return mesh.AddQuad(rect);
+    mesh.AddQuad(StretchedPart(sprite, rect));
+}
 
-    // The bake trims empty margins, so the texture covers only a part of the native box.
+Rect StretchedPart(const Sprite& sprite, const Rect& rect)
+{
+    if (!sprite)
+        return rect;
+
+    // The texture covers only a part of the native box.
     const SpriteRecord& record = sprite.Source()->record;
     const Vec2 drawn{record.pixelWidth / record.density, record.pixelHeight / record.density};
     const Vec2 corner{record.offsetX, record.height - record.offsetY - drawn.y};
     const Vec2 scale{Math::Fraction(rect.size.x, record.width), Math::Fraction(rect.size.y, record.height)};
-    mesh.AddQuad({rect.min + corner * scale, drawn * scale});
+    return {rect.min + corner * scale, drawn * scale};
 }
 
 void AddSliced(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unit)

@@ -45,8 +45,20 @@ struct Text::Look {
     Color outlineColor;
     Vec2 shadow;
     Color shadowColor;
+    // A faded text shows what is behind it, but not its own outline behind its letters.
+    bool isSeenThrough = false;
 
     bool operator==(const Look&) const = default;
+};
+
+// The letters once: grown into an outline or a shadow, or themselves.
+struct Text::Layer {
+    float grownBy = 0;
+    Vec2 offset;
+    Color tint;
+    bool obeysTags = false;
+    // It leaves out the letters over it, grown by this much.
+    std::optional<float> holeGrownBy;
 };
 
 struct Text::Cache {
@@ -161,7 +173,8 @@ void Text::Draw(Painter& painter, float opacity)
                     outline,
                     outlineColor,
                     shadow,
-                    shadowColor};
+                    shadowColor,
+                    color.a * opacity < 1};
     if (cache->meshLook != look) {
         BuildLetters(painter.Glyphs(), look);
         // The atlas filled up half way, and the first letters are in the old one.
@@ -176,29 +189,35 @@ void Text::BuildLetters(GlyphAtlas& atlas, const Look& look)
 {
     cache->meshLook = look;
     cache->mesh.Clear();
+    const auto holeFor = [&](float grownBy) { return look.isSeenThrough ? std::optional(grownBy) : std::nullopt; };
     if (shadow != Vec2{})
-        AddLayer(atlas, look.pixelScale, outline, shadow, shadowColor, false);
+        AddLayer(atlas, look.pixelScale,
+                 {.grownBy = outline, .offset = shadow, .tint = shadowColor, .holeGrownBy = holeFor(outline)});
     if (outline > 0)
-        AddLayer(atlas, look.pixelScale, outline, {}, outlineColor, false);
-    AddLayer(atlas, look.pixelScale, 0, {}, look.color, true);
+        AddLayer(atlas, look.pixelScale, {.grownBy = outline, .tint = outlineColor, .holeGrownBy = holeFor(0)});
+    AddLayer(atlas, look.pixelScale, {.tint = look.color, .obeysTags = true});
 }
 
 // Each letter starts on a whole pixel, so that its texels meet the window's one to one.
-void Text::AddLayer(GlyphAtlas& atlas, float pixelScale, float grownBy, Vec2 offset, Color tint, bool obeysTags)
+void Text::AddLayer(GlyphAtlas& atlas, float pixelScale, const Layer& layer)
 {
     const TextLayout& layout = ShownLayout();
     const float height = layout.Size().y;
-    const Vec2 pixelOffset = Rounded(offset * pixelScale);
+    const Vec2 pixelOffset = Rounded(layer.offset * pixelScale);
+    std::optional<GlyphAtlas::Hole> hole;
+    if (layer.holeGrownBy)
+        hole = GlyphAtlas::Hole{*layer.holeGrownBy * pixelScale, -pixelOffset};
     for (std::size_t row = 0; row < layout.Lines().size(); ++row) {
         const TextLayout::Line& line = layout.Lines()[row];
         Vec2 pen = AlignedCorner({line.width, height}) + Vec2{0, height - layout.BaselineOf(row)};
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const TextLayout::Letter& letter = layout.Letters()[i];
-            const auto [box, uv] = atlas.Find(letter.character, layout.FontSize() * pixelScale, grownBy * pixelScale);
+            const auto [box, uv] =
+                atlas.Find(letter.character, layout.FontSize() * pixelScale, layer.grownBy * pixelScale, hole);
             const Vec2 corner = Rounded(pen * pixelScale) + pixelOffset + box.min;
             if (box.size != Vec2{})
                 cache->mesh.AddQuad({corner / pixelScale, box.size / pixelScale}, uv,
-                                    obeysTags ? letter.color.value_or(tint) : tint);
+                                    layer.obeysTags ? letter.color.value_or(layer.tint) : layer.tint);
             pen.x += letter.advance;
         }
     }

@@ -49,11 +49,12 @@ public:
 private:
     struct Cache;
     struct Look;
+    struct Layer;
 
     const TextLayout& ShownLayout() const;
     Vec2 AlignedCorner(Vec2 size) const;
     void BuildLetters(GlyphAtlas& atlas, const Look& look);
-    void AddLayer(GlyphAtlas& atlas, float pixelScale, float grownBy, Vec2 offset, Color tint, bool obeysTags);
+    void AddLayer(GlyphAtlas& atlas, float pixelScale, const Layer& layer);
 
     std::string text;
     std::unique_ptr<Cache> cache;

@@ -116,7 +116,7 @@ void BuildingUpgrading::UpgradeBuildingDone()
 void Building::Bind(Binder& bind)
 {
     BIND_REQUIRED(buildingType, textName, textLevel, infoCanvasGroup, buildingUpgrading, tranUpgradeTag);
-    BIND_FIELDS(sprIcon, sprFence, tranSelectTag);
+    BIND_FIELDS(sprIcon, sprFence, tranSelectTag, tranSigns);
 }
 
 std::string Building::NameOfType(BuildingType type)
@@ -146,6 +146,19 @@ void Building::ShowLevel()
     buildingCfg = &GetBuildingIdCfg();
     textLevel->SetText("Lv:" + ToText(buildingLevel));
     UpdateSkin();
+    PlaceSigns();
+}
+
+// Right above the picture, so that a small building's label is not left in the air over what stands behind it.
+void Building::PlaceSigns()
+{
+    constexpr float kGap = 4;
+    if (!tranSigns)
+        return;
+    const Ref<Node> holder = tranSigns->Parent();
+    highestSigns = highestSigns.value_or(tranSigns->LocalPosition().y);
+    const Vec2 top = holder->WorldToLocal(sprIcon->node->LocalToWorld({0, sprIcon->DrawnBounds().Max().y}));
+    tranSigns->SetLocalPosition({tranSigns->LocalPosition().x, std::min(top.y + kGap, *highestSigns)});
 }
 
 const BuildingCfg& Building::RowOfLevel() const

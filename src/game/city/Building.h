@@ -5,6 +5,8 @@
 #include "engine/tween/Tween.h"
 #include "game/city/BuildingType.h"
 
+#include <optional>
+
 class BhvCountDown;
 class Building;
 class CanvasGroup;
@@ -85,6 +87,7 @@ protected:
 
 private:
     void ShowLevel();
+    void PlaceSigns();
     void ResetShowFence();
 
     BuildingType buildingType = BuildingType::None;
@@ -97,6 +100,10 @@ private:
     Ref<CanvasGroup> infoCanvasGroup;
     Ref<BuildingUpgrading> buildingUpgrading;
     Ref<Node> tranUpgradeTag;
+    // The label and the bar stand on the picture, which grows with the level. The scene puts them as high as they may
+    // go; none for a building whose picture does not change.
+    Ref<Node> tranSigns;
+    std::optional<float> highestSigns;
 
     int buildingLevel = 0;
     Tween tweenBlink;

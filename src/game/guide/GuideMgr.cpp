@@ -6,6 +6,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
 #include "game/guide/GuideMask.h"
@@ -341,6 +342,8 @@ void GuideMgr::ShowTip(const GuideStepData& step, Vec2 shift)
     if (step.msgKey.empty())
         return;
     tipText->SetKey(step.msgKey);
+    // The bubble fits its words, and is kept on the screen by its fitted size.
+    Layout::Rebuild(*tipTf);
     const bool isSpeakers = step.type == GuideType::WomenMsg;
     if (!isSpeakers)
         tipTf->SetAnchoredPosition(step.msgPos + shift);
@@ -388,7 +391,7 @@ void GuideMgr::KeepTipOnScreen()
 void GuideMgr::AimTipArrow(float targetX)
 {
     constexpr float kCornerRoom = 48;
-    const float reach = tipBgShadow->node->LocalRect().size.x / 2 - kCornerRoom;
+    const float reach = std::max(tipBgShadow->node->LocalRect().size.x / 2 - kCornerRoom, 0.0f);
     const float offset = std::clamp(targetX - tipTf->LocalPosition().x, -reach, reach);
     const Ref<Node> arrow = tipArrowShadow->node;
     arrow->SetAnchoredPosition({tipTf->LocalRotation() == 0 ? offset : -offset, arrow->AnchoredPosition().y});

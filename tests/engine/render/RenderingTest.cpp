@@ -9,6 +9,7 @@
 #include "engine/render/SpriteSource.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Capture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -252,6 +253,23 @@ TEST_F(RenderingTest, TextHasItsColoursAndFollowsChanges)
     Redraw();
     EXPECT_EQ(CountOf({0, 255, 0, 255}) + CountOf({255, 0, 0, 255}), 0);
     EXPECT_GT(CountOf({255, 255, 255, 255}), 200);
+}
+
+// Half white over black is grey. A letter that showed its outline through itself was bluish, and the white label of a
+// button that faded in looked greyed out.
+TEST_F(RenderingTest, AFadedTextShowsNoOutlineOrShadowThroughItsLetters)
+{
+    for (const char* below : {R"(outline="6")", R"(outline="6" shadow="0 -8" shadowColor="#ff0000")"}) {
+        ShowUi(fmt::format(R"(<node><CanvasGroup alpha="0.5"/>
+                                <text fontSize="160" color="#ffffff" outlineColor="#0000ff" text="I" {}/>
+                              </node>)",
+                           below));
+        EXPECT_EQ(At(0, 0), "888") << below;
+
+        root->GetComponentInChildren<CanvasGroup>()->SetAlpha(1);
+        Redraw();
+        EXPECT_EQ(At(0, 0), "fff") << below;
+    }
 }
 
 TEST_F(RenderingTest, TextSurvivesTheGlyphAtlasFillingUp)

@@ -1,4 +1,5 @@
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/data/User.h"
 #include "game/guide/BattleTriggers.h"
 #include "game/guide/GuideMask.h"
@@ -192,6 +193,40 @@ TEST_F(GuideTest, ATipKeepsBesideAnEdgeButtonAndOnTheScreenInEveryShape)
         EXPECT_LE(kept.Max().x, Screen::Width()) << size;
         EXPECT_GT(kept.Max().x, Screen::Width() - 64) << size;
         driver.Stop();
+    }
+}
+
+// A bubble is as wide as its words, up to a line that long words wrap at, and its arrow points at the target.
+TEST_F(GuideTest, ABubbleFitsItsWordsAndItsArrowPointsAtTheTarget)
+{
+    constexpr float kWidest = 464;
+    const auto show = [this](const std::string& language, const char* key) {
+        Enter("language " + language + "\n tutorial");
+        const GuideStepData step{.id = "step",
+                                 .type = GuideType::HomeSoldiersButton,
+                                 .maskType = MaskType::Rect,
+                                 .msgKey = key,
+                                 .msgPos = {-595, -224}};
+        GuideMgr::StartGuide("test", std::make_shared<GuideStepsCfg>(GuideStepsCfg{"test", {step}}));
+        Play("wait 2");
+        const Ref<Node> words = Sight::Find("overlay/words").at(0);
+        EXPECT_FALSE(words->GetComponent<Text>()->Overflows()) << key;
+        const Rect bubble = Sight::ScreenRect(*Sight::Find("overlay/bubble").at(0));
+        const Rect inside = Sight::ScreenRect(*words);
+        EXPECT_TRUE(bubble.Contains(inside.min) && bubble.Contains(inside.Max())) << key;
+        const Rect tail = Sight::ScreenRect(*Sight::Find("overlay/tail").at(0));
+        EXPECT_NEAR(tail.Center().x, driver.Locate("HomePage/camp").x, 1) << key;
+        EXPECT_LT(tail.min.y, bubble.min.y) << key;
+        EXPECT_GT(tail.Max().y, bubble.min.y) << key;
+        driver.Stop();
+        return bubble;
+    };
+    for (const std::string language : {"en", "cn"}) {
+        const Rect few = show(language, "guide_keep");
+        const Rect many = show(language, "guide_hello");
+        EXPECT_LT(few.size.x, kWidest / 2) << language;
+        EXPECT_EQ(many.size.x, kWidest) << language;
+        EXPECT_GT(many.size.y, few.size.y) << language;
     }
 }
 

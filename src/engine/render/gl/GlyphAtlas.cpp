@@ -28,14 +28,22 @@ GlyphAtlas::GlyphAtlas()
     StartOver();
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, float pixelSize, float outlinePixels)
+GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, float pixelSize, float outlinePixels, std::optional<Hole> hole)
 {
     const int size = Math::RoundToInt(pixelSize * kStepsPerPixel);
     const int outline = Math::RoundToInt(outlinePixels * kStepsPerPixel);
-    if (const auto found = glyphs.find({character, size, outline}); found != glyphs.end())
+    const int holeGrownBy = hole ? Math::RoundToInt(hole->grownBy * kStepsPerPixel) : -1;
+    const int shiftX = hole ? Math::RoundToInt(hole->shift.x) : 0;
+    const int shiftY = hole ? Math::RoundToInt(hole->shift.y) : 0;
+    const std::tuple key{character, size, outline, holeGrownBy, shiftX, shiftY};
+    if (const auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
-    const Glyph glyph = Add(character, size / kStepsPerPixel, outline / kStepsPerPixel);
-    return glyphs[{character, size, outline}] = glyph;
+    const std::optional<Hole> steppedHole =
+        hole ? std::optional(
+                   Hole{holeGrownBy / kStepsPerPixel, Vec2{static_cast<float>(shiftX), static_cast<float>(shiftY)}})
+             : std::nullopt;
+    const Glyph glyph = Add(character, size / kStepsPerPixel, outline / kStepsPerPixel, steppedHole);
+    return glyphs[key] = glyph;
 }
 
 void GlyphAtlas::StartOver()
@@ -47,9 +55,13 @@ void GlyphAtlas::StartOver()
     texture = std::make_unique<PackedTexture>(kAtlasSize, kAtlasSize, Texture::Format::Coverage);
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, float pixelSize, float outlinePixels)
+GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, float pixelSize, float outlinePixels, std::optional<Hole> hole)
 {
-    const Font::Bitmap bitmap = Font::Render(character, pixelSize, outlinePixels);
+    Font::Bitmap bitmap = Font::Render(character, pixelSize, outlinePixels);
+    if (hole) {
+        const Font::Bitmap inner = Font::Render(character, pixelSize, hole->grownBy);
+        Font::CutOut(bitmap, inner, Math::RoundToInt(hole->shift.x), Math::RoundToInt(hole->shift.y));
+    }
     const int columns = bitmap.width + 2;
     const int rows = bitmap.height + 2;
     if (bitmap.coverage.empty() || columns > kAtlasSize || rows > kAtlasSize)

@@ -3,6 +3,7 @@
 #include "engine/render/gl/PackedTexture.h"
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -16,11 +17,18 @@ public:
         Rect uv;
     };
 
+    // What a glyph leaves out: the letter grown by so many pixels, its pen that many pixels away, y up. An outline or a
+    // shadow with a hole for what is drawn over it does not show through a text that is seen through.
+    struct Hole {
+        float grownBy = 0;
+        Vec2 shift;
+    };
+
     GlyphAtlas();
 
     void BeginPicture() { retired.clear(); }
     // With an outline, it is the letter grown by that many pixels.
-    Glyph Find(char32_t character, float pixelSize, float outlinePixels);
+    Glyph Find(char32_t character, float pixelSize, float outlinePixels, std::optional<Hole> hole);
 
     const Texture& CurrentTexture() const { return *texture; }
     // Changes whenever the glyphs found before are no longer in the current texture.
@@ -28,11 +36,13 @@ public:
 
 private:
     void StartOver();
-    Glyph Add(char32_t character, float pixelSize, float outlinePixels);
+    Glyph Add(char32_t character, float pixelSize, float outlinePixels, std::optional<Hole> hole);
 
     std::unique_ptr<PackedTexture> texture;
     // The picture being drawn may still use these.
     std::vector<std::unique_ptr<PackedTexture>> retired;
-    std::map<std::tuple<char32_t, int, int>, Glyph> glyphs;
+    // By the letter, its size and outline in steps of a pixel, and its hole: grown by steps, or -1 for none, and
+    // shifted by whole pixels.
+    std::map<std::tuple<char32_t, int, int, int, int, int>, Glyph> glyphs;
     int edition = 0;
 };
