@@ -40,7 +40,6 @@ constexpr float kReadingSeconds = 1.5f;
 constexpr float kGlanceSeconds = 0.3f;
 constexpr float kHoldSeconds = 3;
 constexpr Vec2 kDragOfTheGuide{-240, 0};
-constexpr float kDragSeconds = 0.3f;
 
 bool IsVisible(std::string_view name)
 {
@@ -163,7 +162,7 @@ bool CampaignBot::FollowGuide()
     const auto step = GuideMgr::CurrentStep();
     if (step->type == GuideType::MoveMap) {
         driver.Down(pointed);
-        driver.MoveTo(pointed + kDragOfTheGuide, kDragSeconds);
+        driver.MoveTo(pointed + kDragOfTheGuide, Driver::kDragLegSeconds);
         driver.Up();
     } else if (step->type == GuideType::BuildSoliderButton) {
         driver.Down(pointed);
@@ -580,8 +579,8 @@ bool CampaignBot::BringIntoView(const Platform& island)
         const Vec2 step{std::clamp(shift.x, -reach.x, reach.x), std::clamp(shift.y, -reach.y, reach.y)};
         // A slow end leaves no glide.
         driver.Down(centre - step * 0.5f);
-        driver.MoveTo(centre + step * 0.5f, kDragSeconds);
-        driver.MoveTo(centre + step * 0.5f + Vec2{0, 1}, kDragSeconds);
+        driver.MoveTo(centre + step * 0.5f, Driver::kDragLegSeconds);
+        driver.MoveTo(centre + step * 0.5f + Vec2{0, 1}, Driver::kDragLegSeconds);
         driver.Up();
         driver.RunSeconds(kGlanceSeconds);
     }

@@ -35,6 +35,9 @@ public:
     // The same for putting a finger there: it gives a named object a moment to come to rest within reach.
     Vec2 Reach(std::string_view place);
 
+    // How long a finger takes over each leg of a drag, unless told otherwise.
+    static constexpr float kDragLegSeconds = 0.3f;
+
     Vec2 Finger() const { return finger; }
     void Down(Vec2 point);
     void MoveTo(Vec2 point, float seconds);

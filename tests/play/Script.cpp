@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kDragSeconds = 0.3f;
 constexpr float kUntilSeconds = 30;
 constexpr float kPopInSeconds = 0.5f;
 constexpr int kDeepestInclude = 20;
@@ -168,7 +167,7 @@ void Script::Down(Words& words)
 void Script::Move(Words& words)
 {
     std::vector<std::string> stops{words.Take("the place to move to")};
-    float seconds = kDragSeconds;
+    float seconds = Driver::kDragLegSeconds;
     while (!words.IsEmpty()) {
         if (words.TakeIf("in"))
             seconds = words.TakeNumber("the seconds");
