@@ -38,12 +38,7 @@ void SpriteRenderer::Draw(Painter& painter)
     if (!sprite)
         return;
     Mesh& mesh = ScratchMesh();
-    if (drawMode == DrawMode::Sliced)
-        SpriteShapes::AddSliced(mesh, sprite, LocalBounds(), kUnit);
-    else if (drawMode == DrawMode::Tiled)
-        SpriteShapes::AddTiled(mesh, sprite, LocalBounds(), kUnit);
-    else
-        SpriteShapes::AddStretched(mesh, sprite, LocalBounds());
+    AddShape(mesh);
 
     const Affine flip{{flipX ? -1.0f : 1, 0}, {0, flipY ? -1.0f : 1}};
     painter.Draw(mesh, sprite, node->ToWorld() * flip,
@@ -55,12 +50,29 @@ Rect SpriteRenderer::LocalBounds() const
     return drawMode == DrawMode::Simple ? NativeBounds(sprite) : node->LocalRect();
 }
 
+// The bounds of the very mesh that Draw shows.
 Rect SpriteRenderer::DrawnBounds() const
 {
-    const bool fills = drawMode == DrawMode::Tiled || (drawMode == DrawMode::Sliced && sprite.Border() != Insets{});
-    const Rect drawn = fills ? LocalBounds() : SpriteShapes::StretchedPart(sprite, LocalBounds());
+    Mesh mesh;
+    if (sprite)
+        AddShape(mesh);
+    if (mesh.vertices.empty())
+        return {};
     const Vec2 flip{flipX ? -1.0f : 1, flipY ? -1.0f : 1};
-    return Rect{drawn.min * flip, {}}.Including(drawn.Max() * flip);
+    Rect drawn{mesh.vertices.front().position * flip, {}};
+    for (const Vertex& vertex : mesh.vertices)
+        drawn = drawn.Including(vertex.position * flip);
+    return drawn;
+}
+
+void SpriteRenderer::AddShape(Mesh& mesh) const
+{
+    if (drawMode == DrawMode::Sliced)
+        SpriteShapes::AddSliced(mesh, sprite, LocalBounds(), kUnit);
+    else if (drawMode == DrawMode::Tiled)
+        SpriteShapes::AddTiled(mesh, sprite, LocalBounds(), kUnit);
+    else
+        SpriteShapes::AddStretched(mesh, sprite, LocalBounds());
 }
 
 void SpriteMask::Bind(Binder& bind)

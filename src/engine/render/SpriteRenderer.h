@@ -4,6 +4,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Tinted.h"
 
+struct Mesh;
+
 // Shows a sprite in the world.
 class SpriteRenderer : public Renderer, public Tinted {
 public:
@@ -28,6 +30,8 @@ public:
     Rect DrawnBounds() const;
 
 private:
+    void AddShape(Mesh& mesh) const;
+
     Sprite sprite;
     DrawMode drawMode = DrawMode::Simple;
     bool flipX = false;

@@ -50,20 +50,15 @@ void AddPartInFront(Mesh& kept, const Mesh& whole, Vec2 point, Vec2 normal)
 
 void AddStretched(Mesh& mesh, const Sprite& sprite, const Rect& rect)
 {
-    mesh.AddQuad(StretchedPart(sprite, rect));
-}
-
-Rect StretchedPart(const Sprite& sprite, const Rect& rect)
-{
     if (!sprite)
-        return rect;
+        return mesh.AddQuad(rect);
 
-    // The texture covers only a part of the native box.
+    // The bake trims empty margins, so the texture covers only a part of the native box.
     const SpriteRecord& record = sprite.Source()->record;
     const Vec2 drawn{record.pixelWidth / record.density, record.pixelHeight / record.density};
     const Vec2 corner{record.offsetX, record.height - record.offsetY - drawn.y};
     const Vec2 scale{Math::Fraction(rect.size.x, record.width), Math::Fraction(rect.size.y, record.height)};
-    return {rect.min + corner * scale, drawn * scale};
+    mesh.AddQuad({rect.min + corner * scale, drawn * scale});
 }
 
 void AddSliced(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unit)

@@ -8,8 +8,6 @@ class Sprite;
 namespace SpriteShapes {
 
 void AddStretched(Mesh& mesh, const Sprite& sprite, const Rect& rect);
-// The part of the rectangle that AddStretched covers: the bake trims a picture's empty margins.
-Rect StretchedPart(const Sprite& sprite, const Rect& rect);
 // Borders that do not fit are squeezed.
 void AddSliced(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unit);
 // From the lower left corner.

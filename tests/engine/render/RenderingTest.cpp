@@ -169,6 +169,46 @@ TEST_F(RenderingTest, DrawsLinesAndWorldCanvasesThroughTheCamera)
     EXPECT_LT(Distance(Camera::Main()->ScreenToWorld(Screen::Size() / 2 + Vec2{-100, 50}), {-2, 1}), 0.001f);
 }
 
+// The bake trims a building's picture to what it shows: its native box, and each of its tiles, keep empty margins.
+TEST_F(RenderingTest, ASpritesDrawnBoundsAreWhatItLights)
+{
+    const std::vector<Sprite> all = Sprite::LoadAll("MainCity");
+    const auto trimmed = std::ranges::find_if(all, [](const Sprite& each) {
+        const SpriteRecord& r = each.Source()->record;
+        return r.offsetX > 4 && r.offsetY > 4 && r.width - r.offsetX - r.pixelWidth / r.density > 4 &&
+               r.height - r.offsetY - r.pixelHeight / r.density > 4;
+    });
+    ASSERT_NE(trimmed, all.end());
+    const Sprite picture = *trimmed;
+    const Vec2 twoTiles = picture.Size() * 2 / Sprite::kPerWorldUnit;
+    const std::string tiled = fmt::format(R"(drawMode="Tiled" size="{} {}")", twoTiles.x, twoTiles.y);
+    for (const std::string& attributes : {std::string(), std::string(R"(flipX="true" flipY="true")"), tiled}) {
+        ShowWorld(fmt::format(R"(<sprite name="figure" pos="0.3 -0.2" {}/>)", attributes));
+        const Ref<SpriteRenderer> sprite = Get<SpriteRenderer>("figure");
+        sprite->SetSprite(picture);
+        Redraw();
+
+        const Pixel background = shot.At(0, 0);
+        Vec2 litMin{1e9f, 1e9f};
+        Vec2 litMax{-1e9f, -1e9f};
+        for (int y = 0; y < shot.height; ++y) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.At(x, y) == background)
+                    continue;
+                const Vec2 place = Vec2{x + 0.5f, shot.height - y - 0.5f} / Screen::PixelScale();
+                litMin = {std::min(litMin.x, place.x), std::min(litMin.y, place.y)};
+                litMax = {std::max(litMax.x, place.x), std::max(litMax.y, place.y)};
+            }
+        }
+        const Rect drawn = sprite->DrawnBounds();
+        const Vec2 low = Camera::Main()->WorldToScreen(sprite->node->LocalToWorld(drawn.min));
+        const Vec2 high = Camera::Main()->WorldToScreen(sprite->node->LocalToWorld(drawn.Max()));
+        for (const auto& [expected, actual] :
+             {std::pair{low.x, litMin.x}, {low.y, litMin.y}, {high.x, litMax.x}, {high.y, litMax.y}})
+            EXPECT_NEAR(actual, expected, 2) << attributes;
+    }
+}
+
 TEST_F(RenderingTest, FillsImages)
 {
     // Whether the quarters are drawn: upper right, lower right, lower left, upper left.
