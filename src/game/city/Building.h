@@ -101,7 +101,7 @@ private:
     Ref<BuildingUpgrading> buildingUpgrading;
     Ref<Node> tranUpgradeTag;
     // The label and the bar stand on the picture, which grows with the level. The scene puts them as high as they may
-    // go; none for a building whose picture does not change.
+    // go; none for the walls, whose labels stay where the scene puts them.
     Ref<Node> tranSigns;
     std::optional<float> highestSigns;
 
