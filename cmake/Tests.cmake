@@ -2,7 +2,7 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-add_layer(test_support tests/support USES GTest::gtest PkgConfig::PLATFORM)
+add_layer(test_support tests/support USES GTest::gtest PkgConfig::DEVICE)
 add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support|fuzz|abuse)/" USES GTest::gmock)
 
 # GCC 12's sanitizer guesses the extent of a loaded library's thread-local block from its address. For the GL driver's,

@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "device/LaunchOptions.h"
+#include "device/Services.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
 #include "game/config/ConfigManager.h"
-#include "platform/LaunchOptions.h"
-#include "platform/Services.h"
 
 #include <utility>
 

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/FramePacer.h"
+#include "device/NotificationService.h"
+#include "device/Services.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
@@ -9,8 +11,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/World.h"
 #include "engine/window/Window.h"
-#include "platform/NotificationService.h"
-#include "platform/Services.h"
 
 #include <thread>
 

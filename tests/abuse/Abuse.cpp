@@ -2,11 +2,11 @@
 
 #include "abuse/LateSave.h"
 #include "abuse/Records.h"
+#include "device/Json.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "platform/Json.h"
 #include "play/Driver.h"
 #include "play/Saves.h"
 #include "play/Script.h"
@@ -76,15 +76,15 @@ bool Abuse::RunInProcesses(int jobs, int processes, const std::function<bool(int
 
 void Abuse::Unsettle(Driver& driver, RandomSource& dice)
 {
-    const int percentile = dice.Range(0, 100);
+    const int percentile = dice.Between(0, 100);
     if (percentile < 15) {
         driver.Game().SetInBackground(true);
         driver.RunFrames();
-        WallClock::Skip(dice.Range(1, 3 * kDayMinutes) * kMinuteMs);
+        WallClock::Skip(dice.Between(1, 3 * kDayMinutes) * kMinuteMs);
         driver.Game().SetInBackground(false);
         driver.RunFrames();
     } else if (percentile < 25) {
-        WallClock::Skip(dice.Range(-2 * kDayMinutes, 3 * kDayMinutes) * kMinuteMs);
+        WallClock::Skip(dice.Between(-2 * kDayMinutes, 3 * kDayMinutes) * kMinuteMs);
     } else if (percentile < 30) {
         driver.Stop();
     }

@@ -1,11 +1,11 @@
 #include "abuse/Abuse.h"
 #include "abuse/Records.h"
+#include "device/Services.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/ui/UIManager.h"
-#include "platform/Services.h"
 #include "play/Driver.h"
 #include "support/ShippedTables.h"
 #include "support/TempFolder.h"
@@ -31,15 +31,15 @@ std::string RandomScript(RandomSource& dice)
 {
     std::ostringstream script;
     for (int line = 0; line < kScriptLines; ++line) {
-        const int percentile = dice.Range(0, 100);
+        const int percentile = dice.Between(0, 100);
         if (percentile < 8)
-            script << "background\nskip " << dice.Range(1, 48) << "h\nforeground\n";
+            script << "background\nskip " << dice.Between(1, 48) << "h\nforeground\n";
         else if (percentile < 14)
-            script << "skip " << dice.Range(-24, 72) << "h\n";
+            script << "skip " << dice.Between(-24, 72) << "h\n";
         else if (percentile < 17)
             script << "restart\n";
         else
-            script << "monkey " << dice.Range(5, 60) << "\n";
+            script << "monkey " << dice.Between(5, 60) << "\n";
     }
     return script.str();
 }
@@ -69,7 +69,7 @@ pid_t StartGame(const std::string& script, const std::string& dataFolder, int se
 // Kills it at a random moment; a fault when it ended before.
 std::string KillAtRandom(pid_t game, RandomSource& dice, const std::string& log)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(dice.Range(0, kMostMsBeforeKill)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(dice.Between(0, kMostMsBeforeKill)));
     kill(game, SIGKILL);
     int status = 0;
     waitpid(game, &status, 0);
@@ -119,7 +119,7 @@ bool KillLine(int line, int kills)
         std::vector<std::string> faults;
         try {
             Files::Write(script, RandomScript(dice));
-            const std::string early = KillAtRandom(StartGame(script, data, dice.Range(1, 1'000'000), log), dice, log);
+            const std::string early = KillAtRandom(StartGame(script, data, dice.Between(1, 1'000'000), log), dice, log);
             if (!early.empty())
                 faults.push_back(early);
             for (std::string& fault : CheckRestart(data, line + 1, progress))
@@ -148,6 +148,6 @@ bool Abuse::RunKills(int kills, int killsPerLine, int processes)
     const bool isSound = RunInProcesses(lines, processes, [&](int line) { return KillLine(line, killsPerLine); });
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     std::cout << Format("{0} kills over {1} data folders in {2} s: {3}\n", lines * killsPerLine, lines,
-                        Math::RoundToInt(static_cast<float>(taken.count())), isSound ? "no fault" : "FAULTS");
+                        Math::RoundInt(static_cast<float>(taken.count())), isSound ? "no fault" : "FAULTS");
     return isSound;
 }

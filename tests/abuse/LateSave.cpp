@@ -1,12 +1,12 @@
 #include "abuse/LateSave.h"
 
+#include "device/JsonRecords.h"
 #include "game/castle/OccupyDataMgr.h"
 #include "game/city/MainCityDataMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/config/SheetGenCommonFunc.h"
 #include "game/data/UserData.h"
 #include "game/rules/BattleUnitType.h"
-#include "platform/JsonRecords.h"
 
 #include <set>
 

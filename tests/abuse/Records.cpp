@@ -1,5 +1,8 @@
 #include "abuse/Records.h"
 
+#include "device/DeviceInfo.h"
+#include "device/JsonRecords.h"
+#include "device/Services.h"
 #include "engine/core/Strings.h"
 #include "game/castle/OccupyDataMgr.h"
 #include "game/config/ConfigTables.h"
@@ -7,9 +10,6 @@
 #include "game/data/UserData.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
-#include "platform/DeviceInfo.h"
-#include "platform/JsonRecords.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 #include <optional>

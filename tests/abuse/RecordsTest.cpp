@@ -1,9 +1,9 @@
 #include "abuse/Records.h"
 
+#include "device/DeviceInfo.h"
+#include "device/Json.h"
+#include "device/Services.h"
 #include "game/data/CryptoPrefs.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Json.h"
-#include "platform/Services.h"
 #include "play/Saves.h"
 #include "support/ShippedTables.h"
 #include "support/TempFolder.h"

@@ -255,8 +255,8 @@ bool LevelsOff(const std::vector<Sample>& samples)
     const Sample last = Median(samples, 2 * third, samples.size());
     std::cout << Format("median of the middle third: {0} MB, {1} objects, {2} nodes; of the last: {3} MB, {4} "
                         "objects, {5} nodes\n",
-                        Math::RoundToInt(static_cast<float>(middle.megabytes)), middle.objects, middle.nodes,
-                        Math::RoundToInt(static_cast<float>(last.megabytes)), last.objects, last.nodes);
+                        Math::RoundInt(static_cast<float>(middle.megabytes)), middle.objects, middle.nodes,
+                        Math::RoundInt(static_cast<float>(last.megabytes)), last.objects, last.nodes);
     return (!kJudgesMemory || last.megabytes <= middle.megabytes * kGrowthAllowed + kNoiseMegabytes) &&
            last.objects <= middle.objects * kGrowthAllowed + kNoiseObjects &&
            last.nodes <= middle.nodes * kGrowthAllowed + kNoiseObjects;
@@ -295,9 +295,9 @@ bool Abuse::RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn)
             if (samples.empty() || driver.SecondsRun() / 60 >= samples.back().minutes + sampleMinutes) {
                 const bool isThirdDone = driver.SecondsRun() >= hours * 3600 / 3;
                 const Sample& sample = samples.emplace_back(Take(driver, isThirdDone ? census : firstThird));
-                std::cout << Format("{0} {1} {2} {3} {4}\n", Math::RoundToInt(static_cast<float>(sample.minutes)),
-                                    Math::RoundToInt(static_cast<float>(sample.megabytes)), sample.objects,
-                                    sample.nodes, sample.tweens)
+                std::cout << Format("{0} {1} {2} {3} {4}\n", Math::RoundInt(static_cast<float>(sample.minutes)),
+                                    Math::RoundInt(static_cast<float>(sample.megabytes)), sample.objects, sample.nodes,
+                                    sample.tweens)
                           << std::flush;
             }
         }
@@ -311,7 +311,7 @@ bool Abuse::RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn)
     PrintGrowth(firstThird, census);
     const bool isLevel = LevelsOff(samples);
     std::cout << Format("{0} tours in {1} minutes of game time: {2}\n", tours,
-                        Math::RoundToInt(static_cast<float>(driver.SecondsRun() / 60)),
+                        Math::RoundInt(static_cast<float>(driver.SecondsRun() / 60)),
                         isLevel ? "memory and objects level off" : "GROWTH");
     return isLevel;
 }

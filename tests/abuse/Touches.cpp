@@ -58,6 +58,6 @@ bool Abuse::RunTouches(const TouchRun& run, int processes)
     });
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
     std::cout << Format("{0} touches over {1} seeds in {2} s: {3}\n", seeds * run.touchesPerSeed, seeds,
-                        Math::RoundToInt(static_cast<float>(taken.count())), isSound ? "no fault" : "FAULTS");
+                        Math::RoundInt(static_cast<float>(taken.count())), isSound ? "no fault" : "FAULTS");
     return isSound;
 }

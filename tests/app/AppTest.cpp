@@ -1,12 +1,12 @@
 #include "app/App.h"
 
 #include "app/FramePacer.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/World.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>

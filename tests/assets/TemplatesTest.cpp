@@ -15,9 +15,9 @@ namespace {
 
 bool CanBeTouched(const Node& node)
 {
-    const std::vector<Ref<Graphic>> graphics = node.GetComponentsInChildren<Graphic>();
-    return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) { return graphic->raycastTarget; }) ||
-           !node.GetComponent<Graphic>() || node.GetComponentInChildren<Collider>();
+    const std::vector<Ref<Graphic>> graphics = node.GetAllInSubtree<Graphic>();
+    return std::ranges::any_of(graphics, [](const Ref<Graphic>& graphic) { return graphic->touchTarget; }) ||
+           !node.Get<Graphic>() || node.GetInSubtree<Collider>();
 }
 
 void CollectIncluded(const Element& element, std::set<const Element*>& included)
@@ -47,10 +47,9 @@ std::vector<std::string> WholeTemplates()
 void Check(const std::string& path)
 {
     const std::unique_ptr<Node> root = Prefab::Load(path).BuildApart();
-    for (const Ref<Component>& component : root->GetComponentsInChildren<Component>()) {
+    for (const Ref<Component>& component : root->GetAllInSubtree<Component>()) {
         if (dynamic_cast<PointerListener*>(component.Get()) != nullptr && !CanBeTouched(*component->node))
-            ADD_FAILURE() << path << ": " << component->node->Path()
-                          << " listens to fingers, but has no raycast target";
+            ADD_FAILURE() << path << ": " << component->node->Path() << " listens to fingers, but has no touch target";
     }
 }
 

@@ -61,9 +61,9 @@ void DrawCrowd()
     const Prefab unit = Prefab::Parse(kUnit);
     std::vector<Ref<SpriteRenderer>> bodies;
     for (int i = 0; i < kUnitCount; ++i) {
-        const Ref<Node> node = unit.Instantiate();
-        node->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-2.0f, 2.0f)});
-        bodies.push_back(node->Find("body")->GetComponent<SpriteRenderer>());
+        const Ref<Node> node = unit.Make();
+        node->SetPosition({Random::Between(-3.0f, 3.0f), Random::Between(-2.0f, 2.0f)});
+        bodies.push_back(node->Find("body")->Get<SpriteRenderer>());
     }
 
     MeasureFrames("crowd of 200", [&] {

@@ -1,12 +1,12 @@
 // The remote configuration's answer, fetched over HTTP, activated, kept for the next start and read back, and the
 // season that the ladder takes from it.
 
-#include "platform/RemoteConfig.h"
+#include "device/RemoteConfig.h"
+#include "device/Services.h"
 #include "engine/core/Error.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/net/NetUtils.h"
 #include "game/pvp/UserPvpData.h"
-#include "platform/Services.h"
 #include "support/LoopbackServer.h"
 
 #include <chrono>

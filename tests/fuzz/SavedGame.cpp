@@ -1,11 +1,11 @@
 // The player's saved record, deciphered, as the whole game starts on it and shows its first seconds: the loading,
 // the map of the record's group and the home page.
 
+#include "device/DeviceInfo.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/data/CryptoPrefs.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 #include "play/Driver.h"
 
 namespace {

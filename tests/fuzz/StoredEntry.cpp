@@ -1,11 +1,11 @@
 // An entry of the preferences store as the file holds it: the enciphered records and the settings that the game
 // keeps in the clear, read as the game starts.
 
+#include "device/Crypto.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "fuzz/support/Fuzzing.h"
 #include "game/castle/OccupyDataMgr.h"
-#include "platform/Crypto.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -319,7 +319,7 @@ void CampaignBot::Fight()
             for (int skill = 1; skill <= kSkills; ++skill) {
                 // As its button shows.
                 const std::vector<Ref<Node>> button = Sight::Find(fmt::format("BattlePage/skill{}", skill));
-                const Ref<BattleSkillItem> item = button.empty() ? nullptr : button[0]->GetComponent<BattleSkillItem>();
+                const Ref<BattleSkillItem> item = button.empty() ? nullptr : button[0]->Get<BattleSkillItem>();
                 if (item && item->IsCanRelease())
                     TapIf(Sight::NameOf(button[0]));
             }

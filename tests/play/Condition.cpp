@@ -21,15 +21,15 @@ bool IsAmong(std::string_view word, std::initializer_list<std::string_view> choi
 
 std::string ValueOfControl(const Node& node)
 {
-    if (const auto toggle = node.GetComponent<Toggle>())
+    if (const auto toggle = node.Get<Toggle>())
         return ToText(toggle->IsOn());
-    if (const auto slider = node.GetComponent<Slider>())
+    if (const auto slider = node.Get<Slider>())
         return ToText(slider->Value());
-    if (const auto dropdown = node.GetComponent<Dropdown>())
+    if (const auto dropdown = node.Get<Dropdown>())
         return ToText(dropdown->Value());
-    if (const auto list = node.GetComponent<ScrollRect>())
+    if (const auto list = node.Get<ScrollRect>())
         return ToText(list->vertical ? list->VerticalNormalizedPosition() : list->HorizontalNormalizedPosition());
-    if (const auto image = node.GetComponent<Image>())
+    if (const auto image = node.Get<Image>())
         return ToText(image->FillAmount());
     throw Error(node.Path() + " has no value");
 }
@@ -74,7 +74,7 @@ std::string Reading::Value() const
     if (property == "value")
         return ValueOfControl(*found[0]);
     const Vec2 centre = Sight::ScreenRect(*found[0]).Center();
-    return ToText(Math::RoundToInt(property == "x" ? centre.x : centre.y));
+    return ToText(Math::RoundInt(property == "x" ? centre.x : centre.y));
 }
 
 std::string Reading::Explain() const

@@ -94,7 +94,7 @@ void Driver::RunFrames(int count)
     for (int i = 0; i < count; ++i) {
         const float seconds = 1.0f / static_cast<float>(Time::TargetFrameRate());
         if (game.IsInBackground())
-            WallClock::Skip(Math::RoundToLong(seconds * 1000));
+            WallClock::Skip(Math::RoundLong(seconds * 1000));
         game.Frame(seconds, drawsOneFrameIn > 0 && Time::FrameCount() % drawsOneFrameIn == 0);
         secondsRun += seconds;
         ThrowLoggedFault();
@@ -168,7 +168,7 @@ void Driver::MoveTo(Vec2 point, float seconds)
 {
     Game();
     const Vec2 from = finger;
-    const int frames = std::max(Math::RoundToInt(seconds * static_cast<float>(Time::TargetFrameRate())), 1);
+    const int frames = std::max(Math::RoundInt(seconds * static_cast<float>(Time::TargetFrameRate())), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         finger = Math::Lerp(from, point, static_cast<float>(frame) / static_cast<float>(frames));
         Input::Move(Input::kMouseFinger, finger);
@@ -211,27 +211,27 @@ void Driver::Monkey(int touches)
     Game();
     for (int i = 0; i < touches; ++i) {
         const Vec2 point = RandomPoint();
-        const int percentile = monkey.Range(0, 100);
+        const int percentile = monkey.Between(0, 100);
         if (percentile < 3) {
-            Pinch(point, monkey.Range(0.4f, 2.5f));
+            Pinch(point, monkey.Between(0.4f, 2.5f));
         } else {
             Down(point);
             if (percentile < 15)
                 MoveTo(RandomPoint(), kGestureSeconds);
             else if (percentile < 20)
-                RunSeconds(monkey.Range(0.0f, 1.0f));
+                RunSeconds(monkey.Between(0.0f, 1.0f));
             Up();
         }
-        RunFrames(monkey.Range(0, 12));
+        RunFrames(monkey.Between(0, 12));
     }
 }
 
 Vec2 Driver::RandomPoint()
 {
     const std::vector<Ref<Node>> touchables = Sight::Touchables();
-    if (touchables.empty() || monkey.Range(0, 5) == 0)
-        return Screen::Size() * Vec2{monkey.Range(0.0f, 1.0f), monkey.Range(0.0f, 1.0f)};
-    return Sight::ScreenRect(*touchables[monkey.Range(0, static_cast<int>(touchables.size()))]).Center();
+    if (touchables.empty() || monkey.Between(0, 5) == 0)
+        return Screen::Size() * Vec2{monkey.Between(0.0f, 1.0f), monkey.Between(0.0f, 1.0f)};
+    return Sight::ScreenRect(*touchables[monkey.Between(0, static_cast<int>(touchables.size()))]).Center();
 }
 
 void Driver::ThrowLoggedFault()

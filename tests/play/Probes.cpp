@@ -1,5 +1,7 @@
 #include "play/Probes.h"
 
+#include "device/Services.h"
+#include "device/TextClipboard.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -12,8 +14,6 @@
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
-#include "platform/Services.h"
-#include "platform/TextClipboard.h"
 #include "play/Sight.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include "play/Saves.h"
 
+#include "device/DeviceInfo.h"
+#include "device/JsonRecords.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "game/data/CryptoPrefs.h"
 #include "game/data/UserData.h"
-#include "platform/DeviceInfo.h"
-#include "platform/JsonRecords.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 

@@ -323,7 +323,7 @@ void Script::Skip(Words& words)
     const std::optional<float> count = ParseFloat(span.substr(0, span.size() - 1));
     if (!count || !kSecondsPerUnit.contains(span.back()))
         throw Error("a span of time is written 90s, 5m, 2h or 1d");
-    WallClock::Skip(Math::RoundToLong(*count * kSecondsPerUnit.at(span.back()) * 1000));
+    WallClock::Skip(Math::RoundLong(*count * kSecondsPerUnit.at(span.back()) * 1000));
 }
 
 void Script::Background(Words&)

@@ -44,10 +44,10 @@ std::string WithoutTags(const Text& label)
 // Whether the node itself shows, whatever its children do.
 bool ShowsItself(const Node& node)
 {
-    if (const Ref<Graphic> graphic = node.GetComponent<Graphic>();
-        graphic && (!graphic->IsEnabled() || (graphic->Alpha() < kFaintestAlpha && !graphic->raycastTarget)))
+    if (const Ref<Graphic> graphic = node.Get<Graphic>();
+        graphic && (!graphic->IsEnabled() || (graphic->Alpha() < kFaintestAlpha && !graphic->touchTarget)))
         return false;
-    if (const Ref<SpriteRenderer> sprite = node.GetComponent<SpriteRenderer>();
+    if (const Ref<SpriteRenderer> sprite = node.Get<SpriteRenderer>();
         sprite && !LiveOn<Collider>(node) && (!sprite->IsEnabled() || sprite->Alpha() < kFaintestAlpha))
         return false;
 
@@ -113,7 +113,7 @@ struct Step {
     {
         if (!wanted.starts_with(kByText))
             return node.Name() == wanted;
-        const Ref<Text> label = node.GetComponent<Text>();
+        const Ref<Text> label = node.Get<Text>();
         return label && WithoutTags(*label) == wanted.substr(kByText.size());
     }
 
@@ -129,7 +129,7 @@ struct Step {
         }
         std::ranges::stable_sort(found, {}, [](const Ref<Node>& node) {
             const Vec2 centre = Sight::ScreenRect(*node).Center();
-            return std::pair(-Math::RoundToInt(centre.y / kLineHeight), centre.x);
+            return std::pair(-Math::RoundInt(centre.y / kLineHeight), centre.x);
         });
         if (!ordinal)
             return found;
@@ -146,12 +146,12 @@ bool IsNamedAnywhere(const Node& node, const Step& step)
 bool IsControl(const Node& node)
 {
     const auto* collider = LiveOn<Collider>(node);
-    return LiveOn<PointerListener>(node) || LiveOn<DragListener>(node) || (collider != nullptr && !collider->isTrigger);
+    return LiveOn<PointerListener>(node) || LiveOn<DragListener>(node) || (collider != nullptr && !collider->isSensor);
 }
 
 bool HasText(const Node& node)
 {
-    const Ref<Text> label = node.GetComponent<Text>();
+    const Ref<Text> label = node.Get<Text>();
     return label && !label->GetText().empty() && ShowsItself(node);
 }
 
@@ -203,7 +203,7 @@ Nodes Sight::Find(std::string_view name)
 
 std::string Sight::NameOf(const Ref<Node>& node)
 {
-    const Ref<BasePage> page = node->GetComponentInParents<BasePage>();
+    const Ref<BasePage> page = node->GetInParents<BasePage>();
     std::string name = (page && page->node != node ? page->node->Name() + "/" : "") + node->Name();
     if (Find(name).size() > 1 && node->Parent())
         name = NameOf(node->Parent()) + "/" + node->Name();
@@ -274,18 +274,17 @@ Ref<Node> Sight::FirstReachable(std::string_view name)
 
 std::string Sight::TextOf(Node& node)
 {
-    if (const Ref<InputField> field = node.GetComponent<InputField>())
+    if (const Ref<InputField> field = node.Get<InputField>())
         return field->GetText();
     std::vector<std::string> texts;
     for (const Ref<Node>& holder : AllVisible(node, HasText))
-        texts.push_back(WithoutTags(*holder->GetComponent<Text>()));
+        texts.push_back(WithoutTags(*holder->Get<Text>()));
     return Join(texts, " ");
 }
 
 Nodes Sight::OverflowingTexts()
 {
-    return AllVisible(World::Root(),
-                      [](const Node& node) { return HasText(node) && node.GetComponent<Text>()->Overflows(); });
+    return AllVisible(World::Root(), [](const Node& node) { return HasText(node) && node.Get<Text>()->Overflows(); });
 }
 
 Nodes Sight::Touchables()

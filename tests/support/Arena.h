@@ -58,7 +58,7 @@ public:
         UnitPtr unit;
         for (int i = 0; i < count; i++) {
             const bool isBuilding = BattleUnitTypeOf(id) == BattleUnitType::Building;
-            unit = isBuilding ? island->AddBuildingUnit(id, Random::Range(0, 40)) : island->AddBattleUnit(id);
+            unit = isBuilding ? island->AddBuildingUnit(id, Random::Between(0, 40)) : island->AddBattleUnit(id);
         }
         return unit;
     }

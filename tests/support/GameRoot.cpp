@@ -12,7 +12,7 @@ void StartGameRoot(const std::string& playerId)
 {
     AnalyticsMgr::IsInited = true;
     TrackingMgr::Init(playerId);
-    Prefab::Load("Frame/Game").Instantiate();
+    Prefab::Load("Frame/Game").Make();
     Game::user->Load(playerId);
     Game::userPvpData->Load(playerId);
     MainCityDataMgr::Instance().UpdateMaxGoldWoodCount();

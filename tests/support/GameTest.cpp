@@ -31,9 +31,9 @@ void GameTest::RunFrames(int count)
 std::vector<std::string> GameTest::ShownTips()
 {
     std::vector<std::string> texts;
-    for (const Ref<Tips>& tip : Game::uiMgr->uiRootUpper->GetComponentsInChildren<Tips>()) {
+    for (const Ref<Tips>& tip : Game::uiMgr->uiRootUpper->GetAllInSubtree<Tips>()) {
         if (tip->node->IsActiveSelf())
-            texts.push_back(tip->node->GetComponentInChildren<Text>()->GetText());
+            texts.push_back(tip->node->GetInSubtree<Text>()->GetText());
     }
     return texts;
 }

@@ -7,7 +7,7 @@
 PlayerTest::PlayerTest()
 {
     LoadShippedTables();
-    Game::msgCenter = Node::Create("Game")->AddComponent<MsgCenter>();
+    Game::msgCenter = Node::Create("Game")->Add<MsgCenter>();
     Restart();
 }
 

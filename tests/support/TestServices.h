@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Overlays.h"
-#include "platform/Services.h"
+#include "device/Overlays.h"
+#include "device/Services.h"
 #include "support/TempFolder.h"
 
 // Keeps the callbacks of the video or purchase sheet on show, for the test to answer in the player's place.

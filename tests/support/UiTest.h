@@ -13,14 +13,14 @@ protected:
     void Build(const std::string& nodes)
     {
         const std::string xml = R"(<node><Canvas/><node anchor="bottom-left">)" + nodes + "</node></node>";
-        root = Prefab::Parse(xml).Instantiate()->Child(0);
+        root = Prefab::Parse(xml).Make()->Child(0);
         RunFrames();
     }
 
     template <class T>
     Ref<T> At(std::string_view path) const
     {
-        return root->Find(path)->GetComponent<T>();
+        return root->Find(path)->Get<T>();
     }
 
     static void RunFrames(int count = 1)

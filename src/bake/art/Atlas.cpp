@@ -28,7 +28,7 @@ Boxes FillPage(Boxes& waiting)
         width = std::max<int>(width, box.w);
         height = std::max<int>(height, box.h);
     }
-    width = std::max(width, std::min(kPageSide, Math::CeilToInt(1.15 * std::sqrt(area))));
+    width = std::max(width, std::min(kPageSide, Math::CeilInt(1.15 * std::sqrt(area))));
 
     stbrp_context packer;
     std::vector<stbrp_node> nodes(width);

@@ -74,7 +74,7 @@ public:
             return next == keys.end() ? keys.back().value : next->value;
         const Key& last = next[-1];
         const float progress = (frame - last.frame) / (next->frame - last.frame);
-        return Math::LerpUnclamped(last.value, next->value, Eased(next->ease, progress));
+        return Math::LerpUnbounded(last.value, next->value, Eased(next->ease, progress));
     }
 
 private:

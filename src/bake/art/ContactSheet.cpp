@@ -120,7 +120,7 @@ std::string DrawContactSheet(const Workshop& workshop, const std::vector<std::st
     workshop.ForEach(plans.size(), [&](size_t index) { cells[index].sprite = RenderSprite(plans[index]); });
     SizeStrips(plans, cells);
     const Vec2 size = Flow(cells);
-    Picture sheet(Math::CeilToInt(size.x), Math::CeilToInt(size.y));
+    Picture sheet(Math::CeilInt(size.x), Math::CeilInt(size.y));
     Draw(sheet, cells, backdrop);
     return sheet.ToPng();
 }

@@ -48,7 +48,7 @@ Value Mix(const Value& from, const Value& to, float share)
     const std::optional<Color> toColor = ParsePaint(to);
     if (fromColor && toColor)
         return PaintText(Math::Lerp(*fromColor, *toColor, share));
-    return ValueOf(Math::LerpUnclamped(Number(from), Number(to), share));
+    return ValueOf(Math::LerpUnbounded(Number(from), Number(to), share));
 }
 
 Value Call(std::string_view name, const std::vector<Value>& arguments)
@@ -79,7 +79,7 @@ Value Call(std::string_view name, const std::vector<Value>& arguments)
         return ValueOf(Scatter(arguments));
     if (name == "pick" && arguments.size() > 1) {
         const int count = static_cast<int>(arguments.size()) - 1;
-        return arguments[1 + (Math::FloorToInt(number(0)) % count + count) % count];
+        return arguments[1 + (Math::FloorInt(number(0)) % count + count) % count];
     }
     throw Error(fmt::format("there is no function {} of {} arguments", name, arguments.size()));
 }

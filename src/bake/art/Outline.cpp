@@ -218,7 +218,7 @@ private:
         const float minorTurn = 2 * std::asin(std::min(1.0f, start.Length())) * Math::kRadToDeg;
         const float turn = (large ? 360 - minorTurn : minorTurn) * (sweep ? 1 : -1);
 
-        const int pieces = std::max(1, Math::CeilToInt(std::abs(turn) / 91));
+        const int pieces = std::max(1, Math::CeilInt(std::abs(turn) / 91));
         const float handle = 4.0f / 3 * std::tan(turn / pieces / 4 * Math::kDegToRad);
         Vec2 from = start - centre;
         for (int piece = 1; piece <= pieces; ++piece) {

@@ -98,7 +98,7 @@ RenderedSprite Render(const SpritePlan& plan)
     const float density = Math::Fraction(std::max(1.0f, std::round(shortSide * plan.density)), shortSide);
     // OpenGL ES 2 repeats only textures whose sides are powers of two.
     const auto pixels = [&](float length) {
-        return Math::RoundToInt(plan.repeat ? std::exp2(std::round(std::log2(length * density))) : length * density);
+        return Math::RoundInt(plan.repeat ? std::exp2(std::round(std::log2(length * density))) : length * density);
     };
 
     RenderedSprite sprite{.paths = plan.paths, .picture = Rasterise(FinishedSvg(plan), pixels(size.x), pixels(size.y))};

@@ -13,7 +13,7 @@ Color ShadeOf(Color base)
     const float saturation = 1 - std::min({base.r, base.g, base.b}) / brightest;
     const auto richer = [&](float channel) { return channel * Math::Lerp(1.0f, channel / brightest, 0.25f); };
     // Skin and gold would turn muddy if they lost as much red as other colours do.
-    const float warmth = Math::Clamp01(3 * (base.r - base.b)) * base.r * base.r;
+    const float warmth = Math::ClampUnit(3 * (base.r - base.b)) * base.r * base.r;
     const float coolness = 0.93f - 0.16f * saturation * base.b / brightest - 0.08f * warmth;
     return {richer(base.r) * (0.78f + 0.15f * warmth * base.g), richer(base.g) * (0.79f + 0.04f * warmth * base.g),
             richer(base.b) * coolness + 0.03f * saturation, base.a};
@@ -40,7 +40,7 @@ std::optional<Color> ParsePaint(std::string_view paint)
 std::string PaintText(Color color)
 {
     const auto hex = [](float channel) {
-        return fmt::format("{:02x}", Math::RoundToInt(Math::Clamp01(channel) * 255));
+        return fmt::format("{:02x}", Math::RoundInt(Math::ClampUnit(channel) * 255));
     };
     return "#" + hex(color.r) + hex(color.g) + hex(color.b) + (color.a < 1 ? hex(color.a) : "");
 }

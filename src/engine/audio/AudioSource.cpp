@@ -10,7 +10,7 @@ REGISTER_COMPONENT(AudioSource);
 void AudioSource::Play()
 {
     Stop();
-    if (!clip || !IsActiveAndEnabled())
+    if (!clip || !IsLive())
         return;
     voice = AudioDevice::Start(*clip, loop, volume);
     secondsLeft = loop ? std::numeric_limits<float>::infinity() : clip->Length();
@@ -50,7 +50,7 @@ void AudioSource::Update()
 {
     if (state != State::Playing)
         return;
-    secondsLeft -= Time::UnscaledDelta();
+    secondsLeft -= Time::RealDelta();
     if (secondsLeft <= 0)
         state = State::Stopped;
 }

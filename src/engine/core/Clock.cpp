@@ -30,7 +30,7 @@ float Time::Delta()
     return frames.delta * frames.scale;
 }
 
-float Time::UnscaledDelta()
+float Time::RealDelta()
 {
     return frames.delta;
 }

@@ -7,7 +7,7 @@ namespace Time {
 
 // This frame's step in seconds, times the time scale.
 float Delta();
-float UnscaledDelta();
+float RealDelta();
 // Seconds of frames since the start, unscaled.
 float SinceStart();
 int FrameCount();

@@ -30,27 +30,27 @@ std::int64_t ToLong(double value)
     return Truncate<std::int64_t>(value);
 }
 
-int RoundToInt(double value)
+int RoundInt(double value)
 {
     return ToInt(std::nearbyint(value));
 }
 
-std::int64_t RoundToLong(double value)
+std::int64_t RoundLong(double value)
 {
     return ToLong(std::nearbyint(value));
 }
 
-int CeilToInt(double value)
+int CeilInt(double value)
 {
     return ToInt(std::ceil(value));
 }
 
-int FloorToInt(double value)
+int FloorInt(double value)
 {
     return ToInt(std::floor(value));
 }
 
-float DeltaAngle(float from, float to)
+float AngleDifference(float from, float to)
 {
     const float turn = std::remainder(to - from, 360.0f);
     return turn == -180 ? 180 : turn;

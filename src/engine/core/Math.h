@@ -14,10 +14,10 @@ int ToInt(double value);
 std::int64_t ToLong(double value);
 
 // Halves go to the even neighbour.
-int RoundToInt(double value);
-std::int64_t RoundToLong(double value);
-int CeilToInt(double value);
-int FloorToInt(double value);
+int RoundInt(double value);
+std::int64_t RoundLong(double value);
+int CeilInt(double value);
+int FloorInt(double value);
 
 // NaN gives `low`.
 template <class T>
@@ -26,13 +26,13 @@ constexpr T Clamp(T value, T low, T high)
     return value > high ? high : value > low ? value : low;
 }
 
-constexpr float Clamp01(float value)
+constexpr float ClampUnit(float value)
 {
     return Clamp(value, 0.0f, 1.0f);
 }
 
 template <class T>
-constexpr T LerpUnclamped(T from, T to, float t)
+constexpr T LerpUnbounded(T from, T to, float t)
 {
     return from + (to - from) * t;
 }
@@ -40,7 +40,7 @@ constexpr T LerpUnclamped(T from, T to, float t)
 template <class T>
 constexpr T Lerp(T from, T to, float t)
 {
-    return LerpUnclamped(from, to, Clamp01(t));
+    return LerpUnbounded(from, to, ClampUnit(t));
 }
 
 // 0 when the whole is 0.
@@ -50,7 +50,7 @@ constexpr float Fraction(float part, float whole)
 }
 
 // The turn from one angle to another the short way round, from -180 to 180.
-float DeltaAngle(float from, float to);
+float AngleDifference(float from, float to);
 
 } // namespace Math
 

@@ -12,17 +12,17 @@ std::uint32_t RandomSource::Next()
     return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
 }
 
-int RandomSource::Range(int low, int high)
+int RandomSource::Between(int low, int high)
 {
     const std::int64_t span = std::int64_t{high} - low;
     const auto steps = static_cast<std::int64_t>(Next() * static_cast<std::uint64_t>(std::abs(span)) >> 32);
     return static_cast<int>(span < 0 ? low - steps : low + steps);
 }
 
-float RandomSource::Range(float low, float high)
+float RandomSource::Between(float low, float high)
 {
     constexpr float kLargest24Bits = 0xFFFFFF;
-    return Math::LerpUnclamped(low, high, static_cast<float>(Next() >> 8) / kLargest24Bits);
+    return Math::LerpUnbounded(low, high, static_cast<float>(Next() >> 8) / kLargest24Bits);
 }
 
 namespace Random {
@@ -38,24 +38,24 @@ void Seed(std::uint64_t seed)
     shared = RandomSource(seed);
 }
 
-int Range(int low, int high)
+int Between(int low, int high)
 {
-    return current->Range(low, high);
+    return current->Between(low, high);
 }
 
-float Range(float low, float high)
+float Between(float low, float high)
 {
-    return current->Range(low, high);
+    return current->Between(low, high);
 }
 
 float Value()
 {
-    return Range(0.0f, 1.0f);
+    return Between(0.0f, 1.0f);
 }
 
-Vec2 InsideUnitCircle()
+Vec2 InUnitDisc()
 {
-    const Vec2 direction = Vec2::FromAngle(Range(0.0f, 360.0f));
+    const Vec2 direction = Vec2::FromAngle(Between(0.0f, 360.0f));
     return direction * std::sqrt(Value());
 }
 

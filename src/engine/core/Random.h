@@ -10,9 +10,9 @@ public:
     explicit RandomSource(std::uint64_t seed) : state(seed) {}
 
     // From `low` up to, but without, `high`; `low` when they are equal.
-    int Range(int low, int high);
+    int Between(int low, int high);
     // Both ends included.
-    float Range(float low, float high);
+    float Between(float low, float high);
 
 private:
     std::uint32_t Next();
@@ -24,11 +24,11 @@ private:
 namespace Random {
 
 void Seed(std::uint64_t seed);
-int Range(int low, int high);
-float Range(float low, float high);
+int Between(int low, int high);
+float Between(float low, float high);
 // From 0 to 1.
 float Value();
-Vec2 InsideUnitCircle();
+Vec2 InUnitDisc();
 
 // While one exists, the functions here draw from its source instead.
 class Override {
@@ -45,7 +45,7 @@ private:
 template <class List>
 const auto& Pick(const List& list)
 {
-    return list.at(Range(0, static_cast<int>(list.size())));
+    return list.at(Between(0, static_cast<int>(list.size())));
 }
 
 } // namespace Random

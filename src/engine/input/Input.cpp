@@ -32,7 +32,7 @@ public:
         for (const int side : {-1, 1}) {
             const Vec2 direction{static_cast<float>(side), 0};
             touches.push_back({kMiddleId + side, phase, centre + direction * reach, direction * (reach - before),
-                               Time::UnscaledDelta(), true});
+                               Time::RealDelta(), true});
         }
     }
 
@@ -53,7 +53,7 @@ private:
             return TouchPhase::Began;
         }
         if (reachOwed == 0 || reach <= kLeastReach) {
-            idleSeconds += Time::UnscaledDelta();
+            idleSeconds += Time::RealDelta();
             isDown = idleSeconds < kLingerSeconds && reach > kLeastReach;
             return isDown ? TouchPhase::Stationary : TouchPhase::Ended;
         }
@@ -102,7 +102,7 @@ bool TakePress(const Happening& press, const Touch* touch)
     wheelPinch.Abandon();
     if (wheelPinch.IsDown() || !keystrokes.empty())
         return false;
-    touches.push_back({press.fingerId, TouchPhase::Began, press.position, {}, Time::UnscaledDelta()});
+    touches.push_back({press.fingerId, TouchPhase::Began, press.position, {}, Time::RealDelta()});
     return true;
 }
 
@@ -225,7 +225,7 @@ void Input::BeginFrame()
     wheelNotches = 0;
     std::erase_if(touches, [](const Touch& touch) { return touch.HasEnded() || touch.isWheel; });
     for (Touch& touch : touches)
-        touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::UnscaledDelta()};
+        touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::RealDelta()};
 
     while (!waiting.empty() && Take(waiting.front()))
         waiting.pop_front();

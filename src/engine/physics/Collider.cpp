@@ -57,7 +57,7 @@ Rect Outline::Bounds() const
 
 void Collider::Bind(Binder& bind)
 {
-    BIND_FIELDS(offset, priority, isTrigger, meets);
+    BIND_FIELDS(offset, priority, isSensor, meets);
 }
 
 bool Collider::Contains(Vec2 worldPoint) const

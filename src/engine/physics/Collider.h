@@ -37,8 +37,8 @@ public:
     Vec2 offset;
     // Where several cover a point, the highest comes first.
     int priority = 0;
-    // A trigger reports the colliders on the layers that it meets as they enter and leave it. See TriggerListener.
-    bool isTrigger = false;
+    // A trigger reports the colliders on the layers that it meets as they enter and leave it. See OverlapListener.
+    bool isSensor = false;
     LayerMask meets;
 
 protected:
@@ -75,11 +75,11 @@ void ParseField(Outline& field, const FieldText& text);
 
 // Mixed into a component on the node of either collider of a contact. Contacts are looked for at each fixed step; a
 // collider that is disabled, deactivated or destroyed leaves at once.
-class TriggerListener {
+class OverlapListener {
 public:
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
 
 protected:
-    ~TriggerListener() = default;
+    ~OverlapListener() = default;
 };

@@ -29,13 +29,13 @@ SafeList<Contact> contacts;
 bool isWatchingTriggers = false;
 const StaticReset reset(Lifetime::Run, isWatchingTriggers);
 
-using Hook = void (TriggerListener::*)(Collider&);
+using Hook = void (OverlapListener::*)(Collider&);
 
 void Tell(const Collider& collider, Hook hook, Collider& other)
 {
     const auto& components = collider.node->Components();
     for (std::size_t i = 0; i < components.size(); ++i) {
-        auto* listener = dynamic_cast<TriggerListener*>(components[i].get());
+        auto* listener = dynamic_cast<OverlapListener*>(components[i].get());
         if (listener != nullptr && components[i]->IsEnabled())
             Guarded([&] { (listener->*hook)(other); });
     }
@@ -43,25 +43,25 @@ void Tell(const Collider& collider, Hook hook, Collider& other)
 
 void Begin(const Contact& contact)
 {
-    if (!contact.first->IsActiveAndEnabled() || !contact.second->IsActiveAndEnabled())
+    if (!contact.first->IsLive() || !contact.second->IsLive())
         return;
     contacts.Add(contact);
-    Tell(*contact.first, &TriggerListener::OnTriggerEnter, *contact.second);
+    Tell(*contact.first, &OverlapListener::OnOverlapBegin, *contact.second);
     // The first listener may have ended the contact already, and the second must not be left believing in it.
     if (contacts.Contains(contact))
-        Tell(*contact.second, &TriggerListener::OnTriggerEnter, *contact.first);
+        Tell(*contact.second, &OverlapListener::OnOverlapBegin, *contact.first);
 }
 
 void End(const Contact& contact)
 {
     contacts.Remove(contact);
-    Tell(*contact.first, &TriggerListener::OnTriggerExit, *contact.second);
-    Tell(*contact.second, &TriggerListener::OnTriggerExit, *contact.first);
+    Tell(*contact.first, &OverlapListener::OnOverlapEnd, *contact.second);
+    Tell(*contact.second, &OverlapListener::OnOverlapEnd, *contact.first);
 }
 
 bool Senses(const Collider& trigger, const Collider& other)
 {
-    return trigger.isTrigger && trigger.node != other.node && trigger.meets.Has(other.node->Layer());
+    return trigger.isSensor && trigger.node != other.node && trigger.meets.Has(other.node->Layer());
 }
 
 bool AreApart(const Rect& a, const Rect& b)
@@ -78,7 +78,7 @@ void FindContacts(std::vector<Contact>& found)
         placed.push_back({collider, outline, outline.Bounds()});
     }
     for (const Placed& trigger : placed) {
-        if (!trigger.collider->isTrigger)
+        if (!trigger.collider->isSensor)
             continue;
         for (const Placed& other : placed) {
             if (AreApart(trigger.bounds, other.bounds) || !Senses(*trigger.collider, *other.collider))
@@ -94,7 +94,7 @@ void UpdateContacts()
 {
     static std::vector<Contact> found;
     found.clear();
-    if (std::ranges::any_of(colliders, &Collider::isTrigger))
+    if (std::ranges::any_of(colliders, &Collider::isSensor))
         FindContacts(found);
 
     contacts.ForEachPresent([](const Contact& contact) {
@@ -135,7 +135,7 @@ Ref<Collider> Physics::OverlapPoint(Vec2 point, LayerMask layers)
     return best;
 }
 
-std::optional<LineHit> Physics::LineCast(Vec2 from, Vec2 to, LayerMask layers)
+std::optional<LineHit> Physics::FirstHitOnLine(Vec2 from, Vec2 to, LayerMask layers)
 {
     std::optional<LineHit> nearest;
     float nearestFraction = 0;

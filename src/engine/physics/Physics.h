@@ -17,7 +17,7 @@ public:
     // The first of those, or nothing.
     static Ref<Collider> OverlapPoint(Vec2 point, LayerMask layers = {});
     // Where the line first meets a collider: at its start, if that lies in one.
-    static std::optional<LineHit> LineCast(Vec2 from, Vec2 to, LayerMask layers = {});
+    static std::optional<LineHit> FirstHitOnLine(Vec2 from, Vec2 to, LayerMask layers = {});
 
 private:
     friend class Collider;

@@ -22,7 +22,7 @@ constexpr float kFallbackThickening = 0.022f;
 
 FT_Pos ToFixed(float pixels)
 {
-    return Math::RoundToInt(pixels * 64);
+    return Math::RoundInt(pixels * 64);
 }
 
 struct Letter {

@@ -42,7 +42,7 @@ Recipe RecipeOf(Material material)
 
 Pixel ToPixel(Color color)
 {
-    const auto byte = [](float value) { return static_cast<std::uint8_t>(Math::Clamp01(value) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(Math::ClampUnit(value) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -50,7 +50,7 @@ void SetColors(GpuVertex& vertex, Color color, const Recipe& recipe)
 {
     if (recipe.grey > 0)
         color.r = color.g = color.b = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
-    const float alpha = Math::Clamp01(color.a);
+    const float alpha = Math::ClampUnit(color.a);
     vertex.tint = ToPixel(color.WithAlpha(1) * recipe.multiplied * alpha);
     vertex.effect = ToPixel((recipe.added * alpha).WithAlpha(recipe.grey));
 }

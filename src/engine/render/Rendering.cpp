@@ -26,8 +26,8 @@ void PaintScene(Gpu& gpu)
 // The same texture if it has the window's size, else a new one.
 std::shared_ptr<Texture> FitWindow(const std::shared_ptr<Texture>& texture)
 {
-    const int width = Math::RoundToInt(Screen::PixelSize().x);
-    const int height = Math::RoundToInt(Screen::PixelSize().y);
+    const int width = Math::RoundInt(Screen::PixelSize().x);
+    const int height = Math::RoundInt(Screen::PixelSize().y);
     const bool fits = texture && texture->width == width && texture->height == height;
     return fits ? texture : std::make_shared<Texture>(width, height);
 }

@@ -89,8 +89,8 @@ void AddTiled(Mesh& mesh, const Sprite& sprite, const Rect& rect, float unit)
     if (sprite.Source()->record.repeat)
         return mesh.AddQuad(rect, {{}, count});
 
-    for (int row = 0; row < Math::CeilToInt(count.y); ++row) {
-        for (int column = 0; column < Math::CeilToInt(count.x); ++column)
+    for (int row = 0; row < Math::CeilInt(count.y); ++row) {
+        for (int column = 0; column < Math::CeilInt(count.x); ++column)
             AddStretched(mesh, sprite, {rect.min + Vec2{tile.x * column, tile.y * row}, tile});
     }
     CutAlong(mesh, rect.Max(), {-1, 0});

@@ -141,7 +141,7 @@ void ParseField(Ref<T>& field, const FieldText& text)
         field = nullptr;
     else if constexpr (std::is_same_v<T, Node>)
         field = &FieldScope::Resolve(text);
-    else if (!(field = FieldScope::Resolve(text).GetComponent<T>()))
+    else if (!(field = FieldScope::Resolve(text).Get<T>()))
         FieldScope::FailForLackOf(typeid(T), text);
 }
 

@@ -18,10 +18,10 @@ void Component::DestroyComponent()
 
 void Component::RefreshState()
 {
-    if (node->IsActiveInHierarchy() && !std::exchange(isCreated, true))
+    if (node->IsActiveInTree() && !std::exchange(isCreated, true))
         Guarded([this] { OnCreate(); });
 
-    const bool shouldLive = enabled && node->IsActiveInHierarchy();
+    const bool shouldLive = enabled && node->IsActiveInTree();
     if (shouldLive == std::exchange(isLive, shouldLive))
         return;
     if (shouldLive)

@@ -13,15 +13,15 @@ public:
     // A disabled component gets no updates, and draws and catches nothing.
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool isEnabled);
-    bool IsActiveAndEnabled() const { return isLive; }
+    bool IsLive() const { return isLive; }
 
     // Takes this component off its node at the end of the frame.
     void DestroyComponent();
 
     template <class T>
-    Ref<T> GetComponent() const
+    Ref<T> Get() const
     {
-        return node->GetComponent<T>();
+        return node->Get<T>();
     }
 
     // Set before the first hook runs.
@@ -49,7 +49,7 @@ private:
 
     // Each frame, while active and enabled. A class that does not override one is called once and never again.
     virtual void Update() { updates.isWanted = false; }
-    virtual void LateUpdate() { lateUpdates.isWanted = false; }
+    virtual void AfterUpdate() { afterUpdates.isWanted = false; }
 
     void RefreshState();
 
@@ -58,7 +58,7 @@ private:
         bool isListed = false;
     };
     Subscription updates;
-    Subscription lateUpdates;
+    Subscription afterUpdates;
 
     bool enabled = true;
     bool isCreated = false;

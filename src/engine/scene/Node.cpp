@@ -91,8 +91,8 @@ void Node::RefreshActivity()
 
 void Node::SpreadActivity(std::vector<Component*>& affected)
 {
-    const bool isActive = isActiveSelf && parent != nullptr && parent->isActiveInHierarchy;
-    if (isActive == std::exchange(isActiveInHierarchy, isActive))
+    const bool isActive = isActiveSelf && parent != nullptr && parent->isActiveInTree;
+    if (isActive == std::exchange(isActiveInTree, isActive))
         return;
     for (const auto& component : components)
         affected.push_back(component.get());
@@ -162,7 +162,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child)
 
 std::unique_ptr<Node> Node::Detach()
 {
-    const auto place = parent->children.begin() + SiblingIndex();
+    const auto place = parent->children.begin() + IndexInParent();
     std::unique_ptr<Node> self = std::move(*place);
     std::exchange(parent, nullptr)->children.erase(place);
     return self;
@@ -188,15 +188,15 @@ Ref<Node> Node::Find(std::string_view path)
     return found;
 }
 
-int Node::SiblingIndex() const
+int Node::IndexInParent() const
 {
     const auto& siblings = parent->children;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
 }
 
-void Node::SetSiblingIndex(int index)
+void Node::MoveToIndex(int index)
 {
-    const auto from = parent->children.begin() + SiblingIndex();
+    const auto from = parent->children.begin() + IndexInParent();
     const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
     if (from < to)
         std::rotate(from, from + 1, to + 1);
@@ -204,9 +204,9 @@ void Node::SetSiblingIndex(int index)
         std::rotate(to, from, from + 1);
 }
 
-void Node::SetAsLastSibling()
+void Node::MoveToEnd()
 {
-    SetSiblingIndex(parent->ChildCount() - 1);
+    MoveToIndex(parent->ChildCount() - 1);
 }
 
 void Node::SetLocalRotation(float degrees)

@@ -39,7 +39,7 @@ public:
     void SetLayer(int value) { layer = value; }
 
     bool IsActiveSelf() const { return isActiveSelf; }
-    bool IsActiveInHierarchy() const { return isActiveInHierarchy; }
+    bool IsActiveInTree() const { return isActiveInTree; }
     void SetActive(bool isActive);
 
     // The tree. Later siblings draw in front of earlier ones in the UI.
@@ -60,10 +60,10 @@ public:
     // By names parted by '/'; nothing when absent.
     Ref<Node> Find(std::string_view path);
 
-    int SiblingIndex() const;
+    int IndexInParent() const;
     // An index out of range means the nearest end.
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling();
+    void MoveToIndex(int index);
+    void MoveToEnd();
 
     // Placement in the parent's space.
     Vec2 LocalPosition() const { return AnchorPoint() + anchoredPosition; }
@@ -105,13 +105,13 @@ public:
 
     // Components. The getters give nothing when there is none; searches of the tree start with this node.
     template <class T>
-    Ref<T> AddComponent()
+    Ref<T> Add()
     {
         return static_cast<T*>(Attach(std::make_unique<T>()));
     }
 
     template <class T>
-    Ref<T> GetComponent() const
+    Ref<T> Get() const
     {
         for (const auto& component : components) {
             if (T* found = dynamic_cast<T*>(component.get()))
@@ -121,25 +121,25 @@ public:
     }
 
     template <class T>
-    Ref<T> GetComponentInParents() const
+    Ref<T> GetInParents() const
     {
-        const Ref<T> own = GetComponent<T>();
-        return own || parent == nullptr ? own : parent->GetComponentInParents<T>();
+        const Ref<T> own = Get<T>();
+        return own || parent == nullptr ? own : parent->GetInParents<T>();
     }
 
     // Inactive children count.
     template <class T>
-    Ref<T> GetComponentInChildren() const
+    Ref<T> GetInSubtree() const
     {
-        Ref<T> found = GetComponent<T>();
+        Ref<T> found = Get<T>();
         for (std::size_t i = 0; !found && i < children.size(); ++i)
-            found = children[i]->GetComponentInChildren<T>();
+            found = children[i]->GetInSubtree<T>();
         return found;
     }
 
     // Inactive children count.
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren() const
+    std::vector<Ref<T>> GetAllInSubtree() const
     {
         std::vector<Component*> all;
         CollectComponents(all);
@@ -185,7 +185,7 @@ private:
     std::vector<std::unique_ptr<Component>> components;
     int layer = 0;
     bool isActiveSelf = true;
-    bool isActiveInHierarchy = false;
+    bool isActiveInTree = false;
 
     Vec2 anchoredPosition;
     Vec2 scale{1, 1};

@@ -127,7 +127,7 @@ const std::string& Prefab::Name() const
     return Require().name;
 }
 
-Ref<Node> Prefab::Instantiate(Ref<Node> parent) const
+Ref<Node> Prefab::Make(Ref<Node> parent) const
 {
     return Node::Join(BuildApart(), parent);
 }

@@ -22,13 +22,13 @@ public:
     const std::string& Name() const;
 
     // The copy's components are created and enabled before this returns, if it is active there.
-    Ref<Node> Instantiate(Ref<Node> parent = {}) const;
+    Ref<Node> Make(Ref<Node> parent = {}) const;
 
     // The same, giving a component of the copy's root. Throws when it has none.
     template <class T>
-    Ref<T> Instantiate(Ref<Node> parent = {}) const
+    Ref<T> Make(Ref<Node> parent = {}) const
     {
-        return &*Instantiate(parent)->GetComponent<T>();
+        return &*Make(parent)->Get<T>();
     }
 
     // Builds a copy that never joins the scene, so that no hook runs, to find the template's faults.

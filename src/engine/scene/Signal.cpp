@@ -20,7 +20,7 @@ Component* FindNearest(const FieldScope& scope, const ComponentType& type)
         if (Component* found = FindOn(*node, type))
             return found;
     }
-    for (const Ref<Component>& component : scope.root.GetComponentsInChildren<Component>()) {
+    for (const Ref<Component>& component : scope.root.GetAllInSubtree<Component>()) {
         if (type.isInstance(*component))
             return component.Get();
     }

@@ -21,8 +21,8 @@ const StaticReset reset(Lifetime::Run, fixedTimeOwed, isQuitRequested);
 template <class Function>
 void ForEachLiveComponent(Function function)
 {
-    for (const Ref<Component>& component : World::Root().GetComponentsInChildren<Component>()) {
-        if (component->IsActiveAndEnabled())
+    for (const Ref<Component>& component : World::Root().GetAllInSubtree<Component>()) {
+        if (component->IsLive())
             Guarded([&] { function(*component); });
     }
 }
@@ -34,7 +34,7 @@ Node& World::Root()
     // Never freed, so that no component is destroyed after the statics that it uses.
     static Node* root = [] {
         auto* node = new Node("");
-        node->isActiveInHierarchy = true;
+        node->isActiveInTree = true;
         return node;
     }();
     return *root;
@@ -91,7 +91,7 @@ void World::Enlist(Component& component)
         starting.push_back(&component);
     if (component.updates.isWanted && !std::exchange(component.updates.isListed, true))
         updating.push_back(&component);
-    if (component.lateUpdates.isWanted && !std::exchange(component.lateUpdates.isListed, true))
+    if (component.afterUpdates.isWanted && !std::exchange(component.afterUpdates.isListed, true))
         lateUpdating.push_back(&component);
 }
 
@@ -125,12 +125,12 @@ void World::RunUpdates(bool isLate)
     for (std::size_t i = 0; i < listed.size(); ++i) {
         Component* component = listed[i].Get();
         if (component != nullptr && component->isLive && component->isStarted)
-            Guarded([&] { isLate ? component->LateUpdate() : component->Update(); });
+            Guarded([&] { isLate ? component->AfterUpdate() : component->Update(); });
     }
     std::erase_if(listed, [&](const Ref<Component>& component) {
         if (!component)
             return true;
-        Component::Subscription& subscription = isLate ? component->lateUpdates : component->updates;
+        Component::Subscription& subscription = isLate ? component->afterUpdates : component->updates;
         subscription.isListed = component->isLive && subscription.isWanted;
         return !subscription.isListed;
     });
@@ -150,7 +150,7 @@ void World::RunDestruction()
 void World::DestroyNow(Node& node)
 {
     node.SetActive(false);
-    for (const Ref<Component>& component : node.GetComponentsInChildren<Component>())
+    for (const Ref<Component>& component : node.GetAllInSubtree<Component>())
         NotifyDestroyed(*component);
     node.Detach();
 }

@@ -14,7 +14,7 @@ public:
     static Node& Root();
 
     // After Time::BeginFrame and the input, before drawing: a scene change, starts, fixed steps, updates, routines
-    // and tweens, late updates, end-of-frame routines, destruction.
+    // and tweens, after-updates, end-of-frame routines, destruction.
     static void Step();
 
     static Event<>& OnFixedStep();

@@ -8,7 +8,7 @@ float Eased(Ease ease, float t)
 {
     constexpr float kOvershoot = 1.70158f;
     if (t <= 0 || t >= 1)
-        return Math::Clamp01(t);
+        return Math::ClampUnit(t);
 
     const auto mirrored = [t](Ease in) { return 1 - Eased(in, 1 - t); };
     switch (ease) {

@@ -51,10 +51,10 @@ Tween Arc(Ref<Node> node, Property property, Vec2 to, float height, int jumps, f
         return [=, from = (*node.*property.get)()](float t) {
             const float ofJump = std::fmod(t * static_cast<float>(std::max(jumps, 1)), 1.0f);
             const Vec2 lift{0, 4 * height * ofJump * (1 - ofJump)};
-            (*node.*property.set)(t == 1 ? to : Math::LerpUnclamped(from, to, t) + lift);
+            (*node.*property.set)(t == 1 ? to : Math::LerpUnbounded(from, to, t) + lift);
         };
     };
-    return Custom(Checked(node), seconds, begin).SetEase(Ease::Linear);
+    return Custom(Checked(node), seconds, begin).SetEasing(Ease::Linear);
 }
 
 Vec2 PointAlong(const std::vector<Vec2>& points, float distance)
@@ -68,57 +68,57 @@ Vec2 PointAlong(const std::vector<Vec2>& points, float distance)
     return points.back();
 }
 
-// The offsets between which a shake swings, from rest to rest. `direction` is that of the first swing.
-std::vector<Vec2> Swings(const Shake& shake, float seconds, float direction)
+// The offsets between which a tremor swings, from rest to rest. `direction` is that of the first swing.
+std::vector<Vec2> Swings(const Tremor& tremor, float seconds, float direction)
 {
-    const int count = std::max(2, Math::ToInt(static_cast<float>(shake.vibrato) * seconds));
+    const int count = std::max(2, Math::ToInt(static_cast<float>(tremor.swingsPerSecond) * seconds));
     std::vector<Vec2> offsets(count + 1);
     for (int i = 1; i < count; ++i) {
-        const float left = shake.fadeOut ? 1 - static_cast<float>(i - 1) / static_cast<float>(count) : 1;
-        offsets[i] = Vec2::FromAngle(direction) * shake.strength * left;
-        direction += 180 + Random::Range(-shake.randomness, shake.randomness);
+        const float left = tremor.fades ? 1 - static_cast<float>(i - 1) / static_cast<float>(count) : 1;
+        offsets[i] = Vec2::FromAngle(direction) * tremor.strength * left;
+        direction += 180 + Random::Between(-tremor.wander, tremor.wander);
     }
     return offsets;
 }
 
 Vec2 OffsetAt(const std::vector<Vec2>& swings, float t)
 {
-    const float position = Math::Clamp01(t) * static_cast<float>(swings.size() - 1);
+    const float position = Math::ClampUnit(t) * static_cast<float>(swings.size() - 1);
     const auto index = std::min(static_cast<std::size_t>(position), swings.size() - 2);
     return Math::Lerp(swings[index], swings[index + 1], Eased(Ease::InOutSine, position - static_cast<float>(index)));
 }
 
-Tween ShakeBoth(Ref<Node> node, Property property, float seconds, const Shake& shake)
+Tween TrembleBoth(Ref<Node> node, Property property, float seconds, const Tremor& tremor)
 {
-    const auto begin = [=, swings = Swings(shake, seconds, Random::Range(0.0f, 360.0f))]() -> Shower {
+    const auto begin = [=, swings = Swings(tremor, seconds, Random::Between(0.0f, 360.0f))]() -> Shower {
         return [=, rest = (*node.*property.get)()](float t) { (*node.*property.set)(rest + OffsetAt(swings, t)); };
     };
-    return Custom(Checked(node), seconds, begin).SetEase(Ease::Linear);
+    return Custom(Checked(node), seconds, begin).SetEasing(Ease::Linear);
 }
 
 } // namespace
 
-Tween Move(Ref<Node> node, Vec2 to, float seconds)
+Tween ToPosition(Ref<Node> node, Vec2 to, float seconds)
 {
     return Both(node, kPosition, to, seconds);
 }
 
-Tween MoveX(Ref<Node> node, float to, float seconds)
+Tween ToX(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kPosition, &Vec2::x, to, seconds);
 }
 
-Tween MoveY(Ref<Node> node, float to, float seconds)
+Tween ToY(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kPosition, &Vec2::y, to, seconds);
 }
 
-Tween Jump(Ref<Node> node, Vec2 to, float height, int jumps, float seconds)
+Tween HopTo(Ref<Node> node, Vec2 to, float height, int jumps, float seconds)
 {
     return Arc(node, kPosition, to, height, jumps, seconds);
 }
 
-Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds)
+Tween AlongPath(Ref<Node> node, std::vector<Vec2> points, float seconds)
 {
     const auto begin = [=]() mutable -> Shower {
         points.insert(points.begin(), node->Position());
@@ -127,63 +127,63 @@ Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds)
             length += Distance(points[i - 1], points[i]);
         return [=](float t) { node->SetPosition(t == 1 ? points.back() : PointAlong(points, length * t)); };
     };
-    return Custom(Checked(node), seconds, begin).SetEase(Ease::Linear);
+    return Custom(Checked(node), seconds, begin).SetEasing(Ease::Linear);
 }
 
-Tween LocalMove(Ref<Node> node, Vec2 to, float seconds)
+Tween ToLocalPosition(Ref<Node> node, Vec2 to, float seconds)
 {
     return Both(node, kLocalPosition, to, seconds);
 }
 
-Tween LocalMoveX(Ref<Node> node, float to, float seconds)
+Tween ToLocalX(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kLocalPosition, &Vec2::x, to, seconds);
 }
 
-Tween LocalMoveY(Ref<Node> node, float to, float seconds)
+Tween ToLocalY(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kLocalPosition, &Vec2::y, to, seconds);
 }
 
-Tween LocalJump(Ref<Node> node, Vec2 to, float height, int jumps, float seconds)
+Tween HopToLocal(Ref<Node> node, Vec2 to, float height, int jumps, float seconds)
 {
     return Arc(node, kLocalPosition, to, height, jumps, seconds);
 }
 
-Tween AnchoredMove(Ref<Node> node, Vec2 to, float seconds)
+Tween ToAnchoredPosition(Ref<Node> node, Vec2 to, float seconds)
 {
     return Both(node, kAnchoredPosition, to, seconds);
 }
 
-Tween SizeDelta(Ref<Node> node, Vec2 to, float seconds)
+Tween ToSizeDelta(Ref<Node> node, Vec2 to, float seconds)
 {
     return Both(node, kSizeDelta, to, seconds);
 }
 
-Tween Scale(Ref<Node> node, Vec2 to, float seconds)
+Tween ToScale(Ref<Node> node, Vec2 to, float seconds)
 {
     return Both(node, kScale, to, seconds);
 }
 
-Tween Scale(Ref<Node> node, float to, float seconds)
+Tween ToScale(Ref<Node> node, float to, float seconds)
 {
-    return Scale(node, Vec2::All(to), seconds);
+    return ToScale(node, Vec2::All(to), seconds);
 }
 
-Tween ScaleX(Ref<Node> node, float to, float seconds)
+Tween ToScaleX(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kScale, &Vec2::x, to, seconds);
 }
 
-Tween ScaleY(Ref<Node> node, float to, float seconds)
+Tween ToScaleY(Ref<Node> node, float to, float seconds)
 {
     return Axis(node, kScale, &Vec2::y, to, seconds);
 }
 
-Tween Rotate(Ref<Node> node, float degrees, float seconds)
+Tween ToRotation(Ref<Node> node, float degrees, float seconds)
 {
     return Custom(Checked(node), seconds, [=]() -> Shower {
-        return [=, turn = Math::DeltaAngle(node->LocalRotation(), degrees)](float t) {
+        return [=, turn = Math::AngleDifference(node->LocalRotation(), degrees)](float t) {
             node->SetLocalRotation(degrees - turn * (1 - t));
         };
     });
@@ -196,22 +196,22 @@ Tween Spin(Ref<Node> node, float degrees, float seconds)
         degrees, seconds);
 }
 
-Tween ShakePosition(Ref<Node> node, float seconds, Shake shake)
+Tween TremblePosition(Ref<Node> node, float seconds, Tremor tremor)
 {
-    return ShakeBoth(node, kLocalPosition, seconds, shake);
+    return TrembleBoth(node, kLocalPosition, seconds, tremor);
 }
 
-Tween ShakeRotation(Ref<Node> node, float seconds, Shake shake)
+Tween TrembleRotation(Ref<Node> node, float seconds, Tremor tremor)
 {
-    const auto begin = [=, swings = Swings(shake, seconds, 0)]() -> Shower {
+    const auto begin = [=, swings = Swings(tremor, seconds, 0)]() -> Shower {
         return [=, rest = node->LocalRotation()](float t) { node->SetLocalRotation(rest + OffsetAt(swings, t).x); };
     };
-    return Custom(Checked(node), seconds, begin).SetEase(Ease::Linear);
+    return Custom(Checked(node), seconds, begin).SetEasing(Ease::Linear);
 }
 
-Tween ShakeScale(Ref<Node> node, float seconds, Shake shake)
+Tween TrembleScale(Ref<Node> node, float seconds, Tremor tremor)
 {
-    return ShakeBoth(node, kScale, seconds, shake);
+    return TrembleBoth(node, kScale, seconds, tremor);
 }
 
 } // namespace Tweens

@@ -22,7 +22,7 @@ struct TweenState {
     };
 
     bool IsActive() const { return !isKilled && !isComplete && target && owner && (!sequence || sequence->IsActive()); }
-    float Length() const { return delay + duration * static_cast<float>(loops); }
+    float Length() const { return delay + duration * static_cast<float>(rounds); }
 
     void Advance(float seconds)
     {
@@ -33,14 +33,14 @@ struct TweenState {
             Show(1);
             if (!IsActive())
                 return;
-            if (++roundsDone == loops) {
+            if (++roundsDone == rounds) {
                 isComplete = true;
-                onComplete();
+                onDone();
                 return;
             }
             elapsed -= duration;
             RewindSteps();
-            if (duration <= 0 && loops == Tween::kForever)
+            if (duration <= 0 && rounds == Tween::kForever)
                 return;
         }
         Show((elapsed - delay) / duration);
@@ -86,16 +86,16 @@ struct TweenState {
     TweenClock clock = TweenClock::Frame;
     Ease ease = Ease::Unset;
     float delay = 0;
-    int loops = 1;
+    int rounds = 1;
 
     std::function<Tweens::Shower()> begin;
     Tweens::Shower show;
     Action onUpdate;
-    Action onComplete;
+    Action onDone;
 
     // In the order of their start times.
     std::vector<Step> steps;
-    float lastAppendAt = 0;
+    float lastStepAt = 0;
     TweenState* sequence = nullptr;
 
     float elapsed = 0;
@@ -156,7 +156,7 @@ void Tween::Advance(float seconds) const
         AdvanceGuarded(tween, seconds);
 }
 
-Tween Tween::SetEase(Ease ease) const
+Tween Tween::SetEasing(Ease ease) const
 {
     return With([&](TweenState& tween) { tween.ease = ease == Ease::Unset ? tween.ease : ease; });
 }
@@ -166,9 +166,9 @@ Tween Tween::SetDelay(float seconds) const
     return With([&](TweenState& tween) { tween.delay = seconds; });
 }
 
-Tween Tween::SetLoops(int count) const
+Tween Tween::SetRounds(int count) const
 {
-    return With([&](TweenState& tween) { tween.loops = count < 0 ? kForever : std::max(count, 1); });
+    return With([&](TweenState& tween) { tween.rounds = count < 0 ? kForever : std::max(count, 1); });
 }
 
 Tween Tween::SetClock(TweenClock clock) const
@@ -181,31 +181,31 @@ Tween Tween::SetOwner(Owner owner) const
     return With([&](TweenState& tween) { tween.owner = owner; });
 }
 
-Tween Tween::OnUpdate(Action action) const
+Tween Tween::OnStep(Action action) const
 {
     return With([&](TweenState& tween) { tween.onUpdate = action; });
 }
 
-Tween Tween::OnComplete(Action action) const
+Tween Tween::OnDone(Action action) const
 {
-    return With([&](TweenState& tween) { tween.onComplete = action; });
+    return With([&](TweenState& tween) { tween.onDone = action; });
 }
 
-Tween Tween::Append(Tween step) const
+Tween Tween::Then(Tween step) const
 {
-    return With([&](TweenState& sequence) { Insert(sequence.lastAppendAt = sequence.duration, step); });
+    return With([&](TweenState& sequence) { At(sequence.lastStepAt = sequence.duration, step); });
 }
 
-Tween Tween::Join(Tween step) const
+Tween Tween::Alongside(Tween step) const
 {
-    return With([&](TweenState& sequence) { Insert(sequence.lastAppendAt, step); });
+    return With([&](TweenState& sequence) { At(sequence.lastStepAt, step); });
 }
 
-Tween Tween::Insert(float at, Tween step) const
+Tween Tween::At(float at, Tween step) const
 {
     return With([&](TweenState& sequence) {
         const auto tween = step.state.lock();
-        if (!tween || tween->loops == kForever)
+        if (!tween || tween->rounds == kForever)
             throw Error("a step of a sequence must be a new tween that ends");
         tween->sequence = &sequence;
         sequence.duration = std::max(sequence.duration, at + tween->Length());
@@ -213,22 +213,22 @@ Tween Tween::Insert(float at, Tween step) const
     });
 }
 
-Tween Tween::AppendInterval(float seconds) const
+Tween Tween::ThenWait(float seconds) const
 {
     return With([&](TweenState& sequence) {
-        sequence.lastAppendAt = sequence.duration;
+        sequence.lastStepAt = sequence.duration;
         sequence.duration += std::max(seconds, 0.0f);
     });
 }
 
-Tween Tween::AppendCallback(Action action) const
+Tween Tween::ThenCall(Action action) const
 {
-    return With([&](TweenState& sequence) { Append(Tweens::Delay(sequence.target, 0, action)); });
+    return With([&](TweenState& sequence) { Then(Tweens::Delay(sequence.target, 0, action)); });
 }
 
-Tween Tween::InsertCallback(float at, Action action) const
+Tween Tween::CallAt(float at, Action action) const
 {
-    return With([&](TweenState& sequence) { Insert(at, Tweens::Delay(sequence.target, 0, action)); });
+    return With([&](TweenState& sequence) { At(at, Tweens::Delay(sequence.target, 0, action)); });
 }
 
 void Tweens::SetDefaultClock(TweenClock clock)
@@ -266,12 +266,12 @@ int Tweens::ActiveCount()
 
 Tween Tweens::Sequence(Owner owner)
 {
-    return Tween(Launch(owner, 0)).SetEase(Ease::Linear);
+    return Tween(Launch(owner, 0)).SetEasing(Ease::Linear);
 }
 
 Tween Tweens::Delay(Owner owner, float seconds, Action action)
 {
-    return Tween(Launch(owner, seconds)).OnComplete(std::move(action));
+    return Tween(Launch(owner, seconds)).OnDone(std::move(action));
 }
 
 Tween Tweens::Custom(Owner target, float seconds, std::function<Shower()> begin)

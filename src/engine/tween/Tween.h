@@ -18,7 +18,7 @@ enum class TweenClock {
 // A handle to a running animation. It does not keep it running, and is harmless when unset or over:
 //
 //     fade.Kill();
-//     fade = Tweens::Fade(image, 0, 0.3f).SetEase(Ease::Linear).OnComplete([this] { Hide(); });
+//     fade = Tweens::ToAlpha(image, 0, 0.3f).SetEasing(Ease::Linear).OnDone([this] { Hide(); });
 //
 // A tween first moves on its clock's next advance, never inside the call that makes it, and takes its start value
 // then, after its delay. It runs on inactive nodes too, and dies with its target.
@@ -34,25 +34,25 @@ public:
     void Kill() const;
     void Advance(float seconds) const;
 
-    // Out-quad unless set; linear for jumps, paths, shakes and sequences.
-    Tween SetEase(Ease ease) const;
+    // Out-quad unless set; linear for jumps, paths, tremors and sequences.
+    Tween SetEasing(Ease ease) const;
     Tween SetDelay(float seconds) const;
     // Each round starts from the first one's values.
-    Tween SetLoops(int count) const;
+    Tween SetRounds(int count) const;
     Tween SetClock(TweenClock clock) const;
     // It also dies with this object: for callbacks that capture something which the target may outlive.
     Tween SetOwner(Owner owner) const;
-    Tween OnUpdate(Action action) const;
-    Tween OnComplete(Action action) const;
+    Tween OnStep(Action action) const;
+    Tween OnDone(Action action) const;
 
     // For sequences only. An added tween belongs to the sequence, and runs on its clock.
-    Tween Append(Tween step) const;
+    Tween Then(Tween step) const;
     // Starts with the step that was appended last.
-    Tween Join(Tween step) const;
-    Tween Insert(float at, Tween step) const;
-    Tween AppendInterval(float seconds) const;
-    Tween AppendCallback(Action action) const;
-    Tween InsertCallback(float at, Action action) const;
+    Tween Alongside(Tween step) const;
+    Tween At(float at, Tween step) const;
+    Tween ThenWait(float seconds) const;
+    Tween ThenCall(Action action) const;
+    Tween CallAt(float at, Action action) const;
 
 private:
     template <class Change>
@@ -86,61 +86,61 @@ Tween Value(Owner target, Getter get, Setter set, std::type_identity_t<T> to, fl
     return Custom(target, seconds, [=]() -> Shower {
         return [=, from = T(get())](float t) {
             if constexpr (std::is_integral_v<T>)
-                set(t == 1 ? to : static_cast<T>(Math::RoundToLong(from + (static_cast<double>(to) - from) * t)));
+                set(t == 1 ? to : static_cast<T>(Math::RoundLong(from + (static_cast<double>(to) - from) * t)));
             else
-                set(t == 1 ? to : Math::LerpUnclamped(from, to, t));
+                set(t == 1 ? to : Math::LerpUnbounded(from, to, t));
         };
     });
 }
 
 // In the world's space.
-Tween Move(Ref<Node> node, Vec2 to, float seconds);
-Tween MoveX(Ref<Node> node, float to, float seconds);
-Tween MoveY(Ref<Node> node, float to, float seconds);
+Tween ToPosition(Ref<Node> node, Vec2 to, float seconds);
+Tween ToX(Ref<Node> node, float to, float seconds);
+Tween ToY(Ref<Node> node, float to, float seconds);
 // Fewer than one jump counts as one.
-Tween Jump(Ref<Node> node, Vec2 to, float height, int jumps, float seconds);
+Tween HopTo(Ref<Node> node, Vec2 to, float height, int jumps, float seconds);
 // From where it is through the points, at an even speed.
-Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds);
+Tween AlongPath(Ref<Node> node, std::vector<Vec2> points, float seconds);
 
 // In the parent's space.
-Tween LocalMove(Ref<Node> node, Vec2 to, float seconds);
-Tween LocalMoveX(Ref<Node> node, float to, float seconds);
-Tween LocalMoveY(Ref<Node> node, float to, float seconds);
-Tween LocalJump(Ref<Node> node, Vec2 to, float height, int jumps, float seconds);
-Tween AnchoredMove(Ref<Node> node, Vec2 to, float seconds);
-Tween SizeDelta(Ref<Node> node, Vec2 to, float seconds);
-Tween Scale(Ref<Node> node, Vec2 to, float seconds);
-Tween Scale(Ref<Node> node, float to, float seconds);
-Tween ScaleX(Ref<Node> node, float to, float seconds);
-Tween ScaleY(Ref<Node> node, float to, float seconds);
+Tween ToLocalPosition(Ref<Node> node, Vec2 to, float seconds);
+Tween ToLocalX(Ref<Node> node, float to, float seconds);
+Tween ToLocalY(Ref<Node> node, float to, float seconds);
+Tween HopToLocal(Ref<Node> node, Vec2 to, float height, int jumps, float seconds);
+Tween ToAnchoredPosition(Ref<Node> node, Vec2 to, float seconds);
+Tween ToSizeDelta(Ref<Node> node, Vec2 to, float seconds);
+Tween ToScale(Ref<Node> node, Vec2 to, float seconds);
+Tween ToScale(Ref<Node> node, float to, float seconds);
+Tween ToScaleX(Ref<Node> node, float to, float seconds);
+Tween ToScaleY(Ref<Node> node, float to, float seconds);
 // The short way round.
-Tween Rotate(Ref<Node> node, float degrees, float seconds);
+Tween ToRotation(Ref<Node> node, float degrees, float seconds);
 // The whole way, full turns included.
 Tween Spin(Ref<Node> node, float degrees, float seconds);
 
-// A shake swings about the value that it finds, and ends there.
-struct Shake {
+// A tremor swings about the value that it finds, and ends there.
+struct Tremor {
     float strength = 1;
     // Swings per second.
-    int vibrato = 10;
+    int swingsPerSecond = 10;
     // By how many degrees a swing may miss the opposite of the last.
-    float randomness = 90;
-    bool fadeOut = true;
+    float wander = 90;
+    bool fades = true;
 };
-Tween ShakePosition(Ref<Node> node, float seconds, Shake shake);
-Tween ShakeRotation(Ref<Node> node, float seconds, Shake shake);
-Tween ShakeScale(Ref<Node> node, float seconds, Shake shake);
+Tween TremblePosition(Ref<Node> node, float seconds, Tremor tremor);
+Tween TrembleRotation(Ref<Node> node, float seconds, Tremor tremor);
+Tween TrembleScale(Ref<Node> node, float seconds, Tremor tremor);
 
 // For anything with an alpha, a colour or a fill: sprites, images, texts, canvas groups.
 template <class T>
-Tween Fade(Ref<T> target, float to, float seconds)
+Tween ToAlpha(Ref<T> target, float to, float seconds)
 {
     return Value(
         target, [target] { return target->Alpha(); }, [target](float alpha) { target->SetAlpha(alpha); }, to, seconds);
 }
 
 template <class T>
-Tween Tint(Ref<T> target, Color to, float seconds)
+Tween ToColor(Ref<T> target, Color to, float seconds)
 {
     return Value(
         target, [target] { return target->GetColor(); }, [target](Color color) { target->SetColor(color); }, to,
@@ -148,7 +148,7 @@ Tween Tint(Ref<T> target, Color to, float seconds)
 }
 
 template <class T>
-Tween Fill(Ref<T> target, float to, float seconds)
+Tween ToFill(Ref<T> target, float to, float seconds)
 {
     return Value(
         target, [target] { return target->FillAmount(); }, [target](float fill) { target->SetFillAmount(fill); }, to,

@@ -18,7 +18,7 @@ namespace {
 template <class T>
 T* EnabledComponent(const Node& node)
 {
-    T* component = node.GetComponent<T>().Get();
+    T* component = node.Get<T>().Get();
     return component != nullptr && component->IsEnabled() ? component : nullptr;
 }
 
@@ -49,7 +49,7 @@ void DrawNode(Painter& painter, const Node& node, float opacity)
 
 void CollectOutermost(const Node& node, std::vector<Ref<Canvas>>& found)
 {
-    if (const Ref<Canvas> canvas = node.GetComponent<Canvas>()) {
+    if (const Ref<Canvas> canvas = node.Get<Canvas>()) {
         if (canvas->IsEnabled())
             found.push_back(canvas);
         return;
@@ -86,7 +86,7 @@ Vec2 Canvas::WorldToScreen(Vec2 point) const
 Ref<Canvas> Canvas::Of(const Node& node)
 {
     const Ref<Canvas> outer = node.Parent() ? Of(*node.Parent()) : nullptr;
-    return outer ? outer : node.GetComponent<Canvas>();
+    return outer ? outer : node.Get<Canvas>();
 }
 
 std::vector<Ref<Canvas>> Canvas::Active()
@@ -124,5 +124,5 @@ void Canvas::FitScreen()
 
 void CanvasGroup::Bind(Binder& bind)
 {
-    BIND_FIELDS(alpha, blocksRaycasts);
+    BIND_FIELDS(alpha, blocksTouches);
 }

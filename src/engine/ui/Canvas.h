@@ -44,9 +44,9 @@ public:
     void Bind(Binder& bind) override;
 
     float Alpha() const { return alpha; }
-    void SetAlpha(float value) { alpha = Math::Clamp01(value); }
+    void SetAlpha(float value) { alpha = Math::ClampUnit(value); }
 
-    bool blocksRaycasts = true;
+    bool blocksTouches = true;
 
 private:
     float alpha = 1;

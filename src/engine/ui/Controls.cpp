@@ -25,24 +25,24 @@ void UIButton::Bind(Binder& bind)
     BIND_FIELDS(click, tintsOnPress);
 }
 
-void UIButton::OnPointerDown(const PointerEvent&)
+void UIButton::OnPress(const PointerEvent&)
 {
     RemoveTint();
     if (!interactable || !tintsOnPress)
         return;
-    tinted = GetComponent<Graphic>();
+    tinted = Get<Graphic>();
     if (tinted) {
         colorBeforePress = tinted->GetColor();
         tinted->SetColor(colorBeforePress * kPressedTint);
     }
 }
 
-void UIButton::OnPointerUp(const PointerEvent&)
+void UIButton::OnRelease(const PointerEvent&)
 {
     RemoveTint();
 }
 
-void UIButton::OnPointerClick(const PointerEvent&)
+void UIButton::OnTap(const PointerEvent&)
 {
     if (interactable)
         click();
@@ -81,7 +81,7 @@ void Toggle::OnCreate()
     SetOn(isOn);
 }
 
-void Toggle::OnPointerClick(const PointerEvent&)
+void Toggle::OnTap(const PointerEvent&)
 {
     if (!interactable)
         return;
@@ -110,7 +110,7 @@ void Slider::OnCreate()
     SetValue(value);
 }
 
-void Slider::OnPointerDown(const PointerEvent& event)
+void Slider::OnPress(const PointerEvent& event)
 {
     const bool isOnHandle = handle->LocalRect().Contains(UiSpace::ScreenToLocal(*handle, event.position));
     grabOffset = isOnHandle ? UiSpace::LocalToScreen(*handle, {}) - event.position : Vec2{};

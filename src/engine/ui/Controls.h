@@ -26,9 +26,9 @@ public:
     bool tintsOnPress = true;
 
 private:
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
     void OnDisable() override;
 
     void RemoveTint();
@@ -49,7 +49,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
 
     bool isOn = false;
     // Active while it is on, and while it is off.
@@ -70,7 +70,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
     float DragThreshold() const override { return 0; }
     void OnDrag(const PointerEvent& event) override;
 

@@ -45,7 +45,7 @@ void Dropdown::OnDisable()
     Close();
 }
 
-void Dropdown::OnPointerClick(const PointerEvent&)
+void Dropdown::OnTap(const PointerEvent&)
 {
     if (interactable && !backdrop)
         Open();
@@ -55,7 +55,7 @@ void Dropdown::Open()
 {
     backdrop = Node::Create("DropdownList", Canvas::Of(*node)->node);
     backdrop->SetAnchors({0, 0}, {1, 1});
-    backdrop->AddComponent<UIButton>()->click.Add(this, [this] { Close(); });
+    backdrop->Add<UIButton>()->click.Add(this, [this] { Close(); });
 
     const Ref<Node> openList = list->Clone(backdrop);
     openList->SetAnchors({}, {});
@@ -73,8 +73,8 @@ void Dropdown::AddOptions(const Ref<Node>& openList)
     for (int index = 0; index < static_cast<int>(options.size()); ++index) {
         const Ref<Node> item = pattern->Clone(openList);
         item->SetName(options[index]);
-        item->GetComponentInChildren<Text>()->SetText(options[index]);
-        item->AddComponent<UIButton>()->click.Add(this, [this, index] { Choose(index); });
+        item->GetInSubtree<Text>()->SetText(options[index]);
+        item->Add<UIButton>()->click.Add(this, [this, index] { Choose(index); });
     }
     pattern->SetActive(false);
 }

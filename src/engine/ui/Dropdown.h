@@ -23,7 +23,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
 
     void Open();
     void AddOptions(const Ref<Node>& openList);

@@ -6,7 +6,7 @@
 
 void Graphic::Bind(Binder& bind)
 {
-    BIND_FIELDS(color, material, raycastTarget, shadow, shadowColor);
+    BIND_FIELDS(color, material, touchTarget, shadow, shadowColor);
 }
 
 void Graphic::Draw(Painter& painter, float opacity)

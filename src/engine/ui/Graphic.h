@@ -12,7 +12,7 @@ class Graphic : public Component, public Tinted {
 public:
     void Bind(Binder& bind) override;
 
-    // Asked for each touch inside the rectangle of a raycast target; false lets the touch through.
+    // Asked for each touch inside the rectangle of a touch target; false lets the touch through.
     virtual bool CatchesTouch(Vec2 /*screenPoint*/) const { return true; }
 
     // The size that layouts give it.
@@ -23,7 +23,7 @@ public:
     virtual void Draw(Painter& painter, float opacity);
 
     // Whether touches stop at it.
-    bool raycastTarget = false;
+    bool touchTarget = false;
     MaterialSettings materialSettings;
     // The shadow's offset; none when zero.
     Vec2 shadow;

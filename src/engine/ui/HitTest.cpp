@@ -9,7 +9,7 @@
 
 #include <ranges>
 
-REGISTER_COMPONENT(PointerRaycaster);
+REGISTER_COMPONENT(TouchPicker);
 
 namespace {
 
@@ -20,17 +20,17 @@ struct Probe {
 
 bool Catches(const Node& node, const Probe& probe)
 {
-    if (!node.GetComponent<Graphic>())
+    if (!node.Get<Graphic>())
         return LiveOn<PointerListener>(node) != nullptr || LiveOn<DragListener>(node) != nullptr;
     const Graphic* graphic = LiveOn<Graphic>(node);
-    return graphic != nullptr && graphic->raycastTarget && graphic->CatchesTouch(probe.onScreen);
+    return graphic != nullptr && graphic->touchTarget && graphic->CatchesTouch(probe.onScreen);
 }
 
 Node* Foremost(Node& node, const Probe& probe)
 {
     if (!node.IsActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0)
         return nullptr;
-    if (const auto* group = LiveOn<CanvasGroup>(node); group != nullptr && !group->blocksRaycasts)
+    if (const auto* group = LiveOn<CanvasGroup>(node); group != nullptr && !group->blocksTouches)
         return nullptr;
     const bool isInside = node.LocalRect().Contains(node.WorldToLocal(probe.inWorld));
     if (!isInside && LiveOn<RectMask>(node) != nullptr)
@@ -46,10 +46,10 @@ Node* Foremost(Node& node, const Probe& probe)
 Ref<Node> ColliderAt(Vec2 screenPoint)
 {
     for (const Camera* camera : std::views::reverse(Camera::Active())) {
-        if (LiveOn<PointerRaycaster>(*camera->node) == nullptr)
+        if (LiveOn<TouchPicker>(*camera->node) == nullptr)
             continue;
         for (const Ref<Collider>& collider : Physics::AllAt(camera->ScreenToWorld(screenPoint))) {
-            if (!collider->isTrigger && camera->Sees(collider->node->Layer()))
+            if (!collider->isSensor && camera->Sees(collider->node->Layer()))
                 return collider->node;
         }
     }

@@ -33,7 +33,7 @@ void Image::SetFillClockwise(bool value)
 
 void Image::SetFillAmount(float value)
 {
-    fillAmount = Math::Clamp01(value);
+    fillAmount = Math::ClampUnit(value);
     SetMeshDirty();
 }
 

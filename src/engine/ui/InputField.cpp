@@ -86,7 +86,7 @@ void InputField::OnDisable()
     EndEditing();
 }
 
-void InputField::OnPointerDown(const PointerEvent& event)
+void InputField::OnPress(const PointerEvent& event)
 {
     if (isEditing)
         PlaceCaret(OffsetAt(event.position));
@@ -113,7 +113,7 @@ void InputField::BeginEditing()
     textBeforeEditing = text;
     PlaceCaret(text.size());
     isAllSelected = true;
-    marker = Node::Create("caret", label->node)->AddComponent<Image>();
+    marker = Node::Create("caret", label->node)->Add<Image>();
 }
 
 void InputField::EndEditing()

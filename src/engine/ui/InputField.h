@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
     void Update() override;
 
     void BeginEditing();

@@ -40,7 +40,7 @@ void Layout::RefreshAll()
 void Layout::Rebuild(const Node& root)
 {
     std::vector<Layout*> layouts;
-    for (const Ref<Layout>& layout : root.GetComponentsInChildren<Layout>()) {
+    for (const Ref<Layout>& layout : root.GetAllInSubtree<Layout>()) {
         if (layout->IsEnabled()) {
             layout->applied = {};
             layouts.push_back(layout.Get());
@@ -197,7 +197,7 @@ int GridLayout::ColumnCount() const
     if (rows > 0)
         return std::max((CellCount() + rows - 1) / rows, 1);
     const float room = node->Size().x - TotalOf(padding).x + spacing.x + kTolerance;
-    return std::max(Math::FloorToInt(Math::Fraction(room, cellSize.x + spacing.x)), 1);
+    return std::max(Math::FloorInt(Math::Fraction(room, cellSize.x + spacing.x)), 1);
 }
 
 Vec2 GridLayout::BlockSize() const
@@ -242,9 +242,9 @@ void SizeFitter::Apply()
 Vec2 SizeFitter::FittedSize() const
 {
     Vec2 preferred;
-    if (const Ref<LayoutGroup> group = GetComponent<LayoutGroup>())
+    if (const Ref<LayoutGroup> group = Get<LayoutGroup>())
         preferred = group->PreferredSize();
-    else if (const Ref<Graphic> graphic = GetComponent<Graphic>())
+    else if (const Ref<Graphic> graphic = Get<Graphic>())
         preferred = {graphic->PreferredWidth(), graphic->PreferredHeight()};
     if (maxWidth > 0)
         preferred.x = std::min(preferred.x, maxWidth);

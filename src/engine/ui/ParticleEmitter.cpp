@@ -20,7 +20,7 @@ void ParticleEmitter::OnDisable()
 void ParticleEmitter::Emit(int count)
 {
     const Rect area = node->LocalRect();
-    const auto within = [this](Vec2 range) { return random.Range(range.x, range.y); };
+    const auto within = [this](Vec2 range) { return random.Between(range.x, range.y); };
     for (int i = 0; i < count; ++i) {
         const Vec2 position = area.min + area.size * Vec2{within({0, 1}), within({0, 1})};
         const Vec2 heading = Vec2::FromAngle(within(angle));
@@ -49,7 +49,7 @@ void ParticleEmitter::BuildMesh(Mesh& mesh) const
 {
     for (const Particle& particle : particles) {
         const float life = Math::Fraction(particle.age, lifetime);
-        const Vec2 size = Vec2::All(particle.size * Math::LerpUnclamped(1.0f, endScale, life));
+        const Vec2 size = Vec2::All(particle.size * Math::LerpUnbounded(1.0f, endScale, life));
         mesh.AddQuad({particle.position - size / 2, size}, {{0, 0}, {1, 1}}, {1, 1, 1, 1 - life * life});
     }
 }

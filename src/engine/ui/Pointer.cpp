@@ -28,7 +28,7 @@ void Tell(const Ref<Node>& node, void (Listener::*hook)(Parameter), const Value&
         return;
     std::vector<Listener*> listeners;
     for (const auto& component : node->Components()) {
-        if (auto* listener = dynamic_cast<Listener*>(component.get()); listener && component->IsActiveAndEnabled())
+        if (auto* listener = dynamic_cast<Listener*>(component.get()); listener && component->IsLive())
             listeners.push_back(listener);
     }
     for (Listener* listener : listeners)
@@ -67,13 +67,13 @@ private:
         for (const Ref<Node>& node : std::vector(entered)) {
             if (!node || !over || !over->IsWithin(*node)) {
                 std::erase(entered, node);
-                Tell(node, &PointerListener::OnPointerExit, event);
+                Tell(node, &PointerListener::OnFingerOut, event);
             }
         }
         for (Ref<Node> node = over; node; node = node->Parent()) {
             if (std::ranges::find(entered, node) == entered.end()) {
                 entered.push_back(node);
-                Tell(node, &PointerListener::OnPointerEnter, event);
+                Tell(node, &PointerListener::OnFingerIn, event);
             }
         }
     }
@@ -82,7 +82,7 @@ private:
     {
         pressed = Nearest<PointerListener>(event.over);
         dragged = Nearest<DragListener>(event.over);
-        Tell(pressed, &PointerListener::OnPointerDown, event);
+        Tell(pressed, &PointerListener::OnPress, event);
         Tell(dragged, &DragListener::OnDragPossible, event);
     }
 
@@ -102,15 +102,15 @@ private:
 
     void CancelPress()
     {
-        Tell(pressed, &PointerListener::OnPointerCancel, event);
-        Tell(std::exchange(pressed, nullptr), &PointerListener::OnPointerUp, event);
+        Tell(pressed, &PointerListener::OnPressLost, event);
+        Tell(std::exchange(pressed, nullptr), &PointerListener::OnRelease, event);
     }
 
     void Leave()
     {
-        Tell(pressed, &PointerListener::OnPointerUp, event);
+        Tell(pressed, &PointerListener::OnRelease, event);
         if (pressed == Nearest<PointerListener>(event.over))
-            Tell(pressed, &PointerListener::OnPointerClick, event);
+            Tell(pressed, &PointerListener::OnTap, event);
         if (isDragging)
             Tell(dragged, &DragListener::OnDragEnd, event);
         Hover(nullptr);

@@ -21,22 +21,22 @@ struct PointerEvent {
 // Mixed into a component that reacts to fingers:
 //
 //     class Castle : public Component, public PointerListener {
-//         void OnPointerClick(const PointerEvent& event) override;
+//         void OnTap(const PointerEvent& event) override;
 //
 // The press goes to all listeners of the nearest node that has an enabled one, from the node that the finger meets
 // (see HitTest.h) upwards. A tap is enter, down, up, click, exit.
 class PointerListener {
 public:
-    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPress(const PointerEvent&) {}
     // To the pressed node, wherever the finger is by now.
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnRelease(const PointerEvent&) {}
     // The finger left while on the pressed node.
-    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnTap(const PointerEvent&) {}
     // A list took the finger for a drag, or the system took it away. Up follows, and no click.
-    virtual void OnPointerCancel(const PointerEvent&) {}
+    virtual void OnPressLost(const PointerEvent&) {}
     // A finger that is down comes onto the node or its children, or goes off them. A hovering mouse does not count.
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnFingerIn(const PointerEvent&) {}
+    virtual void OnFingerOut(const PointerEvent&) {}
 
 protected:
     ~PointerListener() = default;

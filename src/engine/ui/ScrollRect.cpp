@@ -107,9 +107,9 @@ void ScrollRect::OnDisable()
     StopMovement();
 }
 
-void ScrollRect::LateUpdate()
+void ScrollRect::AfterUpdate()
 {
-    const float seconds = Time::UnscaledDelta();
+    const float seconds = Time::RealDelta();
     if (isDragging && seconds > 0) {
         const Vec2 fingerSpeed = (content->AnchoredPosition() - lastPosition) / seconds;
         velocity = Math::Lerp(velocity, fingerSpeed, seconds * kSpeedSmoothing);

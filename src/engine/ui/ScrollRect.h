@@ -39,7 +39,7 @@ private:
     void OnDragEnd(const PointerEvent& event) override;
     void OnWheel(float notches) override;
     void OnDisable() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
     using Axis = float Vec2::*;
 

@@ -27,8 +27,8 @@ void SlideIn(Ref<Text> title, Vec2 from, Vec2 to)
     constexpr float kSeconds = 0.5f;
     title->SetAlpha(0);
     title->node->SetLocalPosition(from);
-    Tweens::Fade(title, 1, kSeconds);
-    Tweens::LocalMove(title->node, to, kSeconds).SetEase(Ease::OutBack);
+    Tweens::ToAlpha(title, 1, kSeconds);
+    Tweens::ToLocalPosition(title->node, to, kSeconds).SetEasing(Ease::OutBack);
 }
 
 } // namespace
@@ -142,15 +142,15 @@ void BoxCardItem::ShowResInfoAnimation()
 {
     const Ref<Node> counter = resIconImg->node->Parent();
     counter->SetAnchoredPosition({50, -25});
-    Tweens::AnchoredMove(counter, {0, -25}, kCounterSlideSeconds).OnComplete([this] { rollNumber->StartRoll(); });
-    const auto group = counter->GetComponent<CanvasGroup>();
+    Tweens::ToAnchoredPosition(counter, {0, -25}, kCounterSlideSeconds).OnDone([this] { rollNumber->StartRoll(); });
+    const auto group = counter->Get<CanvasGroup>();
     group->SetAlpha(0);
     if (info.RewardType != PropType::Hero)
-        Tweens::Fade(group, 1, kCounterSlideSeconds);
+        Tweens::ToAlpha(group, 1, kCounterSlideSeconds);
 }
 
 void BoxCardItem::ShowWhileAnim()
 {
     whileLightImg->SetColor(Color::White());
-    Tweens::Fade(whileLightImg, 0, kFlashSeconds);
+    Tweens::ToAlpha(whileLightImg, 0, kFlashSeconds);
 }

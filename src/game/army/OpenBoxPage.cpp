@@ -86,7 +86,7 @@ void OpenBoxPage::FillCards()
         card->node->SetActive(false);
     const Ref<Node> pattern = cardItems.front()->node;
     while (cardItems.size() < param.rewards.size())
-        cardItems.push_back(pattern->Clone(pattern->Parent())->GetComponent<BoxCardItem>());
+        cardItems.push_back(pattern->Clone(pattern->Parent())->Get<BoxCardItem>());
     for (int i = 0; i < maxItemIndex; ++i)
         cardItems[i]->InitRewardItem(param.rewards[i]);
 }
@@ -95,7 +95,7 @@ void OpenBoxPage::DropBox()
 {
     Tweens::KillAll(boxShadowTf);
     boxShadowTf->SetScale(0);
-    Tweens::Scale(boxShadowTf, 1, 0.5f);
+    Tweens::ToScale(boxShadowTf, 1, 0.5f);
     lightUpTf->SetScale(0);
     boxImg->SetSprite(boxNormalSpList.at(param.boxIndex));
 
@@ -110,16 +110,16 @@ void OpenBoxPage::DropBox()
     const auto open = [this] { maxItemIndex > 0 ? ShowItem(curItemIndex) : void(isCanClick = true); };
     seq.Kill();
     seq = Tweens::Sequence(this)
-              .Append(Tweens::Scale(boxGroupTf, 1, kDropSeconds))
-              .Append(Tweens::Scale(boxGroupTf, {1.2f, 0.8f}, 0.02f))
-              .AppendCallback(land)
-              .AppendInterval(0.1f)
-              .Append(Tweens::Scale(boxGroupTf, {0.8f, 1.2f}, kBounceSeconds))
-              .Append(Tweens::Scale(boxGroupTf, {1.1f, 0.9f}, kBounceSeconds))
-              .Append(Tweens::Scale(boxGroupTf, {0.9f, 1.1f}, kBounceSeconds))
-              .AppendInterval(kStepSeconds)
-              .AppendCallback(open)
-              .Insert(0.03f, Tweens::LocalJump(boxGroupTf, boxPos, kDropHeight, 1, kDropSeconds));
+              .Then(Tweens::ToScale(boxGroupTf, 1, kDropSeconds))
+              .Then(Tweens::ToScale(boxGroupTf, {1.2f, 0.8f}, 0.02f))
+              .ThenCall(land)
+              .ThenWait(0.1f)
+              .Then(Tweens::ToScale(boxGroupTf, {0.8f, 1.2f}, kBounceSeconds))
+              .Then(Tweens::ToScale(boxGroupTf, {1.1f, 0.9f}, kBounceSeconds))
+              .Then(Tweens::ToScale(boxGroupTf, {0.9f, 1.1f}, kBounceSeconds))
+              .ThenWait(kStepSeconds)
+              .ThenCall(open)
+              .At(0.03f, Tweens::HopToLocal(boxGroupTf, boxPos, kDropHeight, 1, kDropSeconds));
 }
 
 void OpenBoxPage::ShowItem(int index)
@@ -131,14 +131,14 @@ void OpenBoxPage::ShowItem(int index)
     lightUpTf->SetScale(0);
 
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(boxShadowTf, 1.2f, kStepSeconds))
-        .Append(Tweens::Scale(boxShadowTf, 0.9f, kStepSeconds / 2))
-        .Append(Tweens::Scale(boxShadowTf, 1, kStepSeconds));
+        .Then(Tweens::ToScale(boxShadowTf, 1.2f, kStepSeconds))
+        .Then(Tweens::ToScale(boxShadowTf, 0.9f, kStepSeconds / 2))
+        .Then(Tweens::ToScale(boxShadowTf, 1, kStepSeconds));
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(boxGroupTf, {1.2f, 0.8f}, kStepSeconds))
-        .Append(Tweens::Scale(boxGroupTf, {0.8f, 1.1f}, kStepSeconds / 2))
-        .AppendCallback([this, index] { DrawCard(index); })
-        .Append(Tweens::Scale(boxGroupTf, 1, kStepSeconds));
+        .Then(Tweens::ToScale(boxGroupTf, {1.2f, 0.8f}, kStepSeconds))
+        .Then(Tweens::ToScale(boxGroupTf, {0.8f, 1.1f}, kStepSeconds / 2))
+        .ThenCall([this, index] { DrawCard(index); })
+        .Then(Tweens::ToScale(boxGroupTf, 1, kStepSeconds));
 }
 
 // The card flies out of the box with its back up, and turns over.
@@ -149,13 +149,13 @@ void OpenBoxPage::DrawCard(int index)
     card->SetActive(true);
     boxImg->SetSprite(boxOpenedSpList.at(param.boxIndex));
     if (index < maxItemIndex - 1)
-        Tweens::Scale(lightUpTf, 1, 0.1f);
+        Tweens::ToScale(lightUpTf, 1, 0.1f);
 
     card->SetScale(0.5f);
     card->SetAnchoredPosition({boxGroupTf->AnchoredPosition().x - rewardGroupPos.x, kCardStartY});
     item->SetIsShowCardBack(true);
-    Tweens::Scale(card, kDrawnCardScale, kCardFlySeconds);
-    Tweens::AnchoredMove(card, {}, kCardFlySeconds);
+    Tweens::ToScale(card, kDrawnCardScale, kCardFlySeconds);
+    Tweens::ToAnchoredPosition(card, {}, kCardFlySeconds);
 
     const auto turnOver = [item] {
         item->SetIsShowCardBack(false);
@@ -166,11 +166,11 @@ void OpenBoxPage::DrawCard(int index)
         isCanClick = true;
     };
     Tweens::Sequence(this)
-        .AppendInterval(kStepSeconds)
-        .Append(Tweens::ScaleX(card, 0, kStepSeconds))
-        .AppendCallback(turnOver)
-        .Append(Tweens::ScaleX(card, kDrawnCardScale, kStepSeconds))
-        .AppendCallback(settle);
+        .ThenWait(kStepSeconds)
+        .Then(Tweens::ToScaleX(card, 0, kStepSeconds))
+        .ThenCall(turnOver)
+        .Then(Tweens::ToScaleX(card, kDrawnCardScale, kStepSeconds))
+        .ThenCall(settle);
 }
 
 void OpenBoxPage::OnClicked()
@@ -195,16 +195,16 @@ void OpenBoxPage::ShowAll()
     cardsGroup->SetLocalPosition(kGridOrigin);
     for (int i = 0; i < maxItemIndex; ++i) {
         const Ref<BoxCardItem> item = cardItems[i];
-        const auto group = item->GetComponent<CanvasGroup>();
+        const auto group = item->Get<CanvasGroup>();
         item->SetEffectShow(false);
         item->node->SetActive(true);
         item->node->SetLocalPosition(GridPlace(i, maxItemIndex));
         item->node->SetScale(1);
         group->SetAlpha(0);
         Tools::DelayTime(item, static_cast<float>(i) * kGridStagger, [item, group] {
-            Tweens::Fade(group, 1, kGridFadeSeconds);
+            Tweens::ToAlpha(group, 1, kGridFadeSeconds);
             item->ShowWhileAnim();
-            Tweens::Scale(item->node, kGridCardScale, kGridFadeSeconds);
+            Tweens::ToScale(item->node, kGridCardScale, kGridFadeSeconds);
         });
     }
 }

@@ -62,8 +62,8 @@ void RewardItem::ResetCount(std::int64_t amount, bool isScaleEffect)
         tweenScale.Kill();
         textCount->node->SetScale(1);
         tweenScale = Tweens::Sequence(this)
-                         .Append(Tweens::Scale(textCount->node, kPulseScale, kHalfPulseSeconds))
-                         .Append(Tweens::Scale(textCount->node, 1, kHalfPulseSeconds));
+                         .Then(Tweens::ToScale(textCount->node, kPulseScale, kHalfPulseSeconds))
+                         .Then(Tweens::ToScale(textCount->node, 1, kHalfPulseSeconds));
     }
     textCount->SetText(text);
 }

@@ -94,9 +94,9 @@ void SkillItem::SetIsWork(bool isWork)
 {
     _isWork = isWork;
     SetDark(!isWork);
-    const auto helper = GetComponent<SkillItemHelper>();
+    const auto helper = Get<SkillItemHelper>();
     if (isWork) {
-        (helper ? helper : node->AddComponent<SkillItemHelper>())->SetPressCallBack(_pressCall);
+        (helper ? helper : node->Add<SkillItemHelper>())->SetPressCallBack(_pressCall);
         return;
     }
     imgHpProgress->SetFillAmount(0);
@@ -159,11 +159,11 @@ void SkillItem::RemoveSelf()
 
 void SkillItem::ShowDragEffect(Vec2 pos)
 {
-    if (const auto helper = GetComponent<SkillItemHelper>())
+    if (const auto helper = Get<SkillItemHelper>())
         helper->ShowDragEffect(pos, true);
 }
 
-void SkillItemHelper::OnPointerDown(const PointerEvent&)
+void SkillItemHelper::OnPress(const PointerEvent&)
 {
     if (skillItem->IsAutoRelease()) {
         Game::uiMgr->ShowTips(Localization::Get("common_prompt_12"));
@@ -173,7 +173,7 @@ void SkillItemHelper::OnPointerDown(const PointerEvent&)
     }
 }
 
-void SkillItemHelper::OnPointerClick(const PointerEvent&)
+void SkillItemHelper::OnTap(const PointerEvent&)
 {
     if (!skillItem->IsClickRelease() || !skillItem->IsCanRelease())
         return;
@@ -181,7 +181,7 @@ void SkillItemHelper::OnPointerClick(const PointerEvent&)
     _isCanReleaseSkill = false;
 }
 
-void SkillItemHelper::OnPointerUp(const PointerEvent&)
+void SkillItemHelper::OnRelease(const PointerEvent&)
 {
     if (!skillItem->IsClickRelease())
         ReleaseAtDragEffect().Start(this);
@@ -288,9 +288,9 @@ void SummonSkillItem::ReleaseSkill(Vec2 pos, bool /*isClickRelease*/)
     if (totalCount <= 0)
         return;
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(textCount->node, kPulseScale, kPulseSeconds))
-        .Append(Tweens::Scale(textCount->node, 1, kPulseSeconds))
-        .AppendCallback([this] { ShowCount(); });
+        .Then(Tweens::ToScale(textCount->node, kPulseScale, kPulseSeconds))
+        .Then(Tweens::ToScale(textCount->node, 1, kPulseSeconds))
+        .ThenCall([this] { ShowCount(); });
     --totalCount;
     tranLight->SetActive(false);
     skill->SetTargetPos(pos);
@@ -312,7 +312,7 @@ void SummonSkillItem::HideHand()
     handTf->SetActive(false);
 }
 
-void SummonSkillItem::OnPointerDown(const PointerEvent&)
+void SummonSkillItem::OnPress(const PointerEvent&)
 {
     pressCallBack(skillItem);
     autoTotalTime = 0;

@@ -86,12 +86,12 @@ public:
     void ShowDragEffect(Vec2 pos, bool isAuotHide);
     void RemoveDragEffect();
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
 
 private:
-    void OnCreate() override { skillItem = GetComponent<SkillItem>(); }
+    void OnCreate() override { skillItem = Get<SkillItem>(); }
     Routine ReleaseAtDragEffect();
     Vec2 DragTarget() const;
 
@@ -121,7 +121,7 @@ public:
     void SetIsSelectState(bool isSelected) { skillItem->SetIsSelectState(isSelected); }
     int TotalCount() const { return totalCount; }
 
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
 
 private:
     void OnCreate() override { handTfInitPositon = handTf->LocalPosition(); }

@@ -79,7 +79,7 @@ void BattleMgr::StartFightBetween(Ref<Platform> player, Ref<Platform> other, Cal
     onFightResultCallback = std::move(onResult);
     battleDoor = other->GetDoor(other->GetPlatformDir(player));
     myDoor = player->GetDoor(player->GetPlatformDir(other));
-    fightRandom = RandomSource(Random::Range(0, std::numeric_limits<int>::max()));
+    fightRandom = RandomSource(Random::Between(0, std::numeric_limits<int>::max()));
     SetBridgeZones(true);
     Game::audioMgr->PlayBackgroundMusic(SoundDefine::musicBattleBackground);
 
@@ -463,7 +463,7 @@ void BattleMgr::CallGarrisonOf(Ref<Platform> island)
             continue;
         }
         arroundBattleUnits.push_back(unit);
-        unit->GoToPosition(entrance->Position() + Random::InsideUnitCircle() * kRallyRadius,
+        unit->GoToPosition(entrance->Position() + Random::InUnitDisc() * kRallyRadius,
                            [this, walker = Ref(unit.get())] {
                                const UnitPtr arrived = walker->shared_from_this();
                                std::erase(arroundBattleUnits, arrived);

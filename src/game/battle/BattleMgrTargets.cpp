@@ -236,9 +236,9 @@ UnitPtr BattleMgr::FindAssassinAttackTarget(const BattleUnit& assassin)
     std::ranges::stable_sort(enemies, std::greater(), [here = assassin.Position()](const UnitPtr& enemy) {
         return std::pair(enemy->cfg->attDistance, SqrDistance(*enemy, here));
     });
-    const int wanted = GetAssassinCount(Side(assassin.isPlayer)) + Random::Range(0, kMostSpareVictims + 1);
+    const int wanted = GetAssassinCount(Side(assassin.isPlayer)) + Random::Between(0, kMostSpareVictims + 1);
     const int count = std::min(wanted, static_cast<int>(enemies.size()));
-    return count > 0 ? enemies[Random::Range(0, count)] : nullptr;
+    return count > 0 ? enemies[Random::Between(0, count)] : nullptr;
 }
 
 int BattleMgr::GetAssassinCount(const UnitList& units)

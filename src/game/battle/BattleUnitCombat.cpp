@@ -60,7 +60,7 @@ void BattleUnit::SetAttackTarget(const UnitPtr& target)
     if (!IsRemote())
         target->meleeAttackingCount++;
     else if (Game::battleMgr->IsDoorBroken())
-        attackDist = cfg->attDistance + Random::Range(-kRangeSpread, kRangeSpread);
+        attackDist = cfg->attDistance + Random::Between(-kRangeSpread, kRangeSpread);
     GoToPosition(target->GetOneAttackPoint(*this));
     if (skill)
         skill->OnSetAttackTarget(*target);
@@ -264,7 +264,7 @@ void BattleUnit::ShowHitEffect(bool isFireHit)
 
 bool BattleUnit::CheckAndShowAttackBack(Vec2 from, float distance, float seconds, Ease ease)
 {
-    if (Random::Range(0, 100) < cfg->attBack)
+    if (Random::Between(0, 100) < cfg->attBack)
         return false;
     unitView->ShowAttackBack(from, distance, seconds, ease);
     return true;

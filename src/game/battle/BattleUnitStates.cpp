@@ -227,7 +227,7 @@ void BattleUnit::GoPatrol()
     if (!ownerPlaform)
         return;
     GoPatrol(ownerPlaform->GetPatrolPos(shared_from_this()), [this] {
-        const float rest = Random::Range(kShortestPatrolRest, kLongestPatrolRest);
+        const float rest = Random::Between(kShortestPatrolRest, kLongestPatrolRest);
         goPatrolDelay = Tools::DelayTime(this, rest, [this] { GoPatrol(); });
     });
 }

@@ -61,9 +61,9 @@ void BattleUnit::SetPoison(int count, float interval, float damage)
         poison = {count, interval, damage};
     poisonTween.Kill();
     poisonTween = Tweens::Sequence(this)
-                      .AppendInterval(poison.interval)
-                      .AppendCallback([this] { DecHp(poison.damage); })
-                      .SetLoops(poison.count);
+                      .ThenWait(poison.interval)
+                      .ThenCall([this] { DecHp(poison.damage); })
+                      .SetRounds(poison.count);
 }
 
 void BattleUnit::ClearBuffs()

@@ -154,7 +154,7 @@ void BattleUnitView::ShowAttackBack(Vec2 from, float distance, float seconds, Ea
     const Vec2 here = node->Position();
     const Vec2 end = Game::islandMgr->GetBoundPosition(here, here + (here - from).Normalized() * distance);
     moveTween.Kill();
-    moveTween = Tweens::Move(node, end, seconds).SetEase(ease);
+    moveTween = Tweens::ToPosition(node, end, seconds).SetEasing(ease);
 }
 
 void BattleUnitView::ShowDeath(Action onEnd)
@@ -169,10 +169,10 @@ void BattleUnitView::ShowDeath(Action onEnd)
     // On the ground, also for one that is killed while a skill lifts it.
     const Vec2 landing{forward * kToppleHop, 0};
     deathSeq = Tweens::Sequence(this)
-                   .Append(Tweens::Rotate(sprite, forward * kToppleDegrees, kToppleSeconds))
-                   .Join(Tweens::LocalJump(sprite, landing, kToppleHop, 1, kToppleSeconds))
-                   .Append(Tweens::Fade(showSp, 0, kCorpseFadeSeconds))
-                   .OnComplete(std::move(onEnd));
+                   .Then(Tweens::ToRotation(sprite, forward * kToppleDegrees, kToppleSeconds))
+                   .Alongside(Tweens::HopToLocal(sprite, landing, kToppleHop, 1, kToppleSeconds))
+                   .Then(Tweens::ToAlpha(showSp, 0, kCorpseFadeSeconds))
+                   .OnDone(std::move(onEnd));
 }
 
 void BattleUnitView::FadeOut(float delay, Action onEnd)
@@ -180,8 +180,8 @@ void BattleUnitView::FadeOut(float delay, Action onEnd)
     HideHp();
     fadeSeq.Kill();
     fadeSeq = Tweens::Sequence(this)
-                  .AppendInterval(delay)
-                  .Append(Tweens::Fade(showSp, 0, kFadeOutSeconds))
-                  .Join(Tweens::Fade(shadowTf->GetComponent<SpriteRenderer>(), 0, kFadeOutSeconds))
-                  .OnComplete(std::move(onEnd));
+                  .ThenWait(delay)
+                  .Then(Tweens::ToAlpha(showSp, 0, kFadeOutSeconds))
+                  .Alongside(Tweens::ToAlpha(shadowTf->Get<SpriteRenderer>(), 0, kFadeOutSeconds))
+                  .OnDone(std::move(onEnd));
 }

@@ -79,9 +79,9 @@ void Bullet::StartFlight(float duration)
 {
     if (moveType == MoveType::Line || moveType == MoveType::Arrow)
         node->SetLocalRotation(Global::VectorAngle(node->Position(), targetPos, moveDir));
-    moveTween = moveType == MoveType::Line ? Tweens::Move(node, targetPos, duration)
-                                           : Tweens::Jump(node, targetPos, ArcHeight(), 1, duration);
-    moveTween.SetEase(Ease::Linear).OnComplete([this] { Land(); });
+    moveTween = moveType == MoveType::Line ? Tweens::ToPosition(node, targetPos, duration)
+                                           : Tweens::HopTo(node, targetPos, ArcHeight(), 1, duration);
+    moveTween.SetEasing(Ease::Linear).OnDone([this] { Land(); });
 }
 
 float Bullet::ArcHeight() const

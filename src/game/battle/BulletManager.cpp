@@ -23,7 +23,7 @@ Ref<Bullet> BulletManager::GetBullet(int id)
         bullet = waiting.front();
         waiting.pop_front();
     } else {
-        bullet = ResMgr::GetBullet(cfg->resPrefab).Instantiate<Bullet>(Game::islandMgr->tranBulletRoot);
+        bullet = ResMgr::GetBullet(cfg->resPrefab).Make<Bullet>(Game::islandMgr->tranBulletRoot);
         bullet->node->SetName(cfg->resPrefab);
     }
     bullet->Init(*cfg);

@@ -23,10 +23,10 @@ Tween Glow(Ref<SpriteRenderer> sprite, Color rest)
 {
     sprite->SetColor(rest);
     return Tweens::Sequence(sprite)
-        .AppendInterval(kGlowPhaseSeconds)
-        .Append(Tweens::Tint(sprite, Color::White(), kGlowPhaseSeconds))
-        .Append(Tweens::Tint(sprite, rest, kGlowPhaseSeconds))
-        .SetLoops(Tween::kForever);
+        .ThenWait(kGlowPhaseSeconds)
+        .Then(Tweens::ToColor(sprite, Color::White(), kGlowPhaseSeconds))
+        .Then(Tweens::ToColor(sprite, rest, kGlowPhaseSeconds))
+        .SetRounds(Tween::kForever);
 }
 
 } // namespace
@@ -41,10 +41,10 @@ void Door::Bind(Binder& bind)
 
 void Door::OnCreate()
 {
-    connected1Sr = node->Child(0)->GetComponent<SpriteRenderer>();
-    connected2Sr = node->Child(1)->GetComponent<SpriteRenderer>();
+    connected1Sr = node->Child(0)->Get<SpriteRenderer>();
+    connected2Sr = node->Child(1)->Get<SpriteRenderer>();
     hpScale = hpTf->Scale().x;
-    dunColor = defenseGo->GetComponent<SpriteRenderer>()->GetColor();
+    dunColor = defenseGo->Get<SpriteRenderer>()->GetColor();
 }
 
 void Door::Init(float hp, Ref<Platform> island)
@@ -85,8 +85,8 @@ void Door::SetHp(float hp)
 Vec2 Door::AttackPosition() const
 {
     if (dir > Dir::Down)
-        return Position() + Vec2{0, Random::Range(kSpanStart, kSideGateSpanEnd)};
-    return Position() + Vec2{Random::Range(kSpanStart, kFrontGateSpanEnd), 0};
+        return Position() + Vec2{0, Random::Between(kSpanStart, kSideGateSpanEnd)};
+    return Position() + Vec2{Random::Between(kSpanStart, kFrontGateSpanEnd), 0};
 }
 
 void Door::Open()
@@ -124,7 +124,7 @@ void Door::ShowWall()
     SetHp(curhp);
     node->SetActive(true);
     node->SetScale(0);
-    Tweens::Scale(node, 1, kRegrowSeconds);
+    Tweens::ToScale(node, 1, kRegrowSeconds);
 }
 
 void Door::DecHp(float damage)
@@ -168,7 +168,7 @@ Tween Door::Flash(Ref<SpriteRenderer> sprite)
 void Door::ShowDenfenseBreath()
 {
     HideDenfseBreath();
-    dunSeq = Glow(defenseGo->GetComponent<SpriteRenderer>(), dunColor);
+    dunSeq = Glow(defenseGo->Get<SpriteRenderer>(), dunColor);
     glowSr->SetSprite(doorSr->GetSprite());
     glowSr->SetMaterial(addMat);
     glowSr->node->SetActive(true);
@@ -179,6 +179,6 @@ void Door::HideDenfseBreath()
 {
     dunSeq.Kill();
     doorSeq.Kill();
-    defenseGo->GetComponent<SpriteRenderer>()->SetColor(dunColor);
+    defenseGo->Get<SpriteRenderer>()->SetColor(dunColor);
     glowSr->node->SetActive(false);
 }

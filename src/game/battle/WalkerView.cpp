@@ -24,7 +24,7 @@ void WalkerView::Init(const std::string& look, const RoleProp& anchors)
     roleProp = anchors;
     animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
 
-    shadowTf->GetComponent<SpriteRenderer>()->SetColor(Color::White());
+    shadowTf->Get<SpriteRenderer>()->SetColor(Color::White());
     shadowTf->SetScale(roleProp.shadowScale);
     shadowTf->SetLocalPosition(roleProp.shadowPos);
     shadowTf->SetActive(true);

@@ -44,7 +44,7 @@ protected:
     static Ref<View> TakeFrom(std::deque<Ref<View>>& pool, Prefab (*load)())
     {
         if (pool.empty())
-            return load().Instantiate<View>(Root());
+            return load().Make<View>(Root());
         const Ref<View> oldest = pool.front();
         pool.pop_front();
         oldest->node->SetActive(true);

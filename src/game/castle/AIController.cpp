@@ -14,7 +14,7 @@ struct Span {
     float low;
     float high;
 
-    float Draw() const { return Random::Range(low, high); }
+    float Draw() const { return Random::Between(low, high); }
 };
 
 constexpr float kBreakOutChance = 0.2f;
@@ -60,7 +60,7 @@ bool Outnumbers(const Castle& castle, const Castle& other, Span odds)
 
 void Send(Castle& castle, Ref<Castle> target, float share)
 {
-    castle.TrySendOutTank(target, Math::FloorToInt(share * static_cast<float>(castle.Count())));
+    castle.TrySendOutTank(target, Math::FloorInt(share * static_cast<float>(castle.Count())));
 }
 
 } // namespace

@@ -44,15 +44,15 @@ void OcupyBullet::SetTarget(Ref<Tank> tank)
     node->SetScale(1);
     flight = Tweens::Sequence(this)
                  .SetClock(TweenClock::Own)
-                 .Append(Tweens::Jump(node, aim, kArcHeight, 1, seconds))
-                 .Insert(0, Tweens::Scale(node, kScaleAtTop, seconds / 2))
-                 .Insert(seconds / 2, Tweens::Scale(node, 1, seconds / 2))
-                 .Insert(0, Tweens::Rotate(node, angle * kEarlyTurn, seconds * kEarlyTime))
-                 .Insert(seconds * kEarlyTime, Tweens::Rotate(node, angle, seconds * (1 - kEarlyTime)))
-                 .OnComplete([this] { BulletMgr::Instance->RemoveBullet(this); });
+                 .Then(Tweens::HopTo(node, aim, kArcHeight, 1, seconds))
+                 .At(0, Tweens::ToScale(node, kScaleAtTop, seconds / 2))
+                 .At(seconds / 2, Tweens::ToScale(node, 1, seconds / 2))
+                 .At(0, Tweens::ToRotation(node, angle * kEarlyTurn, seconds * kEarlyTime))
+                 .At(seconds * kEarlyTime, Tweens::ToRotation(node, angle, seconds * (1 - kEarlyTime)))
+                 .OnDone([this] { BulletMgr::Instance->RemoveBullet(this); });
 }
 
-void OcupyBullet::OnTriggerEnter(Collider&)
+void OcupyBullet::OnOverlapBegin(Collider&)
 {
     if (target->TripNumber() == targetTrip)
         TankMgr::Instance->RemoveTank(target);

@@ -9,7 +9,7 @@ namespace castle {
 class Tank;
 
 // A tower's shot. It is lobbed at where its target stood, and destroys that tank if it touches any on the way.
-class OcupyBullet : public Component, public TriggerListener {
+class OcupyBullet : public Component, public OverlapListener {
 public:
     void Bind(Binder& bind) override;
     void SetTarget(Ref<Tank> tank);
@@ -17,7 +17,7 @@ public:
 
 private:
     void OnDisable() override { flight.Kill(); }
-    void OnTriggerEnter(Collider& other) override;
+    void OnOverlapBegin(Collider& other) override;
 
     float speed = 500;
     Ref<Tank> target;

@@ -57,7 +57,7 @@ void Castle::OnStart()
     SetLevel(level);
     SetCount(count);
     UpdateOwnState(ownState);
-    pathPoint = GetComponent<PathPoint>();
+    pathPoint = Get<PathPoint>();
     PathMgr::Instance->AddPoint(pathPoint);
     AIController::Instance->AddCastle(this);
     SearchConnectedCastle(pathPoint, nullptr);
@@ -220,35 +220,35 @@ bool Castle::TakesOrders() const
     return levelInst && !levelInst->HasEnded();
 }
 
-void Castle::OnPointerDown(const PointerEvent&)
+void Castle::OnPress(const PointerEvent&)
 {
     if (TakesOrders())
         GameController::Instance->TryAddArrowFrowCastle(this, false);
 }
 
-void Castle::OnPointerUp(const PointerEvent&)
+void Castle::OnRelease(const PointerEvent&)
 {
     if (TakesOrders())
         GameController::Instance->CheckAndDealOperationAction();
 }
 
-void Castle::OnPointerCancel(const PointerEvent&)
+void Castle::OnPressLost(const PointerEvent&)
 {
     GameController::Instance->ClearAllArrow();
 }
 
-void Castle::OnPointerEnter(const PointerEvent&)
+void Castle::OnFingerIn(const PointerEvent&)
 {
     GameController::Instance->SetCurOverCastle(this);
 }
 
-void Castle::OnPointerExit(const PointerEvent&)
+void Castle::OnFingerOut(const PointerEvent&)
 {
     GameController::Instance->TryAddArrowFrowCastle(this, true);
     GameController::Instance->SetCurOverCastle(nullptr);
 }
 
-void Castle::OnPointerClick(const PointerEvent& event)
+void Castle::OnTap(const PointerEvent& event)
 {
     if (ownState != OwnState::Our || !TakesOrders())
         return;

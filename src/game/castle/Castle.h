@@ -50,12 +50,12 @@ public:
 
 private:
     void OnStart() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
-    void OnPointerCancel(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
+    void OnPressLost(const PointerEvent& event) override;
+    void OnFingerIn(const PointerEvent& event) override;
+    void OnFingerOut(const PointerEvent& event) override;
 
     bool TakesOrders() const;
     void SearchConnectedCastle(Ref<PathPoint> point, Ref<PathPoint> cameFrom);

@@ -67,13 +67,13 @@ void CastleSkin::ShowTip(int lostUnits)
     tip->node->SetActive(true);
     tip->node->SetLocalPosition({});
     tip->SetText("-" + ToText(lostUnits));
-    Tweens::LocalMoveY(tip->node, kTipRise, kTipSeconds).SetOwner(this).OnComplete([this, tip] { PutBack(tip); });
+    Tweens::ToLocalY(tip->node, kTipRise, kTipSeconds).SetOwner(this).OnDone([this, tip] { PutBack(tip); });
 }
 
 Ref<Text> CastleSkin::TakeTip()
 {
     if (tipPool.empty())
-        return tipText->node->Clone(tipText->node->Parent())->GetComponent<Text>();
+        return tipText->node->Clone(tipText->node->Parent())->Get<Text>();
     const Ref<Text> tip = tipPool.back();
     tipPool.pop_back();
     return tip;
@@ -91,8 +91,8 @@ void CastleSkin::ShowAttackAnim()
     attackAnim.Kill();
     building->SetScale(1);
     attackAnim = Tweens::Sequence(this)
-                     .Append(Tweens::ScaleY(building, kSquashedScale, kSquashSeconds))
-                     .Append(Tweens::ScaleY(building, 1, kSquashSeconds));
+                     .Then(Tweens::ToScaleY(building, kSquashedScale, kSquashSeconds))
+                     .Then(Tweens::ToScaleY(building, 1, kSquashSeconds));
 }
 
 } // namespace castle

@@ -34,7 +34,7 @@ void GameController::TryAddArrowFrowCastle(Ref<Castle> source, bool isPassingOve
     if (source->ownState != OwnState::Our || std::ranges::any_of(arrowList, startsThere) ||
         (isPassingOver && arrowList.empty()))
         return;
-    const Ref<Arrow> arrow = arrowTemplate.Instantiate<Arrow>(node);
+    const Ref<Arrow> arrow = arrowTemplate.Make<Arrow>(node);
     arrow->node->SetPosition(source->node->Position());
     arrow->startCastle = source;
     arrowList.push_back(arrow);

@@ -62,7 +62,7 @@ void GameMgr::StartLevel(int chapter, int level)
 {
     levelsPage->Hide();
     ClearLevel();
-    levelInstance = ResMgr::LoadPrefab(Format("Level{0:D2}", level)).Instantiate<Level>(node);
+    levelInstance = ResMgr::LoadPrefab(Format("Level{0:D2}", level)).Make<Level>(node);
     GameController::Instance->curLevelInst = levelInstance;
     levelInstance->Init(chapter, level);
     battleUIPage->Show(levelInstance);

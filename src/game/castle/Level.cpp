@@ -34,7 +34,7 @@ void Level::Init(int chapterNumber, int levelNumber)
 
 void Level::OnStart()
 {
-    allCastles = node->GetComponentsInChildren<Castle>();
+    allCastles = node->GetAllInSubtree<Castle>();
     for (const Ref<Castle>& castle : allCastles)
         castle->levelInst = this;
 }
@@ -127,25 +127,25 @@ int Level::GetMyCastleCount(int minLevel) const
 
 void Level::OnSendOutTanks(const std::vector<Ref<Castle>>& sources) const
 {
-    if (const auto guide = GetComponent<LevelGuide>())
+    if (const auto guide = Get<LevelGuide>())
         guide->OnSendOutTanks(sources);
 }
 
 void Level::OnClickUpgrade(Ref<Castle>) const
 {
-    if (const auto guide = GetComponent<Level2Guide>())
+    if (const auto guide = Get<Level2Guide>())
         guide->OnClickUpgrade();
 }
 
 void Level::OnUpgradeFinish(Ref<Castle>) const
 {
-    if (const auto guide = GetComponent<Level2Guide>(); guide && std::exchange(guide->isShowGuide, false))
+    if (const auto guide = Get<Level2Guide>(); guide && std::exchange(guide->isShowGuide, false))
         guide->ShowStep3();
 }
 
 void Level::OnCastleOwnerChange(Ref<Castle>, OwnState previous, OwnState next) const
 {
-    const auto guide = GetComponent<Level1Guide>();
+    const auto guide = Get<Level1Guide>();
     if (guide && guide->isShowGuide && previous == OwnState::None && next == OwnState::Our)
         guide->ShowStep3();
 }

@@ -30,11 +30,11 @@ Tween DragForever(Ref<Node> hand, Vec2 from, Vec2 to)
 {
     hand->SetAnchoredPosition(from);
     return Tweens::Sequence(hand)
-        .Append(Tweens::AnchoredMove(hand, to, kDragSeconds))
-        .AppendInterval(kBeat)
-        .AppendCallback([=] { hand->SetAnchoredPosition(from); })
-        .AppendInterval(kBeat)
-        .SetLoops(Tween::kForever);
+        .Then(Tweens::ToAnchoredPosition(hand, to, kDragSeconds))
+        .ThenWait(kBeat)
+        .ThenCall([=] { hand->SetAnchoredPosition(from); })
+        .ThenWait(kBeat)
+        .SetRounds(Tween::kForever);
 }
 
 Tween DoubleTapForever(Ref<Node> hand)
@@ -42,11 +42,9 @@ Tween DoubleTapForever(Ref<Node> hand)
     hand->SetScale(1);
     const Tween taps = Tweens::Sequence(hand);
     for (const float rest : {kBetweenTapsSeconds, kAfterTapsSeconds}) {
-        taps.Append(Tweens::Scale(hand, kPressedScale, kBeat))
-            .Append(Tweens::Scale(hand, 1, kBeat))
-            .AppendInterval(rest);
+        taps.Then(Tweens::ToScale(hand, kPressedScale, kBeat)).Then(Tweens::ToScale(hand, 1, kBeat)).ThenWait(rest);
     }
-    return taps.SetLoops(Tween::kForever);
+    return taps.SetRounds(Tween::kForever);
 }
 
 } // namespace
@@ -110,11 +108,11 @@ void Level1Guide::ShowStep3()
     hand->SetAnchoredPosition(kFirstHome);
     hand->SetLocalRotation(kSweepStartAngle);
     step3Anim = Tweens::Sequence(hand)
-                    .Append(Tweens::AnchoredMove(hand, kFirstNeutral, kDragSeconds))
-                    .Append(Tweens::Rotate(hand, kSweepEndAngle, kBeat))
-                    .Append(Tweens::AnchoredMove(hand, kFirstEnemy, kDragSeconds))
-                    .AppendInterval(kBeat)
-                    .SetLoops(Tween::kForever);
+                    .Then(Tweens::ToAnchoredPosition(hand, kFirstNeutral, kDragSeconds))
+                    .Then(Tweens::ToRotation(hand, kSweepEndAngle, kBeat))
+                    .Then(Tweens::ToAnchoredPosition(hand, kFirstEnemy, kDragSeconds))
+                    .ThenWait(kBeat)
+                    .SetRounds(Tween::kForever);
 }
 
 void Level2Guide::OnClickStep1()

@@ -33,9 +33,9 @@ void LevelScenery::Bind(Binder& bind)
 void LevelScenery::OnCreate()
 {
     std::vector<Ref<PathPoint>> done;
-    for (const Ref<PathPoint>& point : node->GetComponentsInChildren<PathPoint>()) {
+    for (const Ref<PathPoint>& point : node->GetAllInSubtree<PathPoint>()) {
         const Vec2 here = point->node->Position();
-        if (point->GetComponent<Castle>())
+        if (point->Get<Castle>())
             ClearProps(here, here, kCastleClearance);
         for (const Ref<PathPoint>& other : point->connectedPoints) {
             if (std::ranges::count(done, other) == 0)
@@ -47,13 +47,13 @@ void LevelScenery::OnCreate()
 
 void LevelScenery::LayRoad(Vec2 from, Vec2 to) const
 {
-    const Ref<Node> road = roadTemplate.Instantiate(node);
+    const Ref<Node> road = roadTemplate.Make(node);
     road->SetPosition((from + to) / 2);
     road->SetLocalRotation((to - from).Angle());
     for (const Ref<Node>& layer : road->Children())
         layer->SetWidth(layer->Size().x + Distance(from, to) / road->Scale().x);
-    road->Child(0)->GetComponent<SpriteRenderer>()->SetColor(vergeColor);
-    road->Child(1)->GetComponent<SpriteRenderer>()->SetColor(roadColor);
+    road->Child(0)->Get<SpriteRenderer>()->SetColor(vergeColor);
+    road->Child(1)->Get<SpriteRenderer>()->SetColor(roadColor);
     ClearProps(from, to, kRoadClearance);
 }
 

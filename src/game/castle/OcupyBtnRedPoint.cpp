@@ -20,7 +20,7 @@ void OcupyBtnRedPoint::Bind(Binder& bind)
 
 void OcupyBtnRedPoint::OnCreate()
 {
-    badge = GetComponent<Image>();
+    badge = Get<Image>();
     badge->SetEnabled(false);
 }
 

@@ -67,7 +67,7 @@ void PathPoint::Bind(Binder& bind)
 
 void PathPoint::OnCreate()
 {
-    ownCastle = GetComponent<Castle>();
+    ownCastle = Get<Castle>();
 }
 
 bool PathPoint::CanPassFromPoint(const PathPoint& start) const

@@ -13,7 +13,7 @@ public:
         prefab = std::move(source);
         parent = holder;
         while (std::ssize(idle) < count)
-            idle.push_back(prefab.Instantiate<T>(parent));
+            idle.push_back(prefab.Make<T>(parent));
     }
 
     // It is still inactive.

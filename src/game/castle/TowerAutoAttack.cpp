@@ -27,7 +27,7 @@ void TowerAutoAttack::Bind(Binder& bind)
 
 void TowerAutoAttack::OnCreate()
 {
-    ownedCastle = node->GetComponentInParents<Castle>();
+    ownedCastle = node->GetInParents<Castle>();
     quanGo->SetActive(false);
 }
 
@@ -41,9 +41,9 @@ bool TowerAutoAttack::IsHostile(const Tank& tank) const
     return tank.ownState != ownedCastle->ownState;
 }
 
-void TowerAutoAttack::OnTriggerEnter(Collider& other)
+void TowerAutoAttack::OnOverlapBegin(Collider& other)
 {
-    const Ref<Tank> tank = other.GetComponent<Tank>();
+    const Ref<Tank> tank = other.Get<Tank>();
     if (!tank)
         return;
     enterTankList.push_back(tank);
@@ -51,9 +51,9 @@ void TowerAutoAttack::OnTriggerEnter(Collider& other)
         quanGo->SetActive(true);
 }
 
-void TowerAutoAttack::OnTriggerExit(Collider& other)
+void TowerAutoAttack::OnOverlapEnd(Collider& other)
 {
-    std::erase(enterTankList, other.GetComponent<Tank>());
+    std::erase(enterTankList, other.Get<Tank>());
     if (enterTankList.empty())
         quanGo->SetActive(false);
 }

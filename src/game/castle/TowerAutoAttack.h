@@ -10,7 +10,7 @@ class Castle;
 class Tank;
 
 // The range of a tower. Once a second it shoots at the tank of another side that has been inside the longest.
-class TowerAutoAttack : public Component, public TriggerListener {
+class TowerAutoAttack : public Component, public OverlapListener {
 public:
     void Bind(Binder& bind) override;
     void Tick(float dt);
@@ -18,8 +18,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    void OnOverlapBegin(Collider& other) override;
+    void OnOverlapEnd(Collider& other) override;
     bool IsHostile(const Tank& tank) const;
 
     Ref<SpriteRenderer> displaySp;

@@ -40,7 +40,7 @@ void FadeTo(Ref<CanvasGroup> group, float alpha)
 {
     constexpr float kSeconds = 0.2f;
     Tweens::KillAll(group);
-    Tweens::Fade(group, alpha, kSeconds).SetClock(TweenClock::Frame);
+    Tweens::ToAlpha(group, alpha, kSeconds).SetClock(TweenClock::Frame);
 }
 
 } // namespace
@@ -238,9 +238,9 @@ void Building::StartBlickAction()
 {
     StopBlickAction();
     tweenBlink = Tweens::Sequence(this)
-                     .Append(Tweens::Tint(sprIcon, kBlinkTint, kHalfBlinkSeconds))
-                     .Append(Tweens::Tint(sprIcon, Color::White(), kHalfBlinkSeconds))
-                     .SetLoops(Tween::kForever);
+                     .Then(Tweens::ToColor(sprIcon, kBlinkTint, kHalfBlinkSeconds))
+                     .Then(Tweens::ToColor(sprIcon, Color::White(), kHalfBlinkSeconds))
+                     .SetRounds(Tween::kForever);
     if (tranSelectTag)
         tranSelectTag->SetActive(true);
 }
@@ -266,9 +266,9 @@ void BuildingBank::ShowInfo()
     FadeTo(tagCanvasGroup, 0);
     tweenCheckReward.Kill();
     tweenCheckReward = Tweens::Sequence(this)
-                           .AppendInterval(kBankCheckSeconds)
-                           .AppendCallback([this] { ResetRewardInfo(); })
-                           .SetLoops(Tween::kForever);
+                           .ThenWait(kBankCheckSeconds)
+                           .ThenCall([this] { ResetRewardInfo(); })
+                           .SetRounds(Tween::kForever);
 }
 
 void BuildingBank::HideInfo()
@@ -359,7 +359,7 @@ void BuildingClick::Bind(Binder& bind)
 
 void BuildingClick::OnCreate()
 {
-    platformClick = GetComponent<PlatformClick>();
+    platformClick = Get<PlatformClick>();
     platformClick->OnClicked = [this](Vec2) { tapEvent(); };
     platformClick->OnClickDown = [this](Vec2) { SetPressed(true); };
     platformClick->OnClickUp = [this](Vec2) { SetPressed(false); };
@@ -377,7 +377,7 @@ void BuildingClick::SetPressed(bool isPressed)
     Global::isTouchBuildingUi = isPressed;
     shrink.Kill();
     if (isPressed)
-        shrink = Tweens::Scale(node, scaleMin, kPressSeconds);
+        shrink = Tweens::ToScale(node, scaleMin, kPressSeconds);
     else
         node->SetScale(1);
 }

@@ -38,7 +38,7 @@ void BuildingCompletedPrompt::Show()
 void BuildingCompletedPrompt::ShowBuildingInfo()
 {
     const BuildingType type = queueBuildings.front();
-    node->SetAsLastSibling();
+    node->MoveToEnd();
     effect->node->SetActive(false);
     tranTop->SetLocalPosition({0, kHiddenY});
     imgIcon->SetSprite(ResMgr::GetMainCityBuilding(MainCityDataMgr::Instance().GetBuildingCurLevelCfg(type)->res));
@@ -49,14 +49,14 @@ void BuildingCompletedPrompt::ShowBuildingInfo()
     // An upgrade can end during a fight, whose pauses are not the banner's.
     Tweens::Sequence(this)
         .SetClock(TweenClock::Frame)
-        .Append(Tweens::LocalMoveY(tranTop, kShownY, kSlideSeconds).SetEase(Ease::OutBack))
-        .AppendCallback([this] {
+        .Then(Tweens::ToLocalY(tranTop, kShownY, kSlideSeconds).SetEasing(Ease::OutBack))
+        .ThenCall([this] {
             effect->node->SetActive(true);
             effect->Play("animation");
         })
-        .AppendInterval(kStaySeconds)
-        .Append(Tweens::LocalMoveY(tranTop, kHiddenY, kSlideSeconds).SetEase(Ease::OutBack))
-        .OnComplete([this] {
+        .ThenWait(kStaySeconds)
+        .Then(Tweens::ToLocalY(tranTop, kHiddenY, kSlideSeconds).SetEasing(Ease::OutBack))
+        .OnDone([this] {
             queueBuildings.pop_front();
             queueBuildings.empty() ? Hide() : ShowBuildingInfo();
         });

@@ -49,7 +49,7 @@ void BuidingInfoOption::StopTweens()
 
 Tween BuidingInfoOption::SlideTo(Ref<Node> button, float y, float seconds)
 {
-    return tweens.emplace_back(Tweens::LocalMoveY(button, y, seconds).SetEase(Ease::OutBack));
+    return tweens.emplace_back(Tweens::ToLocalY(button, y, seconds).SetEasing(Ease::OutBack));
 }
 
 void BuildingInfoBtnGroup::Bind(Binder& bind)
@@ -88,7 +88,7 @@ void BuildingInfoBtnGroup::Show(BuildingType type, std::int64_t, int)
     FadeTo(imgBg, 1);
     for (int i = 0; i < count; ++i) {
         const Ref<Node> button = showBtnList[i];
-        const auto look = button->GetComponent<CanvasGroup>();
+        const auto look = button->Get<CanvasGroup>();
         button->SetLocalPosition({Utils::GetFitrerPos(count, i, spacing), kStartY});
         button->SetActive(true);
         look->SetAlpha(0);
@@ -104,11 +104,11 @@ void BuildingInfoBtnGroup::HideAction()
     FadeTo(imgBg, 0);
     const int count = static_cast<int>(showBtnList.size());
     for (int i = 0; i < count; ++i) {
-        FadeTo(showBtnList[i]->GetComponent<CanvasGroup>(), 0);
+        FadeTo(showBtnList[i]->Get<CanvasGroup>(), 0);
         const Tween slide = SlideTo(showBtnList[i], kFoldedY, StaggeredSeconds(count, i, 0.1f));
         // The first is the last to arrive.
         if (i == 0)
-            slide.OnComplete([this] { Hide(); });
+            slide.OnDone([this] { Hide(); });
     }
 }
 
@@ -216,7 +216,7 @@ void BuildingInfoUpgrade::ShowAction()
 void BuildingInfoUpgrade::HideAction()
 {
     constexpr float kFoldedY = 10;
-    FadeAllTo(0).OnComplete([this] { Hide(); });
+    FadeAllTo(0).OnDone([this] { Hide(); });
     for (const Ref<Node>& button : showBtnList)
         SlideTo(button, kFoldedY, 0.2f);
 }
@@ -305,7 +305,7 @@ void BuidingUIFade::ShowAction()
         element->SetColor(color);
         element->SetAlpha(0);
         element->node->SetActive(true);
-        tweens.push_back(Tweens::Fade(element, 1, duration));
+        tweens.push_back(Tweens::ToAlpha(element, 1, duration));
     }
 }
 
@@ -313,7 +313,7 @@ void BuidingUIFade::HideAction()
 {
     StopTweens();
     for (const auto& [element, color] : elements)
-        tweens.push_back(Tweens::Fade(element, 0, duration));
+        tweens.push_back(Tweens::ToAlpha(element, 0, duration));
 }
 
 void BuidingUIFade::Hide()

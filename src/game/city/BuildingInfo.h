@@ -29,7 +29,7 @@ protected:
     Tween FadeTo(Ref<T> target, float alpha)
     {
         constexpr float kSeconds = 0.2f;
-        return tweens.emplace_back(Tweens::Fade(target, alpha, kSeconds));
+        return tweens.emplace_back(Tweens::ToAlpha(target, alpha, kSeconds));
     }
     Tween SlideTo(Ref<Node> button, float y, float seconds);
 

@@ -60,7 +60,7 @@ void Farm::ReInitFarm(bool isPlayers)
 
     if (!panicEffect) {
         panicEffect.emplace(sprPanic);
-        dice.emplace(Random::Range(0, std::numeric_limits<int>::max()));
+        dice.emplace(Random::Between(0, std::numeric_limits<int>::max()));
     }
     panicEffect->ShowPanicSpr(false);
     sprPanic->node->SetScale(kPanicMarkScale);
@@ -68,9 +68,9 @@ void Farm::ReInitFarm(bool isPlayers)
     for (int i = 0; i < farmerCount; ++i) {
         farmers.push_back(Farmer::Create(isPlayer ? kPlayersFarmer : kEnemysFarmer, FarmerView::Create(), this,
                                          sprHouse->node->Position() + kInsideTheDoor));
-        FarmerGotoWork(*farmers.back(), dice->Range(0.0f, kLatestStart));
+        FarmerGotoWork(*farmers.back(), dice->Between(0.0f, kLatestStart));
     }
-    if (!IsActiveAndEnabled())
+    if (!IsLive())
         OnDisable();
 }
 
@@ -93,7 +93,7 @@ void Farm::FarmerGotoWork(Farmer& farmer, float delay)
     if (isFighting || (trees.empty() && golds.empty()))
         return;
     const Random::Override ownDice(*dice);
-    const bool isTree = golds.empty() || (!trees.empty() && Random::Range(0, 2) == 0);
+    const bool isTree = golds.empty() || (!trees.empty() && Random::Between(0, 2) == 0);
     farmer.GotoWork(Random::Pick(isTree ? trees : golds), isTree, isTree ? sprTree : sprGold, delay);
 }
 
@@ -104,9 +104,9 @@ void Farm::ShakeAtcion(Ref<Node> spot, bool isFellingWood)
     const float degrees = isFellingWood ? 1 : 2;
     const Tween shake = Tweens::Sequence(spot);
     for (int i = 0; i < kSwings; ++i) {
-        shake.Append(Tweens::Rotate(spot, degrees, kQuarterSwingSeconds).SetEase(Ease::Linear))
-            .Append(Tweens::Rotate(spot, -degrees, 2 * kQuarterSwingSeconds).SetEase(Ease::Linear))
-            .Append(Tweens::Rotate(spot, 0, kQuarterSwingSeconds).SetEase(Ease::Linear));
+        shake.Then(Tweens::ToRotation(spot, degrees, kQuarterSwingSeconds).SetEasing(Ease::Linear))
+            .Then(Tweens::ToRotation(spot, -degrees, 2 * kQuarterSwingSeconds).SetEasing(Ease::Linear))
+            .Then(Tweens::ToRotation(spot, 0, kQuarterSwingSeconds).SetEasing(Ease::Linear));
     }
 }
 
@@ -150,13 +150,13 @@ void Farm::CloseDoor()
 void Farm::ChangeToPlayer()
 {
     Tweens::Sequence(this)
-        .Append(Tweens::Scale(sprHouse->node, 0, kHouseScaleSeconds))
-        .AppendCallback([this] {
+        .Then(Tweens::ToScale(sprHouse->node, 0, kHouseScaleSeconds))
+        .ThenCall([this] {
             isPlayer = true;
             ShowOwnersHouse();
         })
-        .Append(Tweens::Scale(sprHouse->node, 1, kHouseScaleSeconds))
-        .OnComplete([this] { SetIsFighting(false); });
+        .Then(Tweens::ToScale(sprHouse->node, 1, kHouseScaleSeconds))
+        .OnDone([this] { SetIsFighting(false); });
 }
 
 void FarmerHouseInfo::Bind(Binder& bind)
@@ -171,7 +171,7 @@ void FarmerHouseInfo::ShowAction()
     tweenScale.Kill();
     node->SetActive(true);
     node->Child(0)->SetScale(0);
-    tweenScale = Tweens::Scale(node->Child(0), 1, kBubbleSeconds).SetEase(Ease::OutBack);
+    tweenScale = Tweens::ToScale(node->Child(0), 1, kBubbleSeconds).SetEasing(Ease::OutBack);
 }
 
 void FarmerHouseInfo::HideAction()
@@ -179,5 +179,5 @@ void FarmerHouseInfo::HideAction()
     if (!node->IsActiveSelf())
         return;
     tweenScale.Kill();
-    tweenScale = Tweens::Scale(node->Child(0), 0, kBubbleSeconds).OnComplete([this] { Hide(); });
+    tweenScale = Tweens::ToScale(node->Child(0), 0, kBubbleSeconds).OnDone([this] { Hide(); });
 }

@@ -134,7 +134,7 @@ int MainCityDataMgr::GetBuildingUpgradeCountDown(BuildingType type) const
     if (cfg == nullptr)
         return 0;
     const std::int64_t elapsedMs = Utils::GetSystemTimeMS() - Game::user->GetBuildingData(type).upgradeTime;
-    return Math::CeilToInt(cfg->upgradeTime * 60.0f + elapsedMs * -0.001f);
+    return Math::CeilInt(cfg->upgradeTime * 60.0f + elapsedMs * -0.001f);
 }
 
 int MainCityDataMgr::GetBuildingUpgradeingCount() const

@@ -18,7 +18,7 @@ void MainCityMgr::Bind(Binder& bind)
 
 void MainCityMgr::InitMainCity()
 {
-    mainCityPlatform = mainCityPlatformTemplate.Instantiate<MainCityPlatform>(tranMainCityPlatformRoot);
+    mainCityPlatform = mainCityPlatformTemplate.Make<MainCityPlatform>(tranMainCityPlatformRoot);
     mainCityPlatform->Init(Game::user->GetMainCityData());
 }
 
@@ -43,7 +43,7 @@ void MainCityMgr::BuildingUpgradeFinishPrompt(BuildingType buildingType, bool is
     MainCityDataMgr::Instance().BuildingUpgradeFinish(buildingType, isImmediateFinish);
     BuildingCompletedPrompt::queueBuildings.push_back(buildingType);
     if (!completedPrompt)
-        completedPrompt = ResMgr::GetOtherPrefab("buildingCompletedPrompt").Instantiate<BuildingCompletedPrompt>();
+        completedPrompt = ResMgr::GetOtherPrefab("buildingCompletedPrompt").Make<BuildingCompletedPrompt>();
     completedPrompt->Show();
 }
 

@@ -73,10 +73,10 @@ void MainCityShip::ShowRewardInfo()
 void MainCityShip::Move(float toX, Action onArrived)
 {
     moveTween.Kill();
-    moveTween = Tweens::LocalMoveX(node, toX, std::abs(node->Position().x - toX) * kSecondsPerUnit)
-                    .SetEase(Ease::Linear)
+    moveTween = Tweens::ToLocalX(node, toX, std::abs(node->Position().x - toX) * kSecondsPerUnit)
+                    .SetEasing(Ease::Linear)
                     .SetClock(TweenClock::Frame)
-                    .OnComplete([this, onArrived] {
+                    .OnDone([this, onArrived] {
                         Idle();
                         onArrived();
                     });

@@ -53,13 +53,13 @@ std::unique_ptr<MainCityUnit> MainCityUnit::Create(int unitId, Ref<MainCityUnitV
 
 void MainCityUnit::RandomInitPos()
 {
-    uintView->node->SetPosition(Random::InsideUnitCircle() * kRoamRadius);
+    uintView->node->SetPosition(Random::InUnitDisc() * kRoamRadius);
 }
 
 void MainCityUnit::GoPatrol(Ref<Node> belong)
 {
     SwitchToState(BattleUnitState::Patrol);
-    GoToPosition(belong->Position() + Random::InsideUnitCircle() * kRoamRadius, [this, belong] { Rest(belong); });
+    GoToPosition(belong->Position() + Random::InUnitDisc() * kRoamRadius, [this, belong] { Rest(belong); });
 }
 
 void MainCityUnit::Rest(Ref<Node> belong)
@@ -69,7 +69,7 @@ void MainCityUnit::Rest(Ref<Node> belong)
     tweenPatrol.Kill();
     SwitchToState(BattleUnitState::Idle);
     tweenPatrol =
-        Tools::DelayTime(uintView, Random::Range(kShortestRest, kLongestRest), [this, belong] { GoPatrol(belong); });
+        Tools::DelayTime(uintView, Random::Between(kShortestRest, kLongestRest), [this, belong] { GoPatrol(belong); });
 }
 
 void MainCityUnit::GoToPosition(Vec2 target, Action onArrived)

@@ -21,7 +21,7 @@ CommonPram Income(int groupId, int seconds)
     const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(groupId);
     if (group == nullptr)
         return {};
-    const auto earned = [&](int rate) { return Math::CeilToInt(Math::Fraction(rate, group->interval) * seconds); };
+    const auto earned = [&](int rate) { return Math::CeilInt(Math::Fraction(rate, group->interval) * seconds); };
     return {earned(group->timeGold), earned(group->timeWood)};
 }
 

@@ -1,8 +1,8 @@
 #include "game/config/ConfigTables.h"
 
+#include "device/JsonRecords.h"
 #include "engine/core/Statics.h"
 #include "game/config/DynamicPacket.h"
-#include "platform/JsonRecords.h"
 
 template <class Row>
 ConfigTable<Row>& ConfigTable<Row>::Instance()

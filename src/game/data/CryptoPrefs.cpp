@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "device/Crypto.h"
+#include "device/Preferences.h"
+#include "device/SaveCipher.h"
+#include "device/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "platform/Crypto.h"
-#include "platform/Preferences.h"
-#include "platform/SaveCipher.h"
-#include "platform/Services.h"
 
 namespace {
 

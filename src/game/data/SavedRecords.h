@@ -1,8 +1,8 @@
 #pragma once
 
+#include "device/JsonRecords.h"
 #include "engine/core/Log.h"
 #include "game/data/CryptoPrefs.h"
-#include "platform/JsonRecords.h"
 
 // Whole records in the enciphered store, as JSON.
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "device/Analytics.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Clock.h"
 #include "game/army/SoldiersDataMgr.h"
 #include "game/city/MainCityDataMgr.h"
@@ -12,9 +15,6 @@
 #include "game/services/DailyRewardDataMgr.h"
 #include "game/services/TrackingMgr.h"
 #include "game/ui/UIManager.h"
-#include "platform/Analytics.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 namespace {
 

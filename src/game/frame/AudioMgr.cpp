@@ -24,7 +24,7 @@ void AudioSourceExp::Play(std::shared_ptr<const AudioClip> clip, Callback<Ref<Au
                           bool isLoop, float volume)
 {
     if (!audio)
-        audio = node->AddComponent<AudioSource>();
+        audio = node->Add<AudioSource>();
     audio->clip = clip;
     audio->loop = isLoop;
     audio->SetVolume(volume);
@@ -99,7 +99,7 @@ Ref<AudioSourceExp> AudioMgr::PlayAudioByClip(std::shared_ptr<const AudioClip> c
 Ref<AudioSourceExp> AudioMgr::TakeIdleSource()
 {
     if (audioSourceList.empty())
-        return Node::Create("AudioSource", tranAudioRoot)->AddComponent<AudioSourceExp>();
+        return Node::Create("AudioSource", tranAudioRoot)->Add<AudioSourceExp>();
     const Ref<AudioSourceExp> source = audioSourceList.front();
     audioSourceList.pop_front();
     return source;

@@ -39,6 +39,6 @@ void ErrorCatch::OnClicked()
     constexpr int kTapsToDismiss = 5;
     if (++counter < kTapsToDismiss)
         return;
-    GetComponent<Text>()->SetText("");
+    Get<Text>()->SetText("");
     node->SetActive(false);
 }

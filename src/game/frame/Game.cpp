@@ -1,5 +1,6 @@
 #include "game/frame/Game.h"
 
+#include "device/LaunchOptions.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
@@ -35,7 +36,6 @@
 #include "game/services/PlatformManager.h"
 #include "game/services/TrackingMgr.h"
 #include "game/ui/UIManager.h"
-#include "platform/LaunchOptions.h"
 
 REGISTER_COMPONENT(Game);
 
@@ -105,26 +105,26 @@ void Game::OnCreate()
 
 void Game::CreateManagers()
 {
-    msgCenter = node->AddComponent<MsgCenter>()->Init();
-    audioMgr = node->AddComponent<AudioMgr>()->Init(tranAudioRoot);
-    user = node->AddComponent<User>();
+    msgCenter = node->Add<MsgCenter>()->Init();
+    audioMgr = node->Add<AudioMgr>()->Init(tranAudioRoot);
+    user = node->Add<User>();
     user->SetEnableSave(true);
     userPvpData = &UserPvpData::Instance();
-    timerMgr = node->AddComponent<TimerManager>();
-    platMgr = node->AddComponent<PlatformManager>();
+    timerMgr = node->Add<TimerManager>();
+    platMgr = node->Add<PlatformManager>();
     platMgr->Init();
-    node->AddComponent<FlyEffectMgr>();
+    node->Add<FlyEffectMgr>();
 }
 
 void Game::InitSceneManagers()
 {
     sceneCameraControl = cameraController;
-    islandMgr = GetComponent<IslandManager>();
+    islandMgr = Get<IslandManager>();
     islandMgr->Init();
     if (isNormalGame)
         islandMgr->SetIsShowPlatforms(false);
-    mainCityMgr = GetComponent<MainCityMgr>();
-    uiMgr = GetComponent<UIManager>();
+    mainCityMgr = Get<MainCityMgr>();
+    uiMgr = Get<UIManager>();
     uiMgr->Init();
     uiMgr->PreLoadAllPage();
 }
@@ -246,7 +246,7 @@ void Game::ShowOcupyBattle()
     if (ocupyGo)
         ocupyGo->SetActive(true);
     else
-        ocupyGo = ResMgr::LoadPrefab("OcupyBattle").Instantiate();
+        ocupyGo = ResMgr::LoadPrefab("OcupyBattle").Make();
     Time::SetTargetFrameRate(kSmoothFrameRate);
     Tweens::SetDefaultClock(TweenClock::Frame);
     mainCityMgr->HideMainCityPlatform();

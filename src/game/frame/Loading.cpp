@@ -1,5 +1,8 @@
 #include "game/frame/Loading.h"
 
+#include "device/LaunchOptions.h"
+#include "device/Services.h"
+#include "device/TelemetryService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
@@ -14,9 +17,6 @@
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
-#include "platform/LaunchOptions.h"
-#include "platform/Services.h"
-#include "platform/TelemetryService.h"
 
 REGISTER_COMPONENT(Loading);
 
@@ -50,7 +50,7 @@ void Loading::OnStart()
         Localization::SetLanguage(chosen);
     ShowTip();
     Screen::SetKeptAwake(true);
-    Tweens::Spin(tranLight, -360, kLightTurnSeconds).SetLoops(Tween::kForever);
+    Tweens::Spin(tranLight, -360, kLightTurnSeconds).SetRounds(Tween::kForever);
 }
 
 Routine Loading::Login()
@@ -82,7 +82,7 @@ void Loading::StartTelemetry()
 
 void Loading::ShowTip()
 {
-    textTips->SetText(Localization::Get("loading_notice_" + ToText(Random::Range(1, kTipCount + 1))));
+    textTips->SetText(Localization::Get("loading_notice_" + ToText(Random::Between(1, kTipCount + 1))));
     Tools::DelayTime(this, kTipSeconds, [this] {
         if (IsEnabled())
             ShowTip();

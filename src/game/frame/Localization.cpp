@@ -1,12 +1,12 @@
 #include "game/frame/Localization.h"
 
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "game/frame/ByteReader.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 

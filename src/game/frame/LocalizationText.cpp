@@ -34,7 +34,7 @@ void LocalizationText::SetText(const std::string& text)
 
 Ref<Text> LocalizationText::TextCom()
 {
-    return textCom ? textCom : textCom = GetComponent<Text>();
+    return textCom ? textCom : textCom = Get<Text>();
 }
 
 void LocalizationText::OnEnable()

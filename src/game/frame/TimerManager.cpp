@@ -22,7 +22,7 @@ void Timer::UpdateTime()
         Remove();
     } else if (totalTime >= 1 && onFrameCall) {
         totalTime -= 1;
-        Guarded([this] { onFrameCall(Math::CeilToInt(leftTime)); });
+        Guarded([this] { onFrameCall(Math::CeilInt(leftTime)); });
     }
 }
 

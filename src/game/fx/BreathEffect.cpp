@@ -20,7 +20,7 @@ void BreathEffect::BreathAction()
 {
     tween.Kill();
     node->SetScale(little);
-    tween = LoopBackAndForth(this, Tweens::Scale(node, big, during), Tweens::Scale(node, little, during));
+    tween = LoopBackAndForth(this, Tweens::ToScale(node, big, during), Tweens::ToScale(node, little, during));
 }
 
 void BreathEffect::Breath(float delay)

@@ -11,12 +11,12 @@ class BurstEffect : public Component {
 
     void OnEnable() override
     {
-        const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
+        const Ref<CanvasGroup> group = Get<CanvasGroup>();
         node->SetScale(kStartScale);
         group->SetAlpha(1);
         burst = Tweens::Sequence(this)
-                    .Append(Tweens::Scale(node, 1, kSeconds).SetEase(Ease::OutCubic))
-                    .Join(Tweens::Fade(group, 0, kSeconds).SetEase(Ease::InCubic));
+                    .Then(Tweens::ToScale(node, 1, kSeconds).SetEasing(Ease::OutCubic))
+                    .Alongside(Tweens::ToAlpha(group, 0, kSeconds).SetEasing(Ease::InCubic));
     }
 
     void OnDisable() override { burst.Kill(); }

@@ -28,7 +28,7 @@ void Effect::Init(Ref<Node> parent, Vec2 position, float seconds, Action onEnd, 
 
 void Effect::Play()
 {
-    effectAnimator = node->GetComponentInChildren<FrameAnimator>();
+    effectAnimator = node->GetInSubtree<FrameAnimator>();
     if (!effectAnimator)
         return;
     effectAnimator->ResetNoneSprite();
@@ -68,6 +68,6 @@ void Effect::Remove()
 
 void Effect::SetFlipX(bool isFlipped)
 {
-    if (const auto sprite = GetComponent<SpriteRenderer>())
+    if (const auto sprite = Get<SpriteRenderer>())
         sprite->SetFlipX(isFlipped);
 }

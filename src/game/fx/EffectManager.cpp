@@ -41,7 +41,7 @@ Ref<Effect> EffectManager::GetEffect(const std::string& name)
         return oldest;
     }
     const Prefab prefab = ResMgr::GetEffect(name);
-    return prefab ? prefab.Instantiate<Effect>() : nullptr;
+    return prefab ? prefab.Make<Effect>() : nullptr;
 }
 
 void EffectManager::Recycle(Ref<Effect> effect)

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(FadeEffect);
 
 void FadeEffect::OnCreate()
 {
-    canvasGroup = GetComponent<CanvasGroup>();
+    canvasGroup = Get<CanvasGroup>();
     _alhpa = canvasGroup->Alpha();
 }
 
@@ -20,10 +20,10 @@ void FadeEffect::SetAlhpa(float alpha)
 
 void FadeEffect::FadeIn(float duration, Action onComplete)
 {
-    Tweens::Fade(canvasGroup, 1, duration).OnComplete(std::move(onComplete));
+    Tweens::ToAlpha(canvasGroup, 1, duration).OnDone(std::move(onComplete));
 }
 
 void FadeEffect::FadeOut(float duration, Action onComplete)
 {
-    Tweens::Fade(canvasGroup, 0, duration).OnComplete(std::move(onComplete));
+    Tweens::ToAlpha(canvasGroup, 0, duration).OnDone(std::move(onComplete));
 }

@@ -48,14 +48,14 @@ Tween Drop(Ref<Look> look, Ref<Node> node, Vec2 from, Vec2 to, float height, Act
     node->SetActive(true);
     node->SetScale(kStartScale);
     node->SetPosition(from);
-    Tweens::Scale(node, kEndScale, kGrowSeconds);
-    Tweens::Fade(look, 1, kGrowSeconds);
+    Tweens::ToScale(node, kEndScale, kGrowSeconds);
+    Tweens::ToAlpha(look, 1, kGrowSeconds);
     return Tweens::Sequence(node)
-        .Append(Tweens::Jump(node, to, height, 1, kHopSeconds + Random::Range(0.0f, kHopSpread)))
-        .AppendInterval(kRestSeconds)
-        .AppendCallback(std::move(onLanded))
-        .AppendInterval(kLingerSeconds)
-        .Append(Tweens::Fade(look, 0, kFadeSeconds));
+        .Then(Tweens::HopTo(node, to, height, 1, kHopSeconds + Random::Between(0.0f, kHopSpread)))
+        .ThenWait(kRestSeconds)
+        .ThenCall(std::move(onLanded))
+        .ThenWait(kLingerSeconds)
+        .Then(Tweens::ToAlpha(look, 0, kFadeSeconds));
 }
 
 } // namespace
@@ -67,13 +67,13 @@ void FlyEffectCell::Bind(Binder& bind)
 
 void FlyEffectCell::SetIcon(int propType, PropIconType iconType)
 {
-    node->Child(0)->GetComponent<Image>()->SetSprite(Global::GetPropIcon(propType, iconType));
+    node->Child(0)->Get<Image>()->SetSprite(Global::GetPropIcon(propType, iconType));
 }
 
 void FlyEffectCell::Appear(float seconds)
 {
-    Tweens::Scale(node, 1, seconds);
-    Tweens::Fade(canvasGroup, 1, seconds);
+    Tweens::ToScale(node, 1, seconds);
+    Tweens::ToAlpha(canvasGroup, 1, seconds);
 }
 
 void FlyEffectCell::FlyToTopBar(int propType, CellCallback onScattered, Vec2 from, Vec2 to, float seconds, float delay)
@@ -81,33 +81,33 @@ void FlyEffectCell::FlyToTopBar(int propType, CellCallback onScattered, Vec2 fro
     _toPos = to;
     _during = seconds;
     SetIcon(propType, PropIconType::Normal);
-    node->SetAsLastSibling();
-    const Vec2 scatterPoint = from + Vec2{static_cast<float>(Random::Range(-kScatterReach, kScatterReach)),
-                                          static_cast<float>(Random::Range(-kScatterReach, 0))};
+    node->MoveToEnd();
+    const Vec2 scatterPoint = from + Vec2{static_cast<float>(Random::Between(-kScatterReach, kScatterReach)),
+                                          static_cast<float>(Random::Between(-kScatterReach, 0))};
     node->SetActive(true);
     node->SetScale(0);
     canvasGroup->SetAlpha(0);
-    node->SetPosition(from + Vec2{0, static_cast<float>(Random::Range(kLowestStart, kHighestStart))});
+    node->SetPosition(from + Vec2{0, static_cast<float>(Random::Between(kLowestStart, kHighestStart))});
     Tweens::Delay(this, delay, [=, this] {
         Appear(kScatterSeconds);
-        Tweens::Move(node, scatterPoint, kScatterSeconds).OnComplete([=, this] { onScattered(this); });
+        Tweens::ToPosition(node, scatterPoint, kScatterSeconds).OnDone([=, this] { onScattered(this); });
     });
 }
 
 void FlyEffectCell::ContinueFly(float delay, CellCallback onArrived)
 {
-    Tweens::Move(node, _toPos, _during).SetDelay(delay).OnComplete([=, this] { onArrived(this); });
+    Tweens::ToPosition(node, _toPos, _during).SetDelay(delay).OnDone([=, this] { onArrived(this); });
 }
 
 void FlyEffectCell::FlyToTargetPos(int propType, Vec2 from, Vec2 to, float seconds, float delay, Action onArrived)
 {
     SetIcon(propType, PropIconType::Normal);
-    node->SetAsLastSibling();
+    node->MoveToEnd();
     canvasGroup->SetAlpha(0);
     node->SetPosition(from);
     Tweens::Delay(this, delay, [=, this] {
         Appear(kSingleAppearSeconds);
-        Tweens::Move(node, to, seconds).SetDelay(kSingleAppearSeconds).OnComplete(onArrived);
+        Tweens::ToPosition(node, to, seconds).SetDelay(kSingleAppearSeconds).OnDone(onArrived);
     });
 }
 
@@ -115,7 +115,7 @@ void FlyEffectCell::DropProps(int propType, Vec2 from, Vec2 to, float /*seconds*
 {
     SetIcon(propType, PropIconType::More);
     canvasGroup->SetAlpha(1);
-    Drop(canvasGroup, node, from, to, kUiDropHeight, std::move(onLanded)).OnComplete([=, this] { onEnd(this); });
+    Drop(canvasGroup, node, from, to, kUiDropHeight, std::move(onLanded)).OnDone([=, this] { onEnd(this); });
 }
 
 void FlyEffectDropCell::Bind(Binder& bind)
@@ -133,7 +133,7 @@ void FlyEffectDropCell::DropProps(int propType, Vec2 from, Vec2 to, float /*seco
 {
     SetIcon(propType);
     sprIcon->SetColor(Color::White().WithAlpha(0));
-    Drop(sprIcon, node, from, to, kMapDropHeight, std::move(onLanded)).OnComplete([=, this] { onEnd(this); });
+    Drop(sprIcon, node, from, to, kMapDropHeight, std::move(onLanded)).OnDone([=, this] { onEnd(this); });
 }
 
 void FlyEffectLable::Bind(Binder& bind)
@@ -151,14 +151,14 @@ void FlyEffectLable::ShowAction(int propType, Vec2 position, const std::string& 
     imgIcon->SetSprite(Global::GetPropIcon(propType, PropIconType::Normal));
     imgIcon->SetNativeSize();
 
-    const auto group = GetComponent<CanvasGroup>();
+    const auto group = Get<CanvasGroup>();
     group->SetAlpha(0);
     Tweens::Sequence(this)
-        .Append(Tweens::Fade(group, 1, kLabelFadeSeconds))
-        .AppendCallback([this] { Tweens::MoveY(node, node->Position().y + kLabelRise, kLabelRiseSeconds); })
-        .AppendInterval(kLabelStaySeconds)
-        .Append(Tweens::Fade(group, 0, kLabelFadeSeconds))
-        .OnComplete(std::move(onEnd));
+        .Then(Tweens::ToAlpha(group, 1, kLabelFadeSeconds))
+        .ThenCall([this] { Tweens::ToY(node, node->Position().y + kLabelRise, kLabelRiseSeconds); })
+        .ThenWait(kLabelStaySeconds)
+        .Then(Tweens::ToAlpha(group, 0, kLabelFadeSeconds))
+        .OnDone(std::move(onEnd));
 }
 
 void FlyEffectLable::SetFrontSize(int size)

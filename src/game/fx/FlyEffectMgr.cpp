@@ -95,10 +95,10 @@ void FlyEffectMgr::FlyEffectToTopBar(int propType, Vec2 from, Vec2 to, Action on
     const auto burst = std::make_shared<FlyEffectHelper>(propType, first, last);
     burst->SetShowCount(showCount);
     for (int i = 0; i < showCount; ++i) {
-        const float seconds = static_cast<float>(Random::Range(-10, 80)) * 0.01f + 0.3f;
-        const float delay = static_cast<float>(i) * 0.02f + Random::Range(2.0f, 5.0f) * 0.1f;
+        const float seconds = static_cast<float>(Random::Between(-10, 80)) * 0.01f + 0.3f;
+        const float delay = static_cast<float>(i) * 0.02f + Random::Between(2.0f, 5.0f) * 0.1f;
         const Ref<FlyEffectCell> cell = GetFlyEffectCell();
-        if (overlay && overlay->IsActiveInHierarchy())
+        if (overlay && overlay->IsActiveInTree())
             cell->node->SetParentKeepingLocal(overlay);
         cell->FlyToTopBar(propType, std::bind_front(&FlyEffectHelper::FlyStep1, burst), from, to, seconds, delay);
     }
@@ -149,7 +149,7 @@ void FlyEffectMgr::DropPropByRewardCfg(const RewardCfg* reward, Vec2 worldPoint)
 
 void FlyEffectMgr::DropProp(int propType, std::int64_t amount, Vec2 worldPoint, Action onEnd)
 {
-    const Vec2 to = worldPoint + Vec2{DropReach(propType), Random::Range(-0.5f, -0.2f)};
+    const Vec2 to = worldPoint + Vec2{DropReach(propType), Random::Between(-0.5f, -0.2f)};
     const auto showLabel = [=] {
         Instance()->ShowEffectLabel(propType, Camera::Main()->WorldToScreen(to) + kLabelAboveDrop, amount);
     };
@@ -163,7 +163,7 @@ void FlyEffectMgr::DropProp(int propType, std::int64_t amount, Vec2 worldPoint, 
 void FlyEffectMgr::DropPropUI(int propType, std::int64_t amount, Vec2 uiPoint, Action onEnd)
 {
     const Vec2 to =
-        uiPoint + Vec2{DropReach(propType) * kUiUnitsPerWorldUnit, static_cast<float>(Random::Range(-49, -19))};
+        uiPoint + Vec2{DropReach(propType) * kUiUnitsPerWorldUnit, static_cast<float>(Random::Between(-49, -19))};
     const auto showLabel = [=] { Instance()->ShowEffectLabel(propType, to + kLabelAboveDrop, amount); };
     const auto end = [landing = Pend(std::move(onEnd))](Ref<FlyEffectCell> cell) {
         Instance()->RecoverEffectCell(cell);
@@ -182,7 +182,7 @@ Ref<FlyEffectLable> FlyEffectMgr::ShowEffectLabel(int propType, Vec2 uiPoint, st
 
 void FlyEffectMgr::ShowFlutteringTextEffect(const std::string& text, Vec2 uiPoint)
 {
-    const auto fluttering = flutteringTextPrefab.Instantiate<BhvFlutteringText>(UiRoot());
+    const auto fluttering = flutteringTextPrefab.Make<BhvFlutteringText>(UiRoot());
     fluttering->node->SetPosition(uiPoint);
     fluttering->ShowAction(text);
 }
@@ -216,7 +216,7 @@ void FlyEffectMgr::RunPendingLandings()
 
 Ref<FlyEffectCell> FlyEffectMgr::GetFlyEffectCell()
 {
-    return TakeOr(effectCells, [this] { return cellPrefab.Instantiate<FlyEffectCell>(UiRoot()); });
+    return TakeOr(effectCells, [this] { return cellPrefab.Make<FlyEffectCell>(UiRoot()); });
 }
 
 void FlyEffectMgr::RecoverEffectCell(Ref<FlyEffectCell> cell)
@@ -227,7 +227,7 @@ void FlyEffectMgr::RecoverEffectCell(Ref<FlyEffectCell> cell)
 Ref<FlyEffectDropCell> FlyEffectMgr::GetFlyEffectDropCell()
 {
     return TakeOr(effectDropCells,
-                  [this] { return dropPrefab.Instantiate<FlyEffectDropCell>(Game::islandMgr->tranEffectRoot); });
+                  [this] { return dropPrefab.Make<FlyEffectDropCell>(Game::islandMgr->tranEffectRoot); });
 }
 
 void FlyEffectMgr::RecoverEffectDropCell(Ref<FlyEffectDropCell> cell)
@@ -237,7 +237,7 @@ void FlyEffectMgr::RecoverEffectDropCell(Ref<FlyEffectDropCell> cell)
 
 Ref<FlyEffectLable> FlyEffectMgr::GetEffectLable()
 {
-    return TakeOr(effectLables, [this] { return labelPrefab.Instantiate<FlyEffectLable>(UiRoot()); });
+    return TakeOr(effectLables, [this] { return labelPrefab.Make<FlyEffectLable>(UiRoot()); });
 }
 
 void FlyEffectMgr::RecoverEffectLable(Ref<FlyEffectLable> label)
@@ -247,5 +247,5 @@ void FlyEffectMgr::RecoverEffectLable(Ref<FlyEffectLable> label)
 
 Ref<Node> FlyEffectMgr::GetFlyLable()
 {
-    return TakeOr(flyLabels, [this] { return labelPrefab.Instantiate(UiRoot()); });
+    return TakeOr(flyLabels, [this] { return labelPrefab.Make(UiRoot()); });
 }

@@ -53,20 +53,19 @@ void MoveEffect::OnInit(const std::any& parameter)
 void MoveEffect::Play()
 {
     moveTween.Kill();
-    moveTween =
-        Tweens::Sequence(this).Append(MakeFlight().SetEase(ease)).AppendInterval(endDelayTime).OnComplete([this] {
-            OnEffectEnd();
-        });
+    moveTween = Tweens::Sequence(this).Then(MakeFlight().SetEasing(ease)).ThenWait(endDelayTime).OnDone([this] {
+        OnEffectEnd();
+    });
 }
 
 Tween MoveEffect::MakeFlight() const
 {
     const float seconds = Distance(node->Position(), targetPos) / movePerSecond;
     if (jumperPower <= 0)
-        return Tweens::Move(node, targetPos, seconds);
+        return Tweens::ToPosition(node, targetPos, seconds);
     if (seconds < kShortestJumpSeconds)
-        return Tweens::Jump(node, targetPos, kShortestJumpHeight, 1, kShortestJumpSeconds);
-    return Tweens::Jump(node, targetPos, jumperPower, 1, seconds);
+        return Tweens::HopTo(node, targetPos, kShortestJumpHeight, 1, kShortestJumpSeconds);
+    return Tweens::HopTo(node, targetPos, jumperPower, 1, seconds);
 }
 
 void MoveEffect::Tick(float dt)
@@ -94,7 +93,7 @@ void SpiralMoveEffect1::OnInit(const std::any& parameter)
     moveTo = Unbox<Vec2>(parameter);
     targetPos = node->Position();
     child = node->Child(0);
-    sprIcon = child->GetComponent<SpriteRenderer>();
+    sprIcon = child->Get<SpriteRenderer>();
     arcDir = targetPos.x > moveTo.x ? -1 : 1;
 }
 
@@ -104,7 +103,7 @@ void SpiralMoveEffect1::Play()
     totalTime = 0;
     moveTween.Kill();
     moveTween =
-        Tweens::MoveY(node, node->Position().y + kRiseHeight, kRiseSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        Tweens::ToY(node, node->Position().y + kRiseHeight, kRiseSeconds).SetEasing(Ease::Linear).OnDone([this] {
             StartMove(node->Position(), moveTo);
         });
 }
@@ -130,7 +129,7 @@ void SpiralMoveEffect1::Tick(float dt)
         return;
 
     circleTimer += 2 * Math::kPi * dt / circleDuration;
-    moveTimer += Math::Clamp01(dt / moveDuration);
+    moveTimer += Math::ClampUnit(dt / moveDuration);
     child->SetLocalPosition(
         {std::sin(circleTimer) * circleRadius * arcDir, std::cos(circleTimer) * circleRadius - circleRadius});
     node->SetPosition(GetBezierPos(moveFrom, moveTangent, moveTo, moveTimer));

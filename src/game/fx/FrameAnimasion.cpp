@@ -14,9 +14,9 @@ void FrameAnimasion::Bind(Binder& bind)
 
 void FrameAnimasion::Init()
 {
-    renderer = GetComponent<SpriteRenderer>();
+    renderer = Get<SpriteRenderer>();
     if (!renderer)
-        renderer = node->AddComponent<SpriteRenderer>();
+        renderer = node->Add<SpriteRenderer>();
 }
 
 void FrameAnimasion::Update()
@@ -103,7 +103,7 @@ void FrameAnimationHepler::LoadFrames()
     std::vector<Sprite> sprites = Sprite::LoadAll("Textures/Animasions/" + strFolderPath);
     if (sprites.empty())
         return;
-    frameAnimasion = node->AddComponent<FrameAnimasion>();
+    frameAnimasion = node->Add<FrameAnimasion>();
     frameAnimasion->Init();
     frameAnimasion->SetFrameList(std::move(sprites));
     if (isAutoPlay)

@@ -89,5 +89,5 @@ float FrameAnimationClip::SumOfDurations() const
 
 void FrameAnimationClip::DeriveFramePerSecond()
 {
-    framePerSecond = Math::RoundToInt(Math::Fraction(static_cast<float>(frames.size()), allTime));
+    framePerSecond = Math::RoundInt(Math::Fraction(static_cast<float>(frames.size()), allTime));
 }

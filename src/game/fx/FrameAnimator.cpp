@@ -31,8 +31,8 @@ void FrameAnimator::Init()
 {
     if (std::exchange(inited, true))
         return;
-    sr = GetComponent<SpriteRenderer>();
-    img = GetComponent<Image>();
+    sr = Get<SpriteRenderer>();
+    img = Get<Image>();
     frameAnimationState.onAnimationEnd = [this](const std::string& name) { OnAnimationEnd(name); };
     frameAnimationState.onAnimationEvent = [this](FrameAnimationEvent event) { OnAnimationEvent(event); };
     UpdateClips();

@@ -16,8 +16,8 @@ void PanicEffect::ShowPanicSpr(bool isShown, Action onComplete)
     if (!isShown)
         return;
     tweecPanic1 = Tweens::Sequence(sprPanic)
-                      .Append(Tweens::Fade(sprPanic, 0, kHalfBlinkSeconds))
-                      .Append(Tweens::Fade(sprPanic, 1, kHalfBlinkSeconds))
-                      .SetLoops(kBlinkCount)
-                      .OnComplete(std::move(onComplete));
+                      .Then(Tweens::ToAlpha(sprPanic, 0, kHalfBlinkSeconds))
+                      .Then(Tweens::ToAlpha(sprPanic, 1, kHalfBlinkSeconds))
+                      .SetRounds(kBlinkCount)
+                      .OnDone(std::move(onComplete));
 }

@@ -31,9 +31,9 @@ void ScaleEffect::Play()
     if (isResetToZero)
         node->SetScale(0);
     seqTween.Kill();
-    seqTween = Tweens::Sequence(this).OnComplete([this] { OnEffectEnd(); });
+    seqTween = Tweens::Sequence(this).OnDone([this] { OnEffectEnd(); });
     for (const ScaleEffectCfg& step : cfg)
-        seqTween.Append(Tweens::Scale(node, step.scale, step.time).SetEase(step.ease));
+        seqTween.Then(Tweens::ToScale(node, step.scale, step.time).SetEasing(step.ease));
 }
 
 void ScaleEffect::Remove()
@@ -51,8 +51,8 @@ void FadeOutEffect::Bind(Binder& bind)
 void FadeOutEffect::Play()
 {
     fadeTween.Kill();
-    sprIcon = node->GetComponentInChildren<SpriteRenderer>();
-    imgIcon = node->GetComponentInChildren<Image>();
+    sprIcon = node->GetInSubtree<SpriteRenderer>();
+    imgIcon = node->GetInSubtree<Image>();
     if (sprIcon)
         sprIcon->SetColor(Color::White());
     else if (imgIcon)
@@ -67,8 +67,8 @@ void FadeOutEffect::OnEffectEnd()
         return;
     }
     fadeTween.Kill();
-    fadeTween = sprIcon ? Tweens::Fade(sprIcon, 0, fadeOutTime) : Tweens::Fade(imgIcon, 0, fadeOutTime);
-    fadeTween.SetOwner(this).OnComplete([this] { Effect::OnEffectEnd(); });
+    fadeTween = sprIcon ? Tweens::ToAlpha(sprIcon, 0, fadeOutTime) : Tweens::ToAlpha(imgIcon, 0, fadeOutTime);
+    fadeTween.SetOwner(this).OnDone([this] { Effect::OnEffectEnd(); });
 }
 
 void FadeOutEffect::Remove()
@@ -93,7 +93,7 @@ void BlizzardEffect::Play()
         animator->node->SetActive(true);
         animator->ResetNoneSprite();
         animator->onAnimationEvent = [this](FrameAnimationEvent) { OnFrameEvent(); };
-        animator->PlayWithDelay(Random::Range(kBlizzardEarliestStart, kBlizzardLatestStart),
+        animator->PlayWithDelay(Random::Between(kBlizzardEarliestStart, kBlizzardLatestStart),
                                 animator->DefaultAnimationName(), [this, animator] { OnClipEnd(animator); });
     }
 }

@@ -34,7 +34,7 @@ Ref<SpriteRenderer> TrailEffect::GetTrail()
         poolStack.pop_back();
         return ghost;
     }
-    const auto ghost = Node::Create(node->Name() + "_trail")->AddComponent<SpriteRenderer>();
+    const auto ghost = Node::Create(node->Name() + "_trail")->Add<SpriteRenderer>();
     ghost->SetSprite(sprite);
     ghost->SetSortingOrder(order);
     return ghost;
@@ -50,7 +50,7 @@ void TrailEffect::SpawnTrail()
     ghost->node->SetScale(model->Scale());
     ghost->node->SetRotation(model->Rotation());
     ghost->SetColor(Color::White().WithAlpha(kGhostAlpha));
-    Tweens::Fade(ghost, 0, kGhostSeconds).SetOwner(this).OnComplete([this, ghost] {
+    Tweens::ToAlpha(ghost, 0, kGhostSeconds).SetOwner(this).OnDone([this, ghost] {
         poolStack.push_back(ghost);
         ghost->node->SetActive(false);
     });

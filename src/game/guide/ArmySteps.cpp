@@ -22,7 +22,7 @@ void BuildSoliderButton::Bind(Binder& bind)
 
 void BuildSoliderButton::OnCreate()
 {
-    scrollRect = node->GetComponentInParents<ScrollRect>();
+    scrollRect = node->GetInParents<ScrollRect>();
 }
 
 int BuildSoliderButton::GetSubId()
@@ -42,8 +42,8 @@ bool BuildSoliderButton::IsStepCanEnd(const GuideStepData& step)
 void BuildSoliderButton::SetListFree(bool isFree)
 {
     scrollRect->vertical = isFree;
-    for (const auto& cell : scrollRect->node->GetComponentsInChildren<SoldiersCampDownItem>())
-        cell->btnInfo->GetComponent<Image>()->raycastTarget = isFree;
+    for (const auto& cell : scrollRect->node->GetAllInSubtree<SoldiersCampDownItem>())
+        cell->btnInfo->Get<Image>()->touchTarget = isFree;
 }
 
 void SolidersSaveButton::Bind(Binder& bind)
@@ -70,7 +70,7 @@ int UpgradeSoliderButton::GetSubId()
 
 void UpgradeSoliderButton::OnBeforeStepShow(const GuideStepData&)
 {
-    scrollRect = node->GetComponentInParents<ScrollRect>();
+    scrollRect = node->GetInParents<ScrollRect>();
     if (scrollRect)
         scrollRect->vertical = false;
 }

@@ -66,7 +66,7 @@ void HeroSkillTrigger::OnGuideStarted()
 
 // A fight may be over before the skill was fired. A guide left waiting would hold back all others, and keep the camera
 // locked after the next cloud wipe.
-void HeroSkillTrigger::LateUpdate()
+void HeroSkillTrigger::AfterUpdate()
 {
     if (Global::GameStatus != GAMESTATUS::FIGHTING && GuideMgr::IsOnGuide() && GuideMgr::GuideKey() == GetKey())
         GuideMgr::PostponeGuide();

@@ -34,5 +34,5 @@ private:
 class HeroSkillTrigger : public TriggerBase {
     bool IsShowGuide() override;
     void OnGuideStarted() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 };

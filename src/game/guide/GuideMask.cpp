@@ -78,7 +78,7 @@ void GuideMask::Animate(float toRadius, float toAlpha, float seconds)
         this, [this] { return materialSettings.holeRadius; },
         [this](float value) { materialSettings.holeRadius = value; }, toRadius, seconds)
         .SetClock(TweenClock::Frame);
-    Tweens::Fade(Ref(this), toAlpha, seconds).SetClock(TweenClock::Frame);
+    Tweens::ToAlpha(Ref(this), toAlpha, seconds).SetClock(TweenClock::Frame);
 }
 
 bool GuideMask::CatchesTouch(Vec2 screenPoint) const

@@ -1,5 +1,7 @@
 #include "game/guide/GuideMgr.h"
 
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/render/Screen.h"
@@ -15,8 +17,6 @@
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
 #include "game/ui/behaviours/BhvIdleTweens.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -303,24 +303,23 @@ void GuideMgr::ShowGuideInternal(const GuideStepData& step, Action onFinished)
     showSeq = GuideTools::Sequence(this);
     ShowTip(step, target && shownAt ? ShiftFromDesign(*target->node, *guideMask->node) : Vec2{});
     // The target may have moved by then, and the hand's holder with it.
-    showSeq.InsertCallback(kTipAt,
-                           [=, this] { AimTipArrow(hole.Center().x + handTf->node->Parent()->LocalPosition().x); });
+    showSeq.CallAt(kTipAt, [=, this] { AimTipArrow(hole.Center().x + handTf->node->Parent()->LocalPosition().x); });
     handMoveSeq.Kill();
     handTf->node->SetActive(false);
-    showSeq.InsertCallback(handType == HandType::Move ? 0 : kHandAt,
-                           [=, this] { ShowHand(step, handType, hole.Center(), handOffset); });
-    showSeq.InsertCallback(kFullyShownAt, std::move(onFinished));
+    showSeq.CallAt(handType == HandType::Move ? 0 : kHandAt,
+                   [=, this] { ShowHand(step, handType, hole.Center(), handOffset); });
+    showSeq.CallAt(kFullyShownAt, std::move(onFinished));
     arrowTf->SetActive(handType == HandType::Move);
 }
 
 // The hole and the hand stay on a target that moves. One that has gone must not leave the player shut out: its step is
 // shown again when it is back.
-void GuideMgr::LateUpdate()
+void GuideMgr::AfterUpdate()
 {
     if (!shownAt)
         return;
     const Ref<GuideTypeRegister> target = guideTypeRegister;
-    if (!target || !target->IsActiveAndEnabled()) {
+    if (!target || !target->IsLive()) {
         ResetShow();
         SetTouchBlockType(TouchBlockType::None);
         if (target)
@@ -367,7 +366,7 @@ void GuideMgr::ShowTip(const GuideStepData& step, Vec2 shift)
     if (!isSpeakers) {
         KeepTipOnScreen();
         tipTf->SetScale(0);
-        showSeq.Insert(kTipAt, Tweens::Scale(tipTf, 1, kTipGrowSeconds));
+        showSeq.At(kTipAt, Tweens::ToScale(tipTf, 1, kTipGrowSeconds));
     }
 }
 
@@ -420,14 +419,14 @@ Tween GuideMgr::SlideForever(Vec2 from, Vec2 to)
     hand->SetLocalRotation(0);
     hand->SetScale(kRaisedScale);
     return GuideTools::Sequence(hand)
-        .Append(Tweens::Scale(hand, kRaisedScale, 0))
-        .Append(Tweens::LocalMove(hand, from, 0))
-        .Append(Tweens::Fade(handTf, 1, 0.1f))
-        .Append(Tweens::Scale(hand, 1, 0.2f))
-        .AppendInterval(0.1f)
-        .Append(Tweens::LocalMove(hand, to, 0.6f))
-        .AppendInterval(0.5f)
-        .Append(Tweens::Fade(handTf, 0, 0.1f))
-        .AppendInterval(1)
-        .SetLoops(Tween::kForever);
+        .Then(Tweens::ToScale(hand, kRaisedScale, 0))
+        .Then(Tweens::ToLocalPosition(hand, from, 0))
+        .Then(Tweens::ToAlpha(handTf, 1, 0.1f))
+        .Then(Tweens::ToScale(hand, 1, 0.2f))
+        .ThenWait(0.1f)
+        .Then(Tweens::ToLocalPosition(hand, to, 0.6f))
+        .ThenWait(0.5f)
+        .Then(Tweens::ToAlpha(handTf, 0, 0.1f))
+        .ThenWait(1)
+        .SetRounds(Tween::kForever);
 }

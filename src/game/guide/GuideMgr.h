@@ -52,7 +52,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
     static bool IsSwitchedOn();
 

@@ -21,7 +21,7 @@ namespace {
 
 // Only targets that take taps anyway get one: a listener on a mere marker would keep touches from the map under it.
 class TapListener : public Component, public PointerListener {
-    void OnPointerClick(const PointerEvent&) override { GetComponent<GuideTypeRegister>()->OnTapped(); }
+    void OnTap(const PointerEvent&) override { Get<GuideTypeRegister>()->OnTapped(); }
 };
 
 template <class Key>
@@ -43,9 +43,9 @@ void GuideTypeRegister::OnStart()
 {
     if (isAutoRegiterOnStart)
         Register();
-    isButton = static_cast<bool>(GetComponent<ButtonExpand>());
-    if (const auto graphic = GetComponent<Graphic>(); isButton || (graphic && graphic->raycastTarget))
-        node->AddComponent<TapListener>();
+    isButton = static_cast<bool>(Get<ButtonExpand>());
+    if (const auto graphic = Get<Graphic>(); isButton || (graphic && graphic->touchTarget))
+        node->Add<TapListener>();
 }
 
 Ref<GuideTypeRegister> GuideTypeRegister::GetTypeRegister(GuideType type, int subId)
@@ -59,7 +59,7 @@ Ref<GuideTypeRegister> GuideTypeRegister::GetTypeRegister(GuideType type, int su
 void GuideTypeRegister::Register()
 {
     DeRegister();
-    custom = GetComponent<StepCustom>();
+    custom = Get<StepCustom>();
     isSingle ? RegisterAsSingle() : RegisterAsOneOfMany();
     if (GuideMgr::IsGuiding(type, subId))
         GuideMgr::SetStep();
@@ -92,7 +92,7 @@ void GuideTypeRegister::DeRegister()
 }
 
 // Late, so that what pages and the battle did in this frame is seen. Each call may end the step.
-void GuideTypeRegister::LateUpdate()
+void GuideTypeRegister::AfterUpdate()
 {
     // A list's cell has been filled with another unit.
     if (!isSingle && custom && custom->GetSubId() != subId)

@@ -51,7 +51,7 @@ public:
 
 private:
     void OnStart() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
     void OnDestroy() override { DeRegister(); }
 
     void RegisterAsSingle();

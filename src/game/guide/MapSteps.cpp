@@ -43,7 +43,7 @@ std::optional<Vec2> ClickPlatform::MarkedPoint() const
 
 bool ClickPlatform::IsStepCanEnd(const GuideStepData&)
 {
-    return Game::islandMgr->platformOption->IsActiveAndEnabled();
+    return Game::islandMgr->platformOption->IsLive();
 }
 
 void ClickPlatform::OnBeforeStepShow(const GuideStepData&)

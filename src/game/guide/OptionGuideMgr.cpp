@@ -44,9 +44,9 @@ bool OptionGuideMgr::ShowGuideType(GuideType type, int subId, bool rotate)
     if (!optionGuideMgr || !AreHintsWanted())
         return false;
     const auto target = GuideTypeRegister::GetTypeRegister(type, subId);
-    if (!target || !target->node->IsActiveInHierarchy())
+    if (!target || !target->node->IsActiveInTree())
         return false;
-    if (const auto button = target->GetComponent<ButtonExpand>(); button && button->IsGray())
+    if (const auto button = target->Get<ButtonExpand>(); button && button->IsGray())
         return false;
 
     isGuiding = true;
@@ -77,7 +77,7 @@ bool OptionGuideMgr::IsStepCanShow(const GuideStepData& step)
     const auto target = GuideTypeRegister::GetTypeRegister(step.type, step.subTypeId);
     if (!target)
         return false;
-    const auto custom = target->GetComponent<StepCustom>();
+    const auto custom = target->Get<StepCustom>();
     return !custom || !custom->IsStepCanEnd(step);
 }
 
@@ -92,7 +92,7 @@ void OptionGuideMgr::Hide()
     isGuiding = false;
 }
 
-void OptionGuideMgr::LateUpdate()
+void OptionGuideMgr::AfterUpdate()
 {
     if (handTf->IsActiveSelf() && Input::WasPointerPressed())
         Hide();

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override { optionGuideMgr = this; }
-    void LateUpdate() override;
+    void AfterUpdate() override;
     void PointAt(Ref<GuideTypeRegister> target, bool rotate);
 
     static inline Ref<OptionGuideMgr> optionGuideMgr;

@@ -67,7 +67,7 @@ void BuildSoldiersOptionTrigger::OnDisable()
     OptionGuideMgr::Hide();
 }
 
-void BuildSoldiersOptionTrigger::LateUpdate()
+void BuildSoldiersOptionTrigger::AfterUpdate()
 {
     if (isShowFirstGuide && !GuideMgr::IsOnGuide()) {
         isShowFirstGuide = false;
@@ -105,7 +105,7 @@ void HeroReviveOptionTrigger::OnDisable()
     isShowGuide = false;
 }
 
-void HeroReviveOptionTrigger::LateUpdate()
+void HeroReviveOptionTrigger::AfterUpdate()
 {
     if (isShowGuide && MayShowHint() && !Game::user->GetDeathHeroIds().empty())
         OptionGuideMgr::ShowGuideType(GuideType::HeroReviveButton, kFirstReviveButton, false);

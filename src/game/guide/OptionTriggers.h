@@ -15,7 +15,7 @@ public:
 private:
     void OnEnable() override { isShowGuide = false; }
     void OnDisable() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
     // Null when there is nothing to advise.
     const GuideStepData* FindStep() const;
@@ -37,7 +37,7 @@ public:
 
 private:
     void OnDisable() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
 
     static inline bool isShowGuide = false;
     static const class StaticReset reset;

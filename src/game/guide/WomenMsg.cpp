@@ -60,10 +60,10 @@ void WomenMsg::OnBeforeStepShow(const GuideStepData& step)
     const Tween show = GuideTools::Sequence(this);
     if (step.costomParam.x == 1) {
         womenTf->SetAnchoredPosition({startX, startPos.y});
-        show.Append(Tweens::AnchoredMove(womenTf, startPos, kSlideInSeconds))
-            .Join(Tweens::Fade(bgMask, 1, kFadeSeconds));
+        show.Then(Tweens::ToAnchoredPosition(womenTf, startPos, kSlideInSeconds))
+            .Alongside(Tweens::ToAlpha(bgMask, 1, kFadeSeconds));
     }
-    show.AppendCallback([this] { PopBubble(); });
+    show.ThenCall([this] { PopBubble(); });
 }
 
 void WomenMsg::PopBubble()
@@ -72,12 +72,12 @@ void WomenMsg::PopBubble()
     bubble->SetPosition(msgPosTf->Position());
     bubble->SetLocalRotation(kFirstTilt);
     bubbleSeq = GuideTools::Sequence(this)
-                    .Append(Tweens::Rotate(bubble, -kFirstTilt, kSwingSeconds))
-                    .Join(Tweens::Fade(msgCanvasGroup, 1, kSwingSeconds))
-                    .Join(Tweens::Scale(bubble, 1, kSwingSeconds))
-                    .AppendCallback([this] { isCanEnd = true; });
+                    .Then(Tweens::ToRotation(bubble, -kFirstTilt, kSwingSeconds))
+                    .Alongside(Tweens::ToAlpha(msgCanvasGroup, 1, kSwingSeconds))
+                    .Alongside(Tweens::ToScale(bubble, 1, kSwingSeconds))
+                    .ThenCall([this] { isCanEnd = true; });
     for (const float tilt : kLaterTilts)
-        bubbleSeq.Append(Tweens::Rotate(bubble, tilt, kSwingSeconds));
+        bubbleSeq.Then(Tweens::ToRotation(bubble, tilt, kSwingSeconds));
 }
 
 bool WomenMsg::IsStepCanEnd(const GuideStepData& step)
@@ -92,16 +92,16 @@ void WomenMsg::Close(const GuideStepData& step)
     isCanEnd = false;
     // The next step may need the bubble before its wobble is over.
     bubbleSeq.Kill();
-    bubbleSeq = GuideTools::Sequence(this).Append(Tweens::Scale(msgCanvasGroup->node, 0, kCloseSeconds));
+    bubbleSeq = GuideTools::Sequence(this).Then(Tweens::ToScale(msgCanvasGroup->node, 0, kCloseSeconds));
     if (costomY == 1) {
-        bubbleSeq.Append(Tweens::AnchoredMove(womenTf, {startX, startPos.y}, kFadeSeconds))
-            .Join(Tweens::Fade(bgMask, 0, kFadeSeconds))
-            .AppendCallback([this] {
+        bubbleSeq.Then(Tweens::ToAnchoredPosition(womenTf, {startX, startPos.y}, kFadeSeconds))
+            .Alongside(Tweens::ToAlpha(bgMask, 0, kFadeSeconds))
+            .ThenCall([this] {
                 womenTf->SetActive(false);
                 node->SetActive(false);
             });
     }
-    bubbleSeq.OnComplete([this, type = step.type, subId = step.subTypeId] { Finish(type, subId); });
+    bubbleSeq.OnDone([this, type = step.type, subId = step.subTypeId] { Finish(type, subId); });
 }
 
 void WomenMsg::Finish(GuideType type, int subId)
@@ -134,12 +134,10 @@ void WomenMsg::RevealIsland(Action onRevealed)
         Game::islandMgr->GetPlatformByRowCol(0, 0)->ShowBriggeWithAnim(Dir::Right);
         island->node->SetActive(true);
         island->node->SetScale(0);
-        Tweens::Scale(island->node, 1, kRiseSeconds);
+        Tweens::ToScale(island->node, 1, kRiseSeconds);
     };
     const auto onArrived = [self = Ref(this), rise, onRevealed] {
-        GuideTools::Sequence(self)
-            .InsertCallback(kRiseAt, rise)
-            .InsertCallback(kRiseAt + kRiseSeconds + kLookSeconds, onRevealed);
+        GuideTools::Sequence(self).CallAt(kRiseAt, rise).CallAt(kRiseAt + kRiseSeconds + kLookSeconds, onRevealed);
     };
     Game::sceneCameraControl->MoveToPosition(island->LeftBottom().x, 0, kTravelSeconds, onArrived, true);
 }

@@ -22,7 +22,7 @@ void HomePage::Bind(Binder& bind)
 
 void HomePage::Init()
 {
-    pageHelper = GetComponent<HomePageHelper>();
+    pageHelper = Get<HomePageHelper>();
 }
 
 void HomePage::Show(const Args& datas)

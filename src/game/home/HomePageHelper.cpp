@@ -93,19 +93,20 @@ void HomePageHelper::FlyAirDrop()
     tranFlyAirDrop->SetActive(true);
     tranFlyAirDrop->SetScale(kCrateFlyingScale);
     const Vec2 landing = flyPaths->Child(0)->Position();
-    const auto swing = tranFlyAirDrop->Child(0)->GetComponent<BhvTweenPingpongRotation>();
+    const auto swing = tranFlyAirDrop->Child(0)->Get<BhvTweenPingpongRotation>();
     swing->StartAction();
 
     tweenFlyAirDrop.Kill();
-    tweenFlyAirDrop = Tweens::Sequence(this)
-                          .Append(Tweens::Move(tranFlyAirDrop, landing + kCrateHoverOffset, 5).SetEase(Ease::OutCubic))
-                          .AppendCallback([swing] { swing->PauseAction(); })
-                          .Append(Tweens::Move(tranFlyAirDrop, landing, 0.5f).SetEase(Ease::Linear))
-                          .Append(Tweens::Scale(tranFlyAirDrop, kCrateLandedScale, 0.5f).SetEase(Ease::Linear))
-                          .OnComplete([this] {
-                              tranFlyAirDrop->SetActive(false);
-                              tranAirDropBtn->SetActive(Global::IsShowAirDropBtn());
-                          });
+    tweenFlyAirDrop =
+        Tweens::Sequence(this)
+            .Then(Tweens::ToPosition(tranFlyAirDrop, landing + kCrateHoverOffset, 5).SetEasing(Ease::OutCubic))
+            .ThenCall([swing] { swing->PauseAction(); })
+            .Then(Tweens::ToPosition(tranFlyAirDrop, landing, 0.5f).SetEasing(Ease::Linear))
+            .Then(Tweens::ToScale(tranFlyAirDrop, kCrateLandedScale, 0.5f).SetEasing(Ease::Linear))
+            .OnDone([this] {
+                tranFlyAirDrop->SetActive(false);
+                tranAirDropBtn->SetActive(Global::IsShowAirDropBtn());
+            });
 }
 
 void HomePageHelper::HideAirDrop()
@@ -118,8 +119,7 @@ void HomePageHelper::HideAirDrop()
 void HomePageHelper::ShakeTaskButton()
 {
     constexpr float kSeconds = 0.3f;
-    Tweens::Sequence(this).AppendInterval(kSeconds).Append(
-        Tweens::ShakeScale(tranTaskBtn, kSeconds, {.strength = 0.3f}));
+    Tweens::Sequence(this).ThenWait(kSeconds).Then(Tweens::TrembleScale(tranTaskBtn, kSeconds, {.strength = 0.3f}));
 }
 
 void HomePageHelper::ShowBtns(const MsgPlatformData& tapped)
@@ -144,7 +144,7 @@ void HomePageHelper::SlideIn(int child, float x, float delay)
     const Ref<Node> button = tranBottom->Child(child);
     button->SetActive(true);
     Game::audioMgr->PlaySound(SoundDefine::soundClick);
-    const auto slide = button->GetComponent<BhvTweenFadeMove>();
+    const auto slide = button->Get<BhvTweenFadeMove>();
     slide->startLocalPos = button->LocalPosition();
     slide->endLocalPos = {x, kStripY};
     slide->moveDelayTime = delay;
@@ -158,7 +158,7 @@ void HomePageHelper::HideAllBottomBtn(Action onHidden)
     if (btnList.empty())
         onHidden();
     for (std::size_t i = 0; i < btnList.size(); ++i) {
-        const auto slide = btnList[i]->GetComponent<BhvTweenFadeMove>();
+        const auto slide = btnList[i]->Get<BhvTweenFadeMove>();
         slide->moveDelayTime = static_cast<float>(i) * kStripHideStagger;
         slide->HideAction(i + 1 == btnList.size() ? onHidden : nullptr);
     }
@@ -169,7 +169,7 @@ void HomePageHelper::HideAllBottomBtn(Action onHidden)
 void HomePageHelper::SetStripClickable(bool canClick)
 {
     for (const Ref<Node>& button : tranBottom->Children())
-        button->GetComponent<ButtonExpand>()->SetIsCanClick(canClick);
+        button->Get<ButtonExpand>()->SetIsCanClick(canClick);
 }
 
 void HomePageHelper::OnClickMove()

@@ -21,7 +21,7 @@ void HubPage::ShowReviveOffer(Ref<Node> button, BhvCountDown& countDown)
 {
     const SoldiersDataMgr& units = SoldiersDataMgr::Instance();
     button->SetActive(units.GetHeroDieCount() > 0);
-    countDown.SetCountDownFinish([button] { button->GetComponent<RedPointBase>()->RefeshRedPoint({}); });
+    countDown.SetCountDownFinish([button] { button->Get<RedPointBase>()->RefeshRedPoint({}); });
     countDown.Init(units.GetShowHeroReviveCountDown());
 }
 

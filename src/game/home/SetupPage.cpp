@@ -1,5 +1,7 @@
 #include "game/home/SetupPage.h"
 
+#include "device/Services.h"
+#include "device/TextClipboard.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -8,8 +10,6 @@
 #include "game/frame/Game.h"
 #include "game/net/NetUtils.h"
 #include "game/ui/UIManager.h"
-#include "platform/Services.h"
-#include "platform/TextClipboard.h"
 
 REGISTER_COMPONENT(SetupPage);
 

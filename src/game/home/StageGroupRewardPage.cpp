@@ -99,7 +99,7 @@ void StageGroupRewardPage::ShowPrizes(const StageGroupCfg& passed)
 void StageGroupRewardPage::SetContentShown(bool isShown)
 {
     rootGroup->SetAlpha(isShown ? 1 : 0);
-    rootGroup->blocksRaycasts = isShown;
+    rootGroup->blocksTouches = isShown;
 }
 
 void StageGroupRewardPage::PlayIntro()

@@ -38,7 +38,7 @@ constexpr float kDissolveSeconds = 1.5f;
 
 Ref<CanvasGroup> GroupOf(const Ref<Node>& node)
 {
-    return node->GetComponent<CanvasGroup>();
+    return node->Get<CanvasGroup>();
 }
 
 void SetAlphas(std::initializer_list<Ref<Node>> nodes, float alpha)
@@ -150,7 +150,7 @@ void StageTaskPage::ShowScrollNoramlEffect()
     rectScroll->SetScale(1);
     SetScrollValue(0);
     Keep(Tweens::Delay(this, 0.2f, [this] { PopIcon(); }));
-    RollTo(kPaperWidth, kUnrollSeconds).OnComplete([this] { ShakeScroll(); });
+    RollTo(kPaperWidth, kUnrollSeconds).OnDone([this] { ShakeScroll(); });
 }
 
 void StageTaskPage::PopIcon()
@@ -158,16 +158,14 @@ void StageTaskPage::PopIcon()
     const Ref<Node> icon = iconImg->node;
     FadeAction(icon, 0.25f, kFadeInSeconds);
     icon->SetScale(0.1f);
-    Tweens::Sequence(this).Append(Tweens::Scale(icon, 1.2f, 0.5f)).Append(Tweens::Scale(icon, 1, 0.3f));
+    Tweens::Sequence(this).Then(Tweens::ToScale(icon, 1.2f, 0.5f)).Then(Tweens::ToScale(icon, 1, 0.3f));
 }
 
 void StageTaskPage::ShakeScroll()
 {
-    Keep(Tweens::ShakePosition(tranScrollRoot, kShakeSeconds, {.strength = 10}));
-    Keep(Tweens::ShakeRotation(tranScrollRoot, kShakeSeconds, {.strength = 1}));
-    Keep(Tweens::ShakeScale(tranScrollRoot, kShakeSeconds, {.strength = 0.05f})).OnComplete([this] {
-        RevealDetails();
-    });
+    Keep(Tweens::TremblePosition(tranScrollRoot, kShakeSeconds, {.strength = 10}));
+    Keep(Tweens::TrembleRotation(tranScrollRoot, kShakeSeconds, {.strength = 1}));
+    Keep(Tweens::TrembleScale(tranScrollRoot, kShakeSeconds, {.strength = 0.05f})).OnDone([this] { RevealDetails(); });
 }
 
 void StageTaskPage::RevealDetails()
@@ -181,8 +179,8 @@ void StageTaskPage::RevealDetails()
 void StageTaskPage::BlinkGoal()
 {
     Keep(Tweens::Sequence(this))
-        .Append(Tweens::Tint(desText1, Color::White(), kHalfBlinkSeconds))
-        .Append(Tweens::Tint(desText1, colorNormal, kHalfBlinkSeconds));
+        .Then(Tweens::ToColor(desText1, Color::White(), kHalfBlinkSeconds))
+        .Then(Tweens::ToColor(desText1, colorNormal, kHalfBlinkSeconds));
 }
 
 void StageTaskPage::ShowNoramlEffectFinish()
@@ -200,14 +198,14 @@ void StageTaskPage::HideScrollNoramlEffect()
 {
     StopAllTweens();
     SetScrollValue(kPaperWidth);
-    RollTo(0, kRollUpSeconds).OnComplete([this] { FlyIntoTaskButton(); });
-    Keep(Tweens::Fade(GroupOf(iconImg->node), 0, 0.1f)).SetDelay(0.55f);
+    RollTo(0, kRollUpSeconds).OnDone([this] { FlyIntoTaskButton(); });
+    Keep(Tweens::ToAlpha(GroupOf(iconImg->node), 0, 0.1f)).SetDelay(0.55f);
 }
 
 void StageTaskPage::FlyIntoTaskButton()
 {
-    Keep(Tweens::Scale(rectScroll, kFlownScale, kFlySeconds));
-    Keep(Tweens::Move(rectScroll, taskBtn->Position(), kFlySeconds)).OnComplete([] {
+    Keep(Tweens::ToScale(rectScroll, kFlownScale, kFlySeconds));
+    Keep(Tweens::ToPosition(rectScroll, taskBtn->Position(), kFlySeconds)).OnDone([] {
         Game::uiMgr->Close(PageType::StageTaskPage);
         Game::uiMgr->PostNotification(PageType::HomePage, {UINotifyType::HomeTaskAction});
     });
@@ -228,10 +226,10 @@ void StageTaskPage::ShowScrollRewardEffect()
     FadeAction(contentTf, 0, 0.3f);
     contentTf->SetScale(0.6f);
     Keep(Tweens::Sequence(this))
-        .Append(Tweens::Scale(contentTf, 1.1f, 0.3f))
-        .Append(Tweens::Scale(contentTf, 1, 0.2f))
-        .AppendInterval(0.6f)
-        .AppendCallback([this] {
+        .Then(Tweens::ToScale(contentTf, 1.1f, 0.3f))
+        .Then(Tweens::ToScale(contentTf, 1, 0.2f))
+        .ThenWait(0.6f)
+        .ThenCall([this] {
             StrikeOutGoal();
             Stamp();
         });
@@ -241,7 +239,7 @@ void StageTaskPage::StrikeOutGoal()
 {
     tranTagFinish->SetScale(0);
     tranTagFinish->SetActive(true);
-    Keep(Tweens::Scale(tranTagFinish, 1, 0.1f));
+    Keep(Tweens::ToScale(tranTagFinish, 1, 0.1f));
     tranTagLine->SetActive(true);
     desText1->SetColor(colorGray);
 }
@@ -249,21 +247,21 @@ void StageTaskPage::StrikeOutGoal()
 // While it comes down, the stamp is larger than the paper, and so stays outside the paper's mask.
 void StageTaskPage::Stamp()
 {
-    const Ref<Image> ink = tranPassTag->GetComponent<Image>();
+    const Ref<Image> ink = tranPassTag->Get<Image>();
     tranPassTag->SetParent(contentTf);
     tranPassTag->SetActive(true);
     tranPassTag->SetScale(kRaisedStampScale);
     ink->SetColor(Color::White());
     Keep(Tweens::Sequence(this))
-        .Append(Tweens::Scale(tranPassTag, 1, 0.1f))
-        .AppendCallback([this] {
+        .Then(Tweens::ToScale(tranPassTag, 1, 0.1f))
+        .ThenCall([this] {
             Game::audioMgr->PlaySound(SoundDefine::soundStageGroupFinish);
             collectBtnGo->SetActive(true);
             FadeAction(collectBtnGo, 0.3f, 0.5f, [this] { isCanClick = true; });
         })
-        .AppendInterval(0.5f)
-        .AppendCallback([this] { tranPassTag->SetParent(rectScrollMask); })
-        .Append(Tweens::Fade(ink, kDriedStampAlpha, 1));
+        .ThenWait(0.5f)
+        .ThenCall([this] { tranPassTag->SetParent(rectScrollMask); })
+        .Then(Tweens::ToAlpha(ink, kDriedStampAlpha, 1));
 }
 
 void StageTaskPage::HideScrollRewardEffect()
@@ -276,10 +274,10 @@ void StageTaskPage::HideScrollRewardEffect()
     }
     collectBtnGo->SetActive(false);
     Tweens::Sequence(this)
-        .AppendInterval(kDissolveDelay)
-        .AppendCallback([this] { ShowDissolve(); })
-        .AppendInterval(kDissolveSeconds)
-        .AppendCallback([] { Game::uiMgr->Close(PageType::StageTaskPage); });
+        .ThenWait(kDissolveDelay)
+        .ThenCall([this] { ShowDissolve(); })
+        .ThenWait(kDissolveSeconds)
+        .ThenCall([] { Game::uiMgr->Close(PageType::StageTaskPage); });
 }
 
 void StageTaskPage::ShowDissolve()
@@ -291,7 +289,7 @@ void StageTaskPage::ShowDissolve()
     const auto show = [image = captureImage](float progress) { image->materialSettings.dissolve = progress; };
     const auto whole = [] { return 0.0f; };
     show(whole());
-    Keep(Tweens::Value(this, whole, show, 1, kDissolveSeconds)).SetEase(Ease::Linear);
+    Keep(Tweens::Value(this, whole, show, 1, kDissolveSeconds)).SetEasing(Ease::Linear);
 }
 
 // ---- What both share
@@ -307,13 +305,13 @@ Tween StageTaskPage::RollTo(float width, float seconds)
 {
     const auto get = [this] { return scollValue; };
     const auto set = [this](float value) { SetScrollValue(value); };
-    return Keep(Tweens::Value(this, get, set, width, seconds)).SetEase(Ease::InCubic);
+    return Keep(Tweens::Value(this, get, set, width, seconds)).SetEasing(Ease::InCubic);
 }
 
 void StageTaskPage::FadeAction(Ref<Node> target, float delay, float seconds, Action onShown)
 {
     GroupOf(target)->SetAlpha(0);
-    Keep(Tweens::Fade(GroupOf(target), 1, seconds)).SetDelay(delay).OnComplete(std::move(onShown));
+    Keep(Tweens::ToAlpha(GroupOf(target), 1, seconds)).SetDelay(delay).OnDone(std::move(onShown));
 }
 
 void StageTaskPage::StopAllTweens()

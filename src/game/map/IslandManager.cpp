@@ -45,9 +45,9 @@ void IslandManager::Bind(Binder& bind)
 
 void IslandManager::Init()
 {
-    astar = node->AddComponent<Astar>();
+    astar = node->Add<Astar>();
     astar->isBridgeShow = [this](Cell cell, Dir side) { return IsPlatformBridgeShow(cell, side); };
-    platformOption = platformOptionPrefab.Instantiate<PlatformOption>(tranPlatformRoot);
+    platformOption = platformOptionPrefab.Make<PlatformOption>(tranPlatformRoot);
     platformOption->Hide();
 }
 
@@ -120,7 +120,7 @@ void IslandManager::CreatePlatforms(const StageGroupCfg& cfg)
 Ref<Platform> IslandManager::TakeIsland()
 {
     if (platformPool.empty())
-        return platformPrefab.Instantiate<Platform>(tranPlatformRoot);
+        return platformPrefab.Make<Platform>(tranPlatformRoot);
     const Ref<Platform> island = platformPool.front();
     platformPool.pop_front();
     island->node->SetActive(true);
@@ -383,7 +383,7 @@ void IslandManager::SetSummonFlagDefualtPos(Vec2 point)
 {
     constexpr float kDropSeconds = 0.1f;
     constexpr float kRingSeconds = 0.2f;
-    const auto ring = tranSummonFlag->Child(1)->GetComponent<SpriteRenderer>();
+    const auto ring = tranSummonFlag->Child(1)->Get<SpriteRenderer>();
     for (const Owner& part : {Owner(tranSummonFlag), Owner(ring->node), Owner(ring)})
         Tweens::KillAll(part);
 
@@ -393,11 +393,11 @@ void IslandManager::SetSummonFlagDefualtPos(Vec2 point)
     ring->node->SetScale(0);
     ring->SetAlpha(1);
 
-    Tweens::Scale(tranSummonFlag, 1, kDropSeconds).OnComplete([ring] {
-        Tweens::Scale(ring->node, 1, kRingSeconds);
-        Tweens::Fade(ring, 0, kRingSeconds).SetDelay(kDropSeconds);
+    Tweens::ToScale(tranSummonFlag, 1, kDropSeconds).OnDone([ring] {
+        Tweens::ToScale(ring->node, 1, kRingSeconds);
+        Tweens::ToAlpha(ring, 0, kRingSeconds).SetDelay(kDropSeconds);
     });
-    Tweens::Move(tranSummonFlag, point, kDropSeconds);
+    Tweens::ToPosition(tranSummonFlag, point, kDropSeconds);
 }
 
 void IslandManager::SetIsShowSummonSkillHand(bool isShow)

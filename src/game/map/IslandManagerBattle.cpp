@@ -243,7 +243,7 @@ void IslandManager::Battle::Track() const
                                             {"beforeSodiersInfoNew", soldierInfo},
                                             {"afterHeroIds", afterHeroIds},
                                             {"afterSodiersInfoNew", Game::user->GetBattleSolidersInfo()},
-                                            {"soldiersState", Math::FloorToInt(fill * kFillSteps)},
+                                            {"soldiersState", Math::FloorInt(fill * kFillSteps)},
                                             {"heroState", static_cast<int>(std::ssize(Game::user->GetUnLockHero()) -
                                                                            std::ssize(heroIds))},
                                         });

@@ -92,7 +92,8 @@ std::vector<Vec2> IslandManager::FindBridgeMovePath(int startRow, int startCol, 
     // By Dir: from a gate to the point inside it that a walker heads for.
     constexpr std::array<Vec2, 4> kInsideGate{{{0, -0.25f}, {0, 0.5f}, {0.25f, 0}, {-0.25f, 0}}};
     const Dir side = from->GetPlatformDir(to);
-    const Vec2 lane = startRow != endRow ? Vec2{Random::Range(-0.5f, 0.5f), 0} : Vec2{0, Random::Range(-0.5f, 0.35f)};
+    const Vec2 lane =
+        startRow != endRow ? Vec2{Random::Between(-0.5f, 0.5f), 0} : Vec2{0, Random::Between(-0.5f, 0.35f)};
     const Vec2 gate = from->GetDoorPosition(side);
     const Vec2 inside = kInsideGate.at(static_cast<std::size_t>(side));
     const bool isPastAlready = isFirstStep && Dot(start - (gate + inside), inside) < 0;
@@ -104,6 +105,6 @@ Vec2 IslandManager::GetBoundPosition(Vec2 current, Vec2 wanted) const
     constexpr float kFromTheEdge = 0.1f;
     if (Physics::OverlapPoint(wanted, kGround))
         return wanted;
-    const std::optional<LineHit> edge = Physics::LineCast(wanted, current, kGround);
+    const std::optional<LineHit> edge = Physics::FirstHitOnLine(wanted, current, kGround);
     return edge ? edge->point + (current - wanted).Normalized() * kFromTheEdge : current;
 }

@@ -29,7 +29,7 @@ void IslandSkin::UpdateLayers(const PlatformSkinCfg& cfg)
     int mask = 0;
     for (const auto& [layer, name] : {std::pair{bg01Sr, cfg.bg01}, {bg02Sr, cfg.bg02}, {bg03Sr, cfg.bg03}}) {
         layer->SetSprite(ResMgr::GetPlatfromSprite(name));
-        bgMaskTf->Child(mask++)->GetComponent<SpriteMask>()->SetSprite(layer->GetSprite());
+        bgMaskTf->Child(mask++)->Get<SpriteMask>()->SetSprite(layer->GetSprite());
     }
     bg01ShadowSr->SetSprite(ResMgr::GetPlatfromSprite(Split(cfg.bg01, '/').front() + "/bg01Shadow"));
     flagBgSr->SetSprite(ResMgr::GetPlatfromSprite(Split(cfg.bg03, '/').front() + "/flag_bg"));
@@ -45,7 +45,7 @@ void IslandSkin::UpdateAdorn(const PlatformSkinCfg& cfg)
     }
     const std::vector<std::string> path = Split(cfg.bg03, '/');
     mapAdronGo = path.size() == 2 ? TakeAdornment(path.front() + "_adorn") : nullptr;
-    farm = mapAdronGo ? mapAdronGo->GetComponent<Farm>() : nullptr;
+    farm = mapAdronGo ? mapAdronGo->Get<Farm>() : nullptr;
 }
 
 Ref<Node> IslandSkin::TakeAdornment(const std::string& name)
@@ -53,7 +53,7 @@ Ref<Node> IslandSkin::TakeAdornment(const std::string& name)
     std::vector<Ref<Node>>& parked = adornCache[name];
     if (parked.empty()) {
         const Prefab prefab = ResMgr::GetPlatformAdorn(name);
-        const Ref<Node> made = prefab ? prefab.Instantiate(bgGroupTf) : nullptr;
+        const Ref<Node> made = prefab ? prefab.Make(bgGroupTf) : nullptr;
         if (made)
             made->SetName(name);
         return made;

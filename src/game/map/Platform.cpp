@@ -269,7 +269,7 @@ void Platform::Unlock(Action onFinish)
     if (battleUnits.empty())
         AddBattleUnits();
     // The map may have been left for the city while the reveal was pending.
-    SetUnitsShown(node->IsActiveInHierarchy());
+    SetUnitsShown(node->IsActiveInTree());
 }
 
 void Platform::checkAndShowBridege()
@@ -334,7 +334,7 @@ void Platform::ShowValidClickZone()
 void Platform::ShowValidClickZoneAction(Ref<PlatformClick> zone)
 {
     if (zone->node->IsActiveSelf())
-        zone->node->Child(0)->GetComponent<BhvTweenValidClickZone>()->ShowAction();
+        zone->node->Child(0)->Get<BhvTweenValidClickZone>()->ShowAction();
 }
 
 void Platform::OnClickPlatform(Vec2 point)

@@ -100,19 +100,19 @@ void Platform::PlayBossShow(Ref<BattleUnit> boss, Vec2 start)
         };
     };
     const auto pace = [this, boss, start] {
-        const auto step = static_cast<float>(Random::Range(-1, 2));
+        const auto step = static_cast<float>(Random::Between(-1, 2));
         boss->GoToPosition(start + (IsSideways(AttackEntryDir) ? Vec2{0, step} : Vec2{step, 0}),
                            [island = Ref(this), boss, start] { island->PlayBossShow(boss, start); });
     };
     bossShowSeq = Tweens::Sequence(this)
                       .SetOwner(boss)
-                      .AppendCallback([boss] { boss->PlayBossShow(); })
-                      .AppendInterval(0.3f)
-                      .AppendCallback(ranksPlay(&BattleUnit::PlayBossShow))
-                      .AppendInterval(1)
-                      .AppendCallback([boss] { boss->PlayIdle(); })
-                      .AppendInterval(0.3f)
-                      .AppendCallback(ranksPlay(&BattleUnit::PlayIdle))
-                      .AppendInterval(3)
-                      .OnComplete(pace);
+                      .ThenCall([boss] { boss->PlayBossShow(); })
+                      .ThenWait(0.3f)
+                      .ThenCall(ranksPlay(&BattleUnit::PlayBossShow))
+                      .ThenWait(1)
+                      .ThenCall([boss] { boss->PlayIdle(); })
+                      .ThenWait(0.3f)
+                      .ThenCall(ranksPlay(&BattleUnit::PlayIdle))
+                      .ThenWait(3)
+                      .OnDone(pace);
 }

@@ -116,7 +116,7 @@ UnitPtr Platform::AddBuildingUnit(int id, int slot)
 void Platform::AddBattleUnit(const UnitPtr& unit, Action onArrival)
 {
     // The camp is filled from the city too, where its units must not be seen.
-    if (locked || !node->IsActiveInHierarchy())
+    if (locked || !node->IsActiveInTree())
         unit->SetIsShow(false);
     unit->SetOwnerPlatform(this);
     battleUnits.push_back(unit);
@@ -282,7 +282,7 @@ void Platform::ShowPatrolView(bool isInitPos)
 
 void Platform::SchedulePatrol()
 {
-    const float wait = Random::Range(kShortestPatrolWait, kLongestPatrolWait);
+    const float wait = Random::Between(kShortestPatrolWait, kLongestPatrolWait);
     Tweens::Delay(patrolPlan.get(), wait, [this] { RandomOneBattleUnitGoPatrol(); }).SetClock(TweenClock::Frame);
 }
 
@@ -300,7 +300,7 @@ void Platform::RandomOneBattleUnitGoPatrol()
 
 Vec2 Platform::GetPatrolPos(const UnitPtr& unit)
 {
-    const Vec2 scatter = Random::InsideUnitCircle();
+    const Vec2 scatter = Random::InUnitDisc();
     if (unitIds.size() < 2 || IsPlayer() || Game::user->StageGroup() < 2)
         return Position() + scatter * kWanderRadius;
 

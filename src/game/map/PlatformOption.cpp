@@ -82,33 +82,33 @@ void PlatformOption::ShowBtns()
     imgBg->SetNativeSize();
     for (int i = 0; i < count; ++i) {
         const Ref<Node> button = showBtnList[i];
-        button->GetComponent<CanvasGroup>()->SetAlpha(0);
+        button->Get<CanvasGroup>()->SetAlpha(0);
         button->SetActive(true);
         button->SetLocalPosition({Utils::GetFitrerPos(count, i, spacing), kOpenFromY});
         Animate(button, offsetYList.at(count - 1).at(i) + kRowBaseY,
                 static_cast<float>(count - i) * kStagger + kOpenSeconds, 1);
     }
     imgBg->SetColor(Color::White().WithAlpha(0));
-    tweens.push_back(Tweens::Fade(imgBg, 1, kFadeSeconds));
+    tweens.push_back(Tweens::ToAlpha(imgBg, 1, kFadeSeconds));
 }
 
 void PlatformOption::HideAction()
 {
     StopTweens();
-    tweens.push_back(Tweens::Fade(imgBg, 0, kFadeSeconds));
+    tweens.push_back(Tweens::ToAlpha(imgBg, 0, kFadeSeconds));
     const int count = static_cast<int>(showBtnList.size());
     for (int i = 0; i < count; ++i) {
         Animate(showBtnList[i], kFoldToY, static_cast<float>(count - i) * kStagger + kFoldSeconds, 0);
         // The first button is the slowest.
         if (i == 0)
-            tweens.back().OnComplete([this] { Hide(); });
+            tweens.back().OnDone([this] { Hide(); });
     }
 }
 
 void PlatformOption::Animate(Ref<Node> button, float toY, float seconds, float toAlpha)
 {
-    tweens.push_back(Tweens::Fade(button->GetComponent<CanvasGroup>(), toAlpha, kFadeSeconds));
-    tweens.push_back(Tweens::LocalMoveY(button, toY, seconds).SetEase(Ease::OutBack));
+    tweens.push_back(Tweens::ToAlpha(button->Get<CanvasGroup>(), toAlpha, kFadeSeconds));
+    tweens.push_back(Tweens::ToLocalY(button, toY, seconds).SetEasing(Ease::OutBack));
 }
 
 void PlatformOption::StopTweens()
@@ -120,8 +120,8 @@ void PlatformOption::StopTweens()
 void PlatformOption::SetIsCanClickBtn(bool canClick)
 {
     for (int i = 1; i < tranBottom->ChildCount(); ++i)
-        tranBottom->Child(i)->GetComponent<ButtonExpand>()->SetIsCanClick(canClick);
-    imgBg->GetComponent<ButtonExpand>()->SetIsCanClick(canClick);
+        tranBottom->Child(i)->Get<ButtonExpand>()->SetIsCanClick(canClick);
+    imgBg->Get<ButtonExpand>()->SetIsCanClick(canClick);
 }
 
 void PlatformOption::OnClickInfo()

@@ -23,7 +23,7 @@ void PlatformClick::Call(const Callback<Vec2>& callback, Vec2 point) const
 
 void PlatformRaycast::OnCreate()
 {
-    gameCamera = GetComponent<Camera>();
+    gameCamera = Get<Camera>();
 }
 
 void PlatformRaycast::Update()
@@ -45,7 +45,7 @@ void PlatformRaycast::Pick(const Touch& touch)
     if (hits.empty())
         beginPos = touch.position;
     for (const Ref<Collider>& hit : hits) {
-        const auto zone = hit->GetComponent<PlatformClick>();
+        const auto zone = hit->Get<PlatformClick>();
         if (zone && zone->Interactable) {
             target = zone;
             beginPos = touch.position;

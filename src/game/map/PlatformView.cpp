@@ -198,10 +198,10 @@ void PlatformView::SetBossState(bool isBoss)
     if (!isBoss)
         return;
     Tweens::Sequence(bossFlagEyeSr)
-        .Append(Tweens::Fade(bossFlagEyeSr, 0.1f, kBlinkSeconds))
-        .Append(Tweens::Fade(bossFlagEyeSr, 1, kBlinkSeconds))
-        .AppendInterval(kBlinkSeconds)
-        .SetLoops(Tween::kForever);
+        .Then(Tweens::ToAlpha(bossFlagEyeSr, 0.1f, kBlinkSeconds))
+        .Then(Tweens::ToAlpha(bossFlagEyeSr, 1, kBlinkSeconds))
+        .ThenWait(kBlinkSeconds)
+        .SetRounds(Tween::kForever);
 }
 
 // Stage groups start at 1, so in play the slow rise is skipped.
@@ -214,26 +214,26 @@ void PlatformView::PlayShowEffect(Action onBridgeMoment)
 {
     SetAfloat(true);
     for (const Part& layer : Layers())
-        Tweens::Tint(layer, Color::White(), 0.3f);
+        Tweens::ToColor(layer, Color::White(), 0.3f);
     flagBgSr->SetEnabled(true);
 
     const Tween growGates = Tweens::Sequence(this);
     for (const Part& gate : ClosedGates())
-        growGates.Join(Tweens::Scale(gate->node, 1, 0.2f));
+        growGates.Alongside(Tweens::ToScale(gate->node, 1, 0.2f));
 
     const float scale = GetAnimationTimeScale();
     reveal.Kill();
     reveal = Tweens::Sequence(this)
-                 .AppendInterval(0.5f * scale)
-                 .Append(Tweens::LocalMoveY(bgGroupTf, 0, 1.5f * scale).SetEase(Ease::InExpo))
-                 .AppendInterval(0.2f)
-                 .AppendCallback([this, onBridgeMoment] {
+                 .ThenWait(0.5f * scale)
+                 .Then(Tweens::ToLocalY(bgGroupTf, 0, 1.5f * scale).SetEasing(Ease::InExpo))
+                 .ThenWait(0.2f)
+                 .ThenCall([this, onBridgeMoment] {
                      SetMasked(false);
                      onBridgeMoment();
                  })
-                 .AppendInterval(0.4f * scale)
-                 .Append(growGates)
-                 .OnComplete([this] { GrowFlags(); });
+                 .ThenWait(0.4f * scale)
+                 .Then(growGates)
+                 .OnDone([this] { GrowFlags(); });
 }
 
 void PlatformView::GrowFlags()
@@ -242,7 +242,7 @@ void PlatformView::GrowFlags()
         gate->node->SetScale(1);
     reveal = Tweens::Sequence(this);
     for (const Ref<Node>& part : {tranFlag, flagBgSr->node, BossFlag()})
-        reveal.Join(Tweens::Scale(part, 1, 0.3f));
+        reveal.Alongside(Tweens::ToScale(part, 1, 0.3f));
 }
 
 bool PlatformView::HasBridge(Dir side) const
@@ -263,9 +263,9 @@ bool PlatformView::IsBridgeShow(Dir side) const
 void PlatformView::ShowBridge(Dir side, float time, bool forceShow)
 {
     SetBridgeDrawn(side, true);
-    Tweens::LocalMove(bridgeSrList.at(IndexOf(side))->node, kBridgeOpenAt.at(IndexOf(side)),
-                      time * GetAnimationTimeScale())
-        .SetEase(Ease::OutBack);
+    Tweens::ToLocalPosition(bridgeSrList.at(IndexOf(side))->node, kBridgeOpenAt.at(IndexOf(side)),
+                            time * GetAnimationTimeScale())
+        .SetEasing(Ease::OutBack);
     if (forceShow)
         SetHasBridge(side, true);
 }
@@ -280,7 +280,7 @@ void PlatformView::SetBridgeDrawn(Dir side, bool isDrawn)
 
 void PlatformView::SetFlagColor(Color color)
 {
-    tranFlag->Child(0)->Child(0)->GetComponent<SpriteRenderer>()->SetColor(color);
+    tranFlag->Child(0)->Child(0)->Get<SpriteRenderer>()->SetColor(color);
 }
 
 void PlatformView::ShowPlayerFlag()
@@ -319,13 +319,13 @@ void PlatformView::SetShowColorShade(bool isShow)
     if (std::exchange(isShowColorShade, isShow) == isShow)
         return;
     TweenColorShadeKill();
-    tweenColorShade = Tweens::Fade(colorShadeSr, isShow ? kShadeAlpha : 0, kShadeSeconds);
+    tweenColorShade = Tweens::ToAlpha(colorShadeSr, isShow ? kShadeAlpha : 0, kShadeSeconds);
 }
 
 void PlatformView::ShowShayu(Action onFinish)
 {
     const Ref<Node> shark = shayuAnimator->node;
-    const auto sprite = shark->GetComponent<SpriteRenderer>();
+    const auto sprite = shark->Get<SpriteRenderer>();
     const auto swim = [this, sprite](bool toTheRight) {
         return [this, sprite, toTheRight] {
             sprite->SetFlipX(toTheRight);
@@ -337,24 +337,24 @@ void PlatformView::ShowShayu(Action onFinish)
     shark->SetActive(true);
     shark->SetLocalPosition({0, shark->LocalPosition().y});
     swim(false)();
-    Tweens::Fade(sprite, 1, 0.2f);
+    Tweens::ToAlpha(sprite, 1, 0.2f);
 
     constexpr float kRestSeconds = 5;
-    const float left = -(2 + Random::Range(1.0f, 2.0f));
-    const float right = 2 + Random::Range(1.0f, 2.0f);
+    const float left = -(2 + Random::Between(1.0f, 2.0f));
+    const float right = 2 + Random::Between(1.0f, 2.0f);
     shayuSeq.Kill();
     shayuSeq = Tweens::Sequence(this)
-                   .Append(Tweens::LocalMoveX(shark, left, 5))
-                   .AppendCallback(rest)
-                   .AppendInterval(kRestSeconds)
-                   .AppendCallback(swim(true))
-                   .Append(Tweens::LocalMoveX(shark, right, 10))
-                   .AppendCallback(rest)
-                   .AppendInterval(kRestSeconds)
-                   .AppendCallback(swim(false))
-                   .Append(Tweens::LocalMoveX(shark, 0, 2.5f))
-                   .SetLoops(2)
-                   .OnComplete([this, onFinish] {
+                   .Then(Tweens::ToLocalX(shark, left, 5))
+                   .ThenCall(rest)
+                   .ThenWait(kRestSeconds)
+                   .ThenCall(swim(true))
+                   .Then(Tweens::ToLocalX(shark, right, 10))
+                   .ThenCall(rest)
+                   .ThenWait(kRestSeconds)
+                   .ThenCall(swim(false))
+                   .Then(Tweens::ToLocalX(shark, 0, 2.5f))
+                   .SetRounds(2)
+                   .OnDone([this, onFinish] {
                        HideShayu();
                        onFinish();
                    });
@@ -362,7 +362,7 @@ void PlatformView::ShowShayu(Action onFinish)
 
 void PlatformView::HideShayu()
 {
-    shayuAnimator->GetComponent<SpriteRenderer>()->SetAlpha(0);
+    shayuAnimator->Get<SpriteRenderer>()->SetAlpha(0);
     shayuAnimator->node->SetActive(false);
     shayuSeq.Kill();
 }

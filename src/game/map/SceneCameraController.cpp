@@ -63,7 +63,7 @@ void SceneCameraController::OnStart()
 
 Ref<Camera> SceneCameraController::MainCamera() const
 {
-    return GetComponent<Camera>();
+    return Get<Camera>();
 }
 
 bool SceneCameraController::IsTouchGameScene(const Touch& touch)
@@ -278,7 +278,7 @@ void SceneCameraController::MoveToPosition(float x, float y, float time, Action 
         SetEnabled(false);
 
     move.Kill();
-    move = Tweens::Move(node, CheckBounds({x, y}), time).OnComplete([=, this] {
+    move = Tweens::ToPosition(node, CheckBounds({x, y}), time).OnDone([=, this] {
         if (blockControl)
             SetEnabled(true);
         onFinish();
@@ -299,6 +299,6 @@ void SceneCameraController::ScaleToNormal(float time, Action onFinish, bool bloc
     Tweens::Value(
         this, [camera] { return camera->orthographicSize; }, [camera](float size) { camera->orthographicSize = size; },
         defaultCameraSize, time)
-        .SetEase(Ease::InOutQuad)
-        .OnComplete([=, this] { Tools::DelayTime(this, kRestAfterZoom, finish); });
+        .SetEasing(Ease::InOutQuad)
+        .OnDone([=, this] { Tools::DelayTime(this, kRestAfterZoom, finish); });
 }

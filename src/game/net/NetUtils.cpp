@@ -1,5 +1,11 @@
 #include "game/net/NetUtils.h"
 
+#include "device/AppSettings.h"
+#include "device/DeviceInfo.h"
+#include "device/HttpClient.h"
+#include "device/JsonRecords.h"
+#include "device/RemoteConfig.h"
+#include "device/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Rendering.h"
@@ -8,12 +14,6 @@
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
-#include "platform/AppSettings.h"
-#include "platform/DeviceInfo.h"
-#include "platform/HttpClient.h"
-#include "platform/JsonRecords.h"
-#include "platform/RemoteConfig.h"
-#include "platform/Services.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ bool NetUtils::Init(Action onStarted)
 {
     if (std::exchange(isInited, true))
         return false;
-    requestRunner = Node::Create("Net")->AddComponent<NetUtils>();
+    requestRunner = Node::Create("Net")->Add<NetUtils>();
     Scenes::KeepAlive(requestRunner->node);
 
     AnalyticsMgr::IsInited = true;

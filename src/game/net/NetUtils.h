@@ -34,7 +34,7 @@ public:
     // None when the remote value is no season.
     static std::optional<PVP_Date> GetPvpDate();
     static bool IsNoNetwork();
-    // Only Android has them.
+    // Only a phone has them.
     static bool IsPlayServicesAvailable() { return false; }
 
     // A POST. `onAnswer` gets the answer's text whatever its status, and the empty text when there is none.

@@ -50,7 +50,7 @@ void PVPChallengePage::Show(const Args& datas)
     superView->Init(static_cast<int>(challengers.size()));
     superView->SetScrollEnabled(false);
     for (const Ref<Node>& item : superView->ItemList())
-        item->GetComponent<PVPChallengeItem>()->SetClickCallBack([this](const PVPRankData& row) { Challenge(row); });
+        item->Get<PVPChallengeItem>()->SetClickCallBack([this](const PVPRankData& row) { Challenge(row); });
 
     // Midnight may have passed while this dialog was closed.
     Game::userPvpData->ResetDay();

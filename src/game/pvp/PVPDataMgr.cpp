@@ -45,7 +45,7 @@ void SetArmy(PVPRankData& row, SerializationDict<int, int> army)
 template <class T>
 T TakeAny(std::vector<T>& pool, RandomSource& random)
 {
-    const auto place = pool.begin() + random.Range(0, static_cast<int>(pool.size()));
+    const auto place = pool.begin() + random.Between(0, static_cast<int>(pool.size()));
     T taken = std::move(*place);
     pool.erase(place);
     return taken;
@@ -79,7 +79,7 @@ void PVPDataMgr::InitRankDatas(int seasonId, int rankLevel)
     datas.clear();
     for (int index = 0; index < kRivalCount; ++index) {
         std::string name = TakeAny(names, random);
-        const int trophies = random.Range(minTrophyCount, maxTrophyCount);
+        const int trophies = random.Between(minTrophyCount, maxTrophyCount);
         const auto rival = std::make_shared<PVPRankData>(MakeRival(std::move(name), avatarIds[index], trophies));
         rival->index = index;
         rival->soldiersLimitCount = kRivalPopulation;
@@ -95,7 +95,7 @@ void PVPDataMgr::InitRankDatas(int seasonId, int rankLevel)
 
 std::vector<int> PVPDataMgr::GetAvatarIds(RandomSource& random, int total)
 {
-    const auto common = [&] { return random.Range(avatarDefualtV2.first, avatarDefualtV2.end); };
+    const auto common = [&] { return random.Between(avatarDefualtV2.first, avatarDefualtV2.end); };
     std::vector<int> ids(Math::ToInt(static_cast<float>(total) * kCommonAvatarShare));
     std::ranges::generate(ids, common);
 
@@ -104,7 +104,7 @@ std::vector<int> PVPDataMgr::GetAvatarIds(RandomSource& random, int total)
     while (std::ssize(ids) < total) {
         const std::optional<int> portrait =
             portraits.empty() ? std::nullopt : std::optional(TakeAny(portraits, random));
-        const int place = random.Range(0, static_cast<int>(ids.size()));
+        const int place = random.Between(0, static_cast<int>(ids.size()));
         ids.insert(ids.begin() + place, portrait ? *portrait : common());
     }
     return ids;
@@ -152,7 +152,7 @@ void PVPDataMgr::RefreshRankTropyCount()
     std::ranges::stable_sort(datas, std::greater(), &PVPRankData::index);
     for (const auto& row : datas) {
         if (!row->isPlayerSelf)
-            row->trophyCount = random.Range(minTrophyCount, maxTrophyCount);
+            row->trophyCount = random.Between(minTrophyCount, maxTrophyCount);
     }
 }
 
@@ -176,7 +176,7 @@ int PVPDataMgr::GetRank(int trophies) const
     const int top = brackets[own].maxTrophyCount;
     const int bottom = own > 0 ? brackets[own - 1].maxTrophyCount : kStartingTrophies;
     const float share = static_cast<float>(top - trophies) / static_cast<float>(top - bottom);
-    return std::max(ahead + Math::RoundToInt(share * static_cast<float>(brackets[own].count)), 1);
+    return std::max(ahead + Math::RoundInt(share * static_cast<float>(brackets[own].count)), 1);
 }
 
 std::vector<PVPRankData> PVPDataMgr::GetRankDatas(int count) const
@@ -190,13 +190,13 @@ std::vector<PVPRankData> PVPDataMgr::GetRankDatas(int count) const
 std::vector<PVPRankData> PVPDataMgr::GetChallengeDatas() const
 {
     RandomSource random(Utils::GetSystemTimeMS());
-    int trophies = Game::userPvpData->TrophyNum() + Random::Range(400, 500);
+    int trophies = Game::userPvpData->TrophyNum() + Random::Between(400, 500);
     std::vector<PVPRankData> challengers;
     for (const int avatarId : GetAvatarIds(random, kChallengerCount)) {
         PVPRankData rival = MakeRival(Random::Pick(ConstCfg::pvpPlayerNames), avatarId, trophies);
         rival.soldiersLimitCount = (rival.soldiersCount + kPopulationStep - 1) / kPopulationStep * kPopulationStep;
         challengers.push_back(std::move(rival));
-        trophies -= Random::Range(30, 150);
+        trophies -= Random::Between(30, 150);
     }
     return challengers;
 }
@@ -208,7 +208,7 @@ std::string PVPDataMgr::GetRankTitle() const
 
 int PVPDataMgr::GetRewardTrophyCount(bool isWin)
 {
-    return isWin ? Random::Range(10, 20) : Random::Range(5, 10);
+    return isWin ? Random::Between(10, 20) : Random::Between(5, 10);
 }
 
 int PVPDataMgr::GetGloryLevel(int trophies)

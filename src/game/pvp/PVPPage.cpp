@@ -70,7 +70,7 @@ void PVPPage::Bind(Binder& bind)
 void PVPPage::Init()
 {
     BasePage::Init();
-    selfRanItem = objTemplateItem.Instantiate<PVPRankItem>(tranItemRoot);
+    selfRanItem = objTemplateItem.Make<PVPRankItem>(tranItemRoot);
     selfRanItem->node->SetLocalPosition({});
 }
 

@@ -108,7 +108,7 @@ void WarTokenCellItem::ShowTagAction()
 {
     tranTag->SetActive(true);
     tranTag->SetScale(kStampScale);
-    Tweens::Scale(tranTag, 1, kStampSeconds);
+    Tweens::ToScale(tranTag, 1, kStampSeconds);
 }
 
 void WarTokenItem::Bind(Binder& bind)
@@ -141,7 +141,7 @@ void WarTokenItem::UpdateItem(const std::any& list, int index)
 Ref<WarTokenCellItem> WarTokenItem::InstantiateCellItem(Ref<Node> parent, Ref<WarTokenCellItem> cell)
 {
     if (!cell) {
-        cell = templateWarTokenCellItem.Instantiate<WarTokenCellItem>(parent);
+        cell = templateWarTokenCellItem.Make<WarTokenCellItem>(parent);
         cell->node->SetLocalPosition({});
         cell->onClickItemCallBack = &OnClickCellItemCallBack;
     }

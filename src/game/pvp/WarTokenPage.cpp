@@ -89,11 +89,11 @@ void WarTokenPage::OnValueChangedCallBack(float position)
     tranBgs->SetLocalPosition({position, tranBgs->LocalPosition().y});
     for (; tileX(curIndex + 1) <= -position; ++curIndex) {
         tranBgs->Child(0)->SetLocalPosition({tileX(curIndex + 2), y});
-        tranBgs->Child(0)->SetAsLastSibling();
+        tranBgs->Child(0)->MoveToEnd();
     }
     for (; tileX(1 - curIndex) <= position; --curIndex) {
         tranBgs->Child(2)->SetLocalPosition({tileX(curIndex - 2), y});
-        tranBgs->Child(2)->SetSiblingIndex(0);
+        tranBgs->Child(2)->MoveToIndex(0);
     }
 }
 

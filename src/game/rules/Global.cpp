@@ -76,7 +76,7 @@ std::vector<int> Global::GetRandomArr(int returnNum, int maxNum, int minNum)
 
     std::vector<int> drawn;
     for (int i = 0; i < returnNum; i++) {
-        const auto pick = pool.begin() + Random::Range(0, static_cast<int>(pool.size()));
+        const auto pick = pool.begin() + Random::Between(0, static_cast<int>(pool.size()));
         drawn.push_back(*pick);
         pool.erase(pick);
     }

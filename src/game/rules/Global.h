@@ -117,7 +117,7 @@ public:
     {
         const int count = static_cast<int>(list.size());
         for (int i = 1; i < count; i++)
-            std::iter_swap(list.begin() + i - 1, list.begin() + Random::Range(i - 1, count));
+            std::iter_swap(list.begin() + i - 1, list.begin() + Random::Between(i - 1, count));
         return list;
     }
 

@@ -114,5 +114,5 @@ void Global::AddRewardsToUser(const std::vector<RewardInfo>& rewards, int multip
 int Global::GetSkipWaitDiamond(int seconds)
 {
     // About 19 an hour. The factors stay apart, since their rounding decides some prices.
-    return std::max(Math::CeilToInt(seconds / 3600.0f * 20.147f * 0.7513f * 1.25f), 0);
+    return std::max(Math::CeilInt(seconds / 3600.0f * 20.147f * 0.7513f * 1.25f), 0);
 }

@@ -100,12 +100,12 @@ float Global::CalculateLengOfText(const std::string& text, const Text& label)
 
 void Global::ChangeImageMaterial(Ref<Node> node, Material material)
 {
-    if (const Ref<Image> image = node->GetComponent<Image>())
+    if (const Ref<Image> image = node->Get<Image>())
         image->SetMaterial(material);
 }
 
 void Global::ChangeImagesMaterial(Ref<Node> node, Material material)
 {
-    for (const Ref<Image>& image : node->GetComponentsInChildren<Image>())
+    for (const Ref<Image>& image : node->GetAllInSubtree<Image>())
         image->SetMaterial(material);
 }

@@ -95,7 +95,7 @@ public:
     {
         std::vector<T> shuffled;
         for (const T& entry : list)
-            shuffled.insert(shuffled.begin() + Random::Range(0, static_cast<int>(shuffled.size()) + 1), entry);
+            shuffled.insert(shuffled.begin() + Random::Between(0, static_cast<int>(shuffled.size()) + 1), entry);
         return shuffled;
     }
 };

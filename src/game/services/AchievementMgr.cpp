@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "device/AchievementService.h"
+#include "device/AppSettings.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Statics.h"
-#include "platform/AchievementService.h"
-#include "platform/AppSettings.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "game/services/AnalyticsMgr.h"
 
+#include "device/Analytics.h"
+#include "device/Services.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
 #include "game/services/ServiceCall.h"
-#include "platform/Analytics.h"
-#include "platform/Services.h"
 
 const StaticReset AnalyticsMgr::reset{Lifetime::Run, IsInited, isUserIdSeted};
 

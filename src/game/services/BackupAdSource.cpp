@@ -1,5 +1,8 @@
 #include "game/services/BackupAdSource.h"
 
+#include "device/Ads.h"
+#include "device/AppSettings.h"
+#include "device/Services.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
@@ -7,9 +10,6 @@
 #include "game/frame/TimerManager.h"
 #include "game/rules/Tools.h"
 #include "game/services/PlatformManager.h"
-#include "platform/Ads.h"
-#include "platform/AppSettings.h"
-#include "platform/Services.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "game/services/DirectVideoAd.h"
 
+#include "device/Ads.h"
+#include "device/AppSettings.h"
+#include "device/Services.h"
 #include "game/rules/Tools.h"
-#include "platform/Ads.h"
-#include "platform/AppSettings.h"
-#include "platform/Services.h"
 
 void DirectVideoAd::Init()
 {

@@ -1,13 +1,13 @@
 #include "game/services/GameNotificationsMgr.h"
 
+#include "device/JsonRecords.h"
+#include "device/NotificationService.h"
+#include "device/Preferences.h"
+#include "device/Services.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Statics.h"
-#include "platform/JsonRecords.h"
-#include "platform/NotificationService.h"
-#include "platform/Preferences.h"
-#include "platform/Services.h"
 
 namespace {
 constexpr const char* kIdsKey = "Ids";

@@ -1,10 +1,10 @@
 #include "game/services/MediationVideoAd.h"
 
+#include "device/Ads.h"
+#include "device/AppSettings.h"
+#include "device/Services.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Routine.h"
-#include "platform/Ads.h"
-#include "platform/AppSettings.h"
-#include "platform/Services.h"
 
 void MediationVideoAd::Init()
 {
@@ -17,7 +17,7 @@ void MediationVideoAd::Init()
 
 void MediationVideoAd::OnAppPause(bool isPaused)
 {
-    Services::Mediation().OnApplicationPause(isPaused);
+    Services::Mediation().OnAppPause(isPaused);
 }
 
 bool MediationVideoAd::IsRewardedVideoAvailable() const

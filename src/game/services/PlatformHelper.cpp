@@ -14,8 +14,8 @@ void ServiceAnalytics::LogEvent(const std::string& name, const std::string& para
 
 void ServicePlatformHelper::OnStart()
 {
-    backupAdSource = node->AddComponent<BackupAdSource>();
-    serviceAnalytics = node->AddComponent<ServiceAnalytics>();
+    backupAdSource = node->Add<BackupAdSource>();
+    serviceAnalytics = node->Add<ServiceAnalytics>();
 }
 
 void ServicePlatformHelper::ShowVideoAd(const std::string& placement, ShowVideoAdCallBack onResult)

@@ -1,10 +1,10 @@
 #include "game/services/PurchaseListener.h"
 
+#include "device/PurchaseStore.h"
+#include "device/Services.h"
 #include "engine/scene/Binder.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
-#include "platform/PurchaseStore.h"
-#include "platform/Services.h"
 
 REGISTER_COMPONENT(PurchaseListener);
 

@@ -208,7 +208,7 @@ void RechargeDataMgr::RefreshDailyGoodsDatas()
     if (!DailyRenewal::TryRenew(today.refreshTime))
         return;
     today.isBuyFree = false;
-    today.freeRewardIndex = Random::Range(0, static_cast<int>(freeDataList.size()));
+    today.freeRewardIndex = Random::Between(0, static_cast<int>(freeDataList.size()));
     today.dailyRewardInfo.clear();
     for (const int id : GetIdRandomCount(Game::user->GetUnLockSoldiersAndHero(), kDailyChipOffers))
         today.dailyRewardInfo.push_back({.id = id, .count = 1});

@@ -1,13 +1,13 @@
 #include "game/services/TrackingMgr.h"
 
+#include "device/Analytics.h"
+#include "device/AppSettings.h"
+#include "device/Services.h"
 #include "engine/core/Statics.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/rules/Global.h"
 #include "game/services/ServiceCall.h"
-#include "platform/Analytics.h"
-#include "platform/AppSettings.h"
-#include "platform/Services.h"
 
 namespace {
 

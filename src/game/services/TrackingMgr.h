@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Json.h"
+#include "device/Json.h"
 
 // Sends events with typed properties, and properties of the user, to the tracking service. Silent until Init; a
 // failure is only logged.

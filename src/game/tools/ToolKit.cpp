@@ -1,5 +1,7 @@
 #include "game/tools/ToolKit.h"
 
+#include "device/Services.h"
+#include "device/TextClipboard.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -8,8 +10,6 @@
 #include "game/config/ConfigManager.h"
 #include "game/frame/ResMgr.h"
 #include "game/rules/Global.h"
-#include "platform/Services.h"
-#include "platform/TextClipboard.h"
 
 void ToolKit::LoadTables()
 {

@@ -17,7 +17,7 @@ void BasePage::Init()
 {
     if (node->ChildCount() == 0)
         return;
-    showFadeScale = node->Child(0)->GetComponent<BhvTweenFadeScale>();
+    showFadeScale = node->Child(0)->Get<BhvTweenFadeScale>();
     initScale = node->Child(0)->Scale();
 }
 
@@ -56,9 +56,9 @@ void BasePage::RaiseShield()
     if (!shield) {
         shield = Node::Create("shield", node);
         shield->SetAnchors({0, 0}, {1, 1});
-        const Ref<Image> cover = shield->AddComponent<Image>();
+        const Ref<Image> cover = shield->Add<Image>();
         cover->SetAlpha(0);
-        cover->raycastTarget = true;
+        cover->touchTarget = true;
     }
     shield->SetActive(true);
 }

@@ -13,7 +13,7 @@ void CommonGroupItem::UpdateItem(const std::any& data, int index)
 {
     BaseItem::UpdateItem(data, index);
     while (std::ssize(itemList) < itemCount)
-        itemList.push_back(objItem.Instantiate<BaseItem>(node));
+        itemList.push_back(objItem.Make<BaseItem>(node));
     for (const Ref<BaseItem>& item : itemList)
         item->node->SetActive(false);
 

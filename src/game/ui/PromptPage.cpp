@@ -47,8 +47,8 @@ void PromptPage::LayOutButtons()
         btnInfoDict[button->Name()] = info;
         button->SetActive(true);
         button->SetLocalPosition(slot);
-        button->GetComponent<Image>()->SetSprite(spBtnBg.at(static_cast<std::size_t>(info.btnColor)));
-        button->Child(0)->GetComponent<Text>()->SetText(info.btnDesc);
+        button->Get<Image>()->SetSprite(spBtnBg.at(static_cast<std::size_t>(info.btnColor)));
+        button->Child(0)->Get<Text>()->SetText(info.btnDesc);
         slot.x = kButtonOffset;
     }
 }

@@ -48,7 +48,7 @@ void RecyclingScrollView::CreateItems()
     const Vec2 leadingEdge = IsVertical() ? Vec2{0.5f, 1} : Vec2{0, 0.5f};
     const int count = Math::Clamp(_dataNum, 0, ShowItemCount() + 1);
     for (int index = 0; index < count; ++index) {
-        const Ref<Node> item = Helper().itemPrefab.Instantiate(ContentRect());
+        const Ref<Node> item = Helper().itemPrefab.Make(ContentRect());
         item->SetPivot(leadingEdge);
         item->SetAnchors(leadingEdge, leadingEdge);
         item->SetScale(Helper().itemScale);
@@ -57,7 +57,7 @@ void RecyclingScrollView::CreateItems()
     }
     // Each item is drawn over the next.
     for (std::size_t i = 1; i < _itemList.size(); ++i)
-        _itemList[i]->SetSiblingIndex(0);
+        _itemList[i]->MoveToIndex(0);
 }
 
 void RecyclingScrollView::ResizeContent()
@@ -104,7 +104,7 @@ void RecyclingScrollView::MoveFirstToEnd()
     std::ranges::rotate(_itemList, _itemList.begin() + 1);
     ++_firstIndex;
     if (!IsVertical())
-        _itemList.back()->SetSiblingIndex(0);
+        _itemList.back()->MoveToIndex(0);
     Place(_itemList.back(), LastIndex());
 }
 
@@ -113,7 +113,7 @@ void RecyclingScrollView::MoveLastToFront()
     std::ranges::rotate(_itemList, _itemList.end() - 1);
     --_firstIndex;
     if (!IsVertical())
-        _itemList.front()->SetAsLastSibling();
+        _itemList.front()->MoveToEnd();
     Place(_itemList.front(), _firstIndex);
 }
 
@@ -131,9 +131,9 @@ void RecyclingScrollView::Refill(Ref<Node> item, int index)
     if (_onRefreshItemCallBack)
         _onRefreshItemCallBack(item, index);
     else if (!datas.IsEmpty())
-        item->GetComponent<BaseItem>()->UpdateItem(datas[0], index);
+        item->Get<BaseItem>()->UpdateItem(datas[0], index);
     else if (dataList.has_value())
-        item->GetComponent<BaseItem>()->UpdateItem(dataList, index);
+        item->Get<BaseItem>()->UpdateItem(dataList, index);
 }
 
 void RecyclingScrollView::TweenNormalizedPos(float position, float seconds)
@@ -148,9 +148,9 @@ void RecyclingScrollView::TweenNormalizedPos(float position, float seconds)
             Scroll().SetHorizontalNormalizedPosition(value);
     };
     glide.Kill();
-    glide = Tweens::Value(this, get, set, Math::Clamp01(position), seconds).OnUpdate([this] {
+    glide = Tweens::Value(this, get, set, Math::ClampUnit(position), seconds).OnStep([this] {
         // A disabled scroll rect does not report its movement.
-        if (!Scroll().IsActiveAndEnabled())
+        if (!Scroll().IsLive())
             OnScrolled();
     });
 }
@@ -197,12 +197,12 @@ int RecyclingScrollView::ShowItemCount() const
 
 RecyclingScrollViewHelper& RecyclingScrollView::Helper() const
 {
-    return *GetComponent<RecyclingScrollViewHelper>();
+    return *Get<RecyclingScrollViewHelper>();
 }
 
 ScrollRect& RecyclingScrollView::Scroll() const
 {
-    return *GetComponent<ScrollRect>();
+    return *Get<ScrollRect>();
 }
 
 bool RecyclingScrollView::IsVertical() const

@@ -26,7 +26,7 @@ void ShowIndicator(Ref<Node> indicator, float pull, float y)
 {
     if (!indicator)
         return;
-    indicator->SetScale(Math::Clamp01(pull / kFullIndicatorDistance));
+    indicator->SetScale(Math::ClampUnit(pull / kFullIndicatorDistance));
     indicator->Rotate(y * kDegreesPerPixel);
 }
 
@@ -91,16 +91,16 @@ void RecyclingScrollViewHelper::ShowLoading(Ref<ScrollRect> scroll, float y, Ref
         rotateLoop.Kill();
         if (indicator) {
             rotateLoop = Tweens::Spin(indicator, indicator->LocalRotation() - 360, kSpinSeconds)
-                             .SetEase(Ease::Linear)
-                             .SetLoops(Tween::kForever);
+                             .SetEasing(Ease::Linear)
+                             .SetRounds(Tween::kForever);
         }
     };
     scroll->SetEnabled(false);
     Tweens::Sequence(this)
-        .Append(Tweens::AnchoredMove(scroll->content, {scroll->content->AnchoredPosition().x, y}, kSettleSeconds))
-        .AppendCallback(spin)
-        .AppendInterval(kLoadingSeconds)
-        .OnComplete([=, this] {
+        .Then(Tweens::ToAnchoredPosition(scroll->content, {scroll->content->AnchoredPosition().x, y}, kSettleSeconds))
+        .ThenCall(spin)
+        .ThenWait(kLoadingSeconds)
+        .OnDone([=, this] {
             rotateLoop.Kill();
             HideIndicator(indicator);
             scroll->SetEnabled(true);

@@ -17,13 +17,13 @@ Sprite ScreenCapture::CaptureToRT(Ref<Node> root, const Sprite& rt)
         return Capture::Subtree(*root, rt);
 
     const Ref<Node> parent = root->Parent();
-    const int place = root->SiblingIndex();
+    const int place = root->IndexInParent();
     // Activated first, so that the piece is not disabled on its way there and back.
     canvasRoot->SetActive(true);
     root->SetParentKeepingLocal(canvasRoot);
     const Sprite picture = Capture::Subtree(*root, rt);
     root->SetParentKeepingLocal(parent);
-    root->SetSiblingIndex(place);
+    root->MoveToIndex(place);
     canvasRoot->SetActive(false);
     return picture;
 }

@@ -18,9 +18,9 @@ void ScrollViewHelper::Bind(Binder& bind)
 void ScrollViewHelper::Init(Callback<Ref<Node>, int> onChange)
 {
     onChangeCallBack = std::move(onChange);
-    scrollRect = GetComponent<ScrollRect>();
+    scrollRect = Get<ScrollRect>();
     content = scrollRect->content;
-    layout = content->GetComponent<GridLayout>();
+    layout = content->Get<GridLayout>();
     scrollRect->valueChanged.Remove(this);
     scrollRect->valueChanged.Add(this, [this](Vec2) { OnScroll(); });
 
@@ -34,7 +34,7 @@ void ScrollViewHelper::Init(Callback<Ref<Node>, int> onChange)
     tailIndex = fixedCount - 1;
     ResizeContent();
     for (int index = 0; index < fixedCount; ++index) {
-        dataList.push_back(itemPrefab.Instantiate(content));
+        dataList.push_back(itemPrefab.Make(content));
         onChangeCallBack(dataList.back(), index);
     }
     firstItemAnchoredPos = {layout->cellSize.x / 2 + layout->padding.left,

@@ -31,11 +31,11 @@ void StateAnimator::Play(const std::string& state)
 void StateAnimator::Add(const Step& step)
 {
     const Ref<Node> target = step.target;
-    const auto group =
-        target->GetComponent<CanvasGroup>() ? target->GetComponent<CanvasGroup>() : target->AddComponent<CanvasGroup>();
-    playing.Insert(step.at, Tweens::AnchoredMove(target, target->AnchoredPosition(), step.seconds).SetEase(step.ease));
-    playing.Insert(step.at, Tweens::Scale(target, target->Scale(), step.seconds).SetEase(step.ease));
-    playing.Insert(step.at, Tweens::Fade(group, 1, step.seconds / 2));
+    const auto group = target->Get<CanvasGroup>() ? target->Get<CanvasGroup>() : target->Add<CanvasGroup>();
+    playing.At(step.at,
+               Tweens::ToAnchoredPosition(target, target->AnchoredPosition(), step.seconds).SetEasing(step.ease));
+    playing.At(step.at, Tweens::ToScale(target, target->Scale(), step.seconds).SetEasing(step.ease));
+    playing.At(step.at, Tweens::ToAlpha(group, 1, step.seconds / 2));
     target->SetAnchoredPosition(target->AnchoredPosition() + step.fromOffset);
     target->SetScale(target->Scale() * step.fromScale);
     group->SetAlpha(0);

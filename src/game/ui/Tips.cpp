@@ -28,7 +28,7 @@ void PopIn(const Ref<Node>& node, Tween& tween, float seconds)
 {
     tween.Kill();
     node->SetScale(0);
-    tween = Tweens::Scale(node, 1, seconds).SetEase(Ease::OutBack);
+    tween = Tweens::ToScale(node, 1, seconds).SetEasing(Ease::OutBack);
 }
 
 } // namespace
@@ -52,9 +52,9 @@ void Tips::ShowTips(const std::string& desc, Callback<Ref<Tips>> callBack)
     };
     fadeTips->FadeIn(kTipFadeSeconds, [this, finish] {
         Tweens::Sequence(this)
-            .Append(Tweens::LocalMoveY(node, kTipToY, kTipRiseSeconds))
-            .AppendInterval(kTipRestSeconds)
-            .OnComplete([this, finish] { fadeTips->FadeOut(kTipFadeSeconds, finish); });
+            .Then(Tweens::ToLocalY(node, kTipToY, kTipRiseSeconds))
+            .ThenWait(kTipRestSeconds)
+            .OnDone([this, finish] { fadeTips->FadeOut(kTipFadeSeconds, finish); });
     });
 }
 
@@ -102,7 +102,7 @@ void UnLockTips::HideAction()
     if (!node->IsActiveSelf())
         return;
     tweenScale.Kill();
-    tweenScale = Tweens::Scale(node, 0, kUnlockShrinkSeconds).SetEase(Ease::InBack).OnComplete([this] { Hide(); });
+    tweenScale = Tweens::ToScale(node, 0, kUnlockShrinkSeconds).SetEasing(Ease::InBack).OnDone([this] { Hide(); });
 }
 
 bool UnLockTips::IsRepeatShowSomeInfo(const std::string& strName) const

@@ -66,7 +66,7 @@ void UIManager::PreLoadAllPage()
 
 Ref<BasePage> UIManager::CreatePage(const Prefab& prefab)
 {
-    const auto page = prefab.Instantiate<BasePage>(uiRoot);
+    const auto page = prefab.Make<BasePage>(uiRoot);
     page->Init();
     return pageDir.Set(prefab.Name(), page);
 }
@@ -91,7 +91,7 @@ void UIManager::ShowPageAnew(PageType type)
         page->Hide();
     ShowPage(type);
     for (const PageType dialog : showStack)
-        FindPage(dialog)->node->SetAsLastSibling();
+        FindPage(dialog)->node->MoveToEnd();
     PutDimMaskBehindTopDialog();
 }
 
@@ -115,7 +115,7 @@ void UIManager::Show(PageType type, bool isPopup, Action callBack, const Args& d
         return;
 
     AnalyticsMgr::LogEvent("page_show", "pageName", page->node->Name());
-    page->node->SetAsLastSibling();
+    page->node->MoveToEnd();
     if (type == PageType::BattlePage)
         HideAllPage();
     page->ShowAction();
@@ -140,7 +140,7 @@ void UIManager::HidePage(PageType type, bool /*isPopup*/, Action callBack)
     if (!page)
         return;
     page->HideAction([page, callBack] {
-        page->node->SetSiblingIndex(0);
+        page->node->MoveToIndex(0);
         callBack();
         page->Hide();
     });
@@ -196,7 +196,7 @@ void UIManager::ShowDimMask()
     }
     if (isHidden || maskFadeOut.IsActive()) {
         maskFadeOut.Kill();
-        Tweens::Fade(dialogBlackMask, 1, kMaskFadeInSeconds);
+        Tweens::ToAlpha(dialogBlackMask, 1, kMaskFadeInSeconds);
     }
     PutDimMaskBehindTopDialog();
 }
@@ -206,7 +206,7 @@ void UIManager::FadeOutDimMask()
     if (!dialogBlackMask->node->IsActiveSelf())
         return;
     maskFadeOut.Kill();
-    maskFadeOut = Tweens::Fade(dialogBlackMask, 0, kMaskFadeOutSeconds).OnComplete([mask = dialogBlackMask->node] {
+    maskFadeOut = Tweens::ToAlpha(dialogBlackMask, 0, kMaskFadeOutSeconds).OnDone([mask = dialogBlackMask->node] {
         mask->SetActive(false);
     });
 }
@@ -216,8 +216,8 @@ void UIManager::PutDimMaskBehindTopDialog()
 {
     if (showStack.empty())
         return;
-    dialogBlackMask->node->SetAsLastSibling();
-    dialogBlackMask->node->SetSiblingIndex(FindPage(showStack.back())->node->SiblingIndex());
+    dialogBlackMask->node->MoveToEnd();
+    dialogBlackMask->node->MoveToIndex(FindPage(showStack.back())->node->IndexInParent());
 }
 
 void UIManager::PostNotification(PageType pageType, const Args& datas)
@@ -246,7 +246,7 @@ void UIManager::ShowTips(const std::string& desc)
     showTipsLastFrame = Time::FrameCount();
 
     if (cacheTips.empty())
-        cacheTips.push_back(tips.Instantiate<Tips>(uiRootUpper));
+        cacheTips.push_back(tips.Make<Tips>(uiRootUpper));
     const Ref<Tips> tip = cacheTips.front();
     cacheTips.erase(cacheTips.begin());
     tip->ShowTips(desc, [self = Ref(this)](Ref<Tips> idle) { self->cacheTips.push_back(idle); });
@@ -269,7 +269,7 @@ void UIManager::HideUnLockTips(bool runAction)
 
 Tween UIManager::MoveCloud(int index, Vec2 to, float seconds)
 {
-    return Tweens::LocalMove(tranClouds->Child(index), to, seconds).SetEase(Ease::Linear);
+    return Tweens::ToLocalPosition(tranClouds->Child(index), to, seconds).SetEasing(Ease::Linear);
 }
 
 void UIManager::SetCloudsActive(bool isActive)
@@ -290,7 +290,7 @@ void UIManager::OpenCloudEffect(Action callBack)
         Game::sceneCameraControl->SetEnabled(true);
     MoveCloud(2, tranClouds->Child(2)->LocalPosition() - kCloudTravel, kOpenFrontSeconds);
     MoveCloud(0, tranClouds->Child(0)->LocalPosition() - kCloudTravel, kOpenSeconds);
-    MoveCloud(1, tranClouds->Child(1)->LocalPosition() + kCloudTravel, kOpenSeconds).OnComplete([this, callBack] {
+    MoveCloud(1, tranClouds->Child(1)->LocalPosition() + kCloudTravel, kOpenSeconds).OnDone([this, callBack] {
         SetCloudsActive(false);
         callBack();
     });
@@ -301,7 +301,7 @@ void UIManager::CloseCloudEffect(Action callBack)
     SetCloudsActive(true);
     MoveCloud(0, cloudPos1, kCloseSeconds);
     MoveCloud(2, cloudPos3, kCloseFrontSeconds);
-    MoveCloud(1, cloudPos2, kCloseSeconds).OnComplete([callBack] {
+    MoveCloud(1, cloudPos2, kCloseSeconds).OnDone([callBack] {
         Log::Debug("CloseCloudEffect 动作播放完成");
         callBack();
     });

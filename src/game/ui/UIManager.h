@@ -46,7 +46,7 @@ public:
     template <class T>
     bool IsTopPage() const
     {
-        return uiRoot->ChildCount() > 0 && uiRoot->Child(uiRoot->ChildCount() - 1)->GetComponent<T>();
+        return uiRoot->ChildCount() > 0 && uiRoot->Child(uiRoot->ChildCount() - 1)->Get<T>();
     }
 
     void ShowBlackMask(bool isShow) { blackMask->SetActive(isShow); }

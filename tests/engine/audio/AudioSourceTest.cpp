@@ -15,7 +15,7 @@ protected:
 
     static Ref<AudioSource> Play(const char* path, bool loop)
     {
-        const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
+        const Ref<AudioSource> source = Node::Create("source")->Add<AudioSource>();
         source->clip = AudioClip::Load(path);
         source->loop = loop;
         source->Play();

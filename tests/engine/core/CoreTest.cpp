@@ -114,8 +114,8 @@ TEST(Strings, FormatsAndParses)
 
 TEST(Math, IsDefinedAtTheEdges)
 {
-    EXPECT_EQ(Math::RoundToInt(2.5f), 2);
-    EXPECT_EQ(Math::RoundToInt(3.5f), 4);
+    EXPECT_EQ(Math::RoundInt(2.5f), 2);
+    EXPECT_EQ(Math::RoundInt(3.5f), 4);
     EXPECT_EQ(Math::ToInt(NAN), 0);
     EXPECT_EQ(Math::ToInt(1e20f), INT32_MAX);
     EXPECT_EQ(Vec2{}.Normalized(), Vec2{});
@@ -126,9 +126,9 @@ TEST(Random, WholeRangesExcludeTheirUpperEnd)
 {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i)
-        seen.insert(Random::Range(-1, 2));
+        seen.insert(Random::Between(-1, 2));
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
-    EXPECT_EQ(Random::Range(4, 4), 4);
+    EXPECT_EQ(Random::Between(4, 4), 4);
 }
 
 TEST(Args, GivesBackExactTypesOnly)

@@ -8,7 +8,7 @@ namespace {
 
 class PhysicsTest : public SceneTest {
 protected:
-    void Build(const std::string& nodes) { root = Prefab::Parse("<node>" + nodes + "</node>").Instantiate(); }
+    void Build(const std::string& nodes) { root = Prefab::Parse("<node>" + nodes + "</node>").Make(); }
 
     static std::string NamesAt(Vec2 point, LayerMask layers = {})
     {
@@ -21,14 +21,14 @@ protected:
     Ref<Node> root;
 };
 
-struct Sentry : Component, TriggerListener {
-    void OnTriggerEnter(Collider& other) override
+struct Sentry : Component, OverlapListener {
+    void OnOverlapBegin(Collider& other) override
     {
         log += "+" + other.node->Name();
         if (hidesOnContact)
             node->SetActive(false);
     }
-    void OnTriggerExit(Collider& other) override { log += "-" + other.node->Name(); }
+    void OnOverlapEnd(Collider& other) override { log += "-" + other.node->Name(); }
 
     std::string log;
     bool hidesOnContact = false;
@@ -56,20 +56,20 @@ TEST_F(PhysicsTest, ALineStopsAtTheNearestEdge)
 {
     Build(R"(<node name="far"><BoxCollider boxSize="2"/></node>
              <node name="near" pos="5 0" scale="-1 1"><BoxCollider boxSize="2"/></node>)");
-    const std::optional<LineHit> hit = Physics::LineCast({10, 0}, {0, 0});
+    const std::optional<LineHit> hit = Physics::FirstHitOnLine({10, 0}, {0, 0});
     EXPECT_EQ(hit.value().collider->node->Name(), "near");
     EXPECT_FLOAT_EQ(hit->point.x, 6);
-    EXPECT_EQ(Physics::LineCast({5.5f, 0}, {9, 0}).value().point.x, 5.5f);
-    EXPECT_FALSE(Physics::LineCast({10, 0}, {6.5f, 0}));
-    EXPECT_FALSE(Physics::LineCast({10, 0}, {10, 0}));
+    EXPECT_EQ(Physics::FirstHitOnLine({5.5f, 0}, {9, 0}).value().point.x, 5.5f);
+    EXPECT_FALSE(Physics::FirstHitOnLine({10, 0}, {6.5f, 0}));
+    EXPECT_FALSE(Physics::FirstHitOnLine({10, 0}, {10, 0}));
 }
 
 TEST_F(PhysicsTest, ATriggerHearsOfItsLayersEnteringAndLeavingHoweverTheyGo)
 {
-    Build(R"(<node name="tower"><CircleCollider radius="1" isTrigger="true" meets="4"/></node>
+    Build(R"(<node name="tower"><CircleCollider radius="1" isSensor="true" meets="4"/></node>
              <node name="tank" layer="4" pos="2 0"><CircleCollider/></node>
              <node name="tree"><CircleCollider/></node>)");
-    const Ref<Sentry> sentry = root->Find("tower")->AddComponent<Sentry>();
+    const Ref<Sentry> sentry = root->Find("tower")->Add<Sentry>();
     const Ref<Node> tank = root->Find("tank");
     const auto heard = [&] { return std::exchange(sentry->log, ""); };
 
@@ -93,10 +93,10 @@ TEST_F(PhysicsTest, ATriggerHearsOfItsLayersEnteringAndLeavingHoweverTheyGo)
 
 TEST_F(PhysicsTest, ABulletThatGoesAtItsFirstContactMakesNoSecond)
 {
-    Build(R"(<node name="bullet"><CircleCollider isTrigger="true"/></node>
-             <node name="a"><BoxCollider isTrigger="true"/></node>
+    Build(R"(<node name="bullet"><CircleCollider isSensor="true"/></node>
+             <node name="a"><BoxCollider isSensor="true"/></node>
              <node name="b" pos="0 5"><BoxCollider offset="0 -5"/></node>)");
-    const Ref<Sentry> bullet = root->Find("bullet")->AddComponent<Sentry>();
+    const Ref<Sentry> bullet = root->Find("bullet")->Add<Sentry>();
     bullet->hidesOnContact = true;
     RunFrames(2);
     EXPECT_EQ(bullet->log, "+a-a");

@@ -36,7 +36,7 @@ protected:
     {
         if (root)
             root->SetActive(false);
-        root = Prefab::Parse(xml).Instantiate();
+        root = Prefab::Parse(xml).Make();
         Redraw();
     }
 
@@ -45,7 +45,7 @@ protected:
     template <class T>
     Ref<T> Get(const char* name) const
     {
-        return root->Find(name)->GetComponent<T>();
+        return root->Find(name)->Get<T>();
     }
 
     // The colour as three hex digits: "f00" is red.
@@ -83,7 +83,7 @@ protected:
     void Add(const std::vector<Sprite>& looks, const char* parent) const
     {
         for (const Sprite& look : looks)
-            Node::Create("look", root->Find(parent))->AddComponent<SpriteRenderer>()->SetSprite(look);
+            Node::Create("look", root->Find(parent))->Add<SpriteRenderer>()->SetSprite(look);
     }
 
     static std::string Square(const std::string& attributes)
@@ -246,7 +246,7 @@ TEST_F(RenderingTest, TheCanvasFollowsTheWindow)
         Screen::SetPixelSize(pixels);
         Redraw();
         EXPECT_EQ(root->Find("corner")->Position(), canvas);
-        EXPECT_EQ(CountOf({255, 255, 255, 255}), Math::RoundToInt(10000 * Screen::PixelScale() * Screen::PixelScale()));
+        EXPECT_EQ(CountOf({255, 255, 255, 255}), Math::RoundInt(10000 * Screen::PixelScale() * Screen::PixelScale()));
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(RenderingTest, AFadedTextShowsNoOutlineOrShadowThroughItsLetters)
                            below));
         EXPECT_EQ(At(0, 0), "888") << below;
 
-        root->GetComponentInChildren<CanvasGroup>()->SetAlpha(1);
+        root->GetInSubtree<CanvasGroup>()->SetAlpha(1);
         Redraw();
         EXPECT_EQ(At(0, 0), "fff") << below;
     }
@@ -357,7 +357,7 @@ TEST_F(RenderingTest, SheetsLookTheSameAfterMovingToAPageOfAnotherSize)
         if (sheets.size() < kCrowdSheets && std::ranges::find(sheets, sheet) == sheets.end() &&
             !frame.Path().starts_with("BattleUnit/boss_")) {
             sheets.push_back(sheet);
-            Node::Create("look", root->Find("crowd"))->AddComponent<SpriteRenderer>()->SetSprite(frame);
+            Node::Create("look", root->Find("crowd"))->Add<SpriteRenderer>()->SetSprite(frame);
         }
     }
     Redraw();

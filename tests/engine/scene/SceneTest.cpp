@@ -49,7 +49,7 @@ private:
     void OnStart() override { Tell("start"); }
     void OnDisable() override { Tell("disable"); }
     void OnDestroy() override { Tell("destroy"); }
-    void LateUpdate() override { Tell("late"); }
+    void AfterUpdate() override { Tell("late"); }
     void Update() override
     {
         Tell("update");
@@ -70,7 +70,7 @@ class Scene : public SceneTest {
 
 TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
 {
-    const auto teller = Prefab::Parse("<node active='false'><Teller/></node>").Instantiate<Teller>();
+    const auto teller = Prefab::Parse("<node active='false'><Teller/></node>").Make<Teller>();
     RunFrames();
     EXPECT_EQ(TakeStory(), "");
 
@@ -90,8 +90,8 @@ TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
 TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)
 {
     const LogSpy spy(LogType::Exception);
-    const auto first = Node::Create("first")->AddComponent<Teller>();
-    Node::Create("second")->AddComponent<Teller>()->word = "2";
+    const auto first = Node::Create("first")->Add<Teller>();
+    Node::Create("second")->Add<Teller>()->word = "2";
     first->onUpdate = [&] { first->other->word = "never"; };
     RunFrames();
     EXPECT_THAT(story, testing::HasSubstr("update 2update late 2late"));
@@ -103,7 +103,7 @@ TEST_F(Scene, RectanglesFollowTheirParent)
     const Ref<Node> root = Prefab::Parse(R"(<node size="200 100" pivot="bottom-left" scale="2">
         <node id="corner" anchor="top-right" pos="-10 -10"/>
         <node id="band" stretch="x" margin="10 0 30 0" anchor="bottom" size="0 20"/></node>)")
-                               .Instantiate();
+                               .Make();
     EXPECT_EQ(root->Find("corner")->Position(), (Vec2{380, 180}));
 
     root->SetWidth(300);
@@ -124,9 +124,9 @@ TEST_F(Scene, CloneRemapsReferencesIntoItselfOnly)
           <Teller other="@top" poked="@inner:Teller.OnPoke @top:Teller.OnPoke(7) "><stops time="2" place="@inner"/></Teller>
           <node id="inner"><Teller word="inner."/></node>
         </node></node>)")
-                               .Instantiate();
-    const auto copy = root->Find("cell")->Clone(root)->GetComponent<Teller>();
-    copy->node->Child(0)->GetComponent<Teller>()->word = "copy.";
+                               .Make();
+    const auto copy = root->Find("cell")->Clone(root)->Get<Teller>();
+    copy->node->Child(0)->Get<Teller>()->word = "copy.";
 
     EXPECT_EQ(copy->other->node, root);
     EXPECT_EQ(copy->stops.at(0).place, copy->node->Child(0));
@@ -142,7 +142,7 @@ TEST_F(Scene, IncludesTakeParametersContentAndAmendments)
           <with id="title" scale="3"/>
           <repeat count="2"><node id="item{n}"/></repeat>
         </use></node>)")
-                            .Instantiate<Teller>();
+                            .Make<Teller>();
 
     EXPECT_EQ(teller->other->word, "hello");
     EXPECT_EQ(teller->other->other, teller) << "a reference that is passed in is the caller's";

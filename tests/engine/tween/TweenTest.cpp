@@ -19,7 +19,7 @@ protected:
 TEST_F(Tweening, TakesItsStartAfterTheDelayAndEasesOut)
 {
     node->SetActive(false);
-    const Tween tween = Tweens::LocalMoveX(node, 20, 1).SetDelay(1).OnComplete(count);
+    const Tween tween = Tweens::ToLocalX(node, 20, 1).SetDelay(1).OnDone(count);
     Pass(0.5f);
     node->SetLocalPosition({10, 0});
     Pass(1);
@@ -36,7 +36,7 @@ TEST_F(Tweening, EndsWithoutCompletingWhenKilledOrOrphaned)
     const Ref<Node> doomed = Node::Create("doomed");
     Tweens::Delay(node, 0.2f, count).Kill();
     Tweens::Delay(node, 0.2f, count).SetOwner(owner.get());
-    Tweens::Scale(doomed, 2, 0.2f).OnComplete(count);
+    Tweens::ToScale(doomed, 2, 0.2f).OnDone(count);
     owner.reset();
     doomed->Destroy();
     RunFrames(10);
@@ -62,7 +62,7 @@ TEST_F(Tweening, ZeroLengthsWaitForALaterAdvanceAndNeverHang)
     Tweens::Delay(node, 0, [this] { Tweens::Delay(node, 0, count); });
     Pass(1);
     EXPECT_EQ(calls, 0);
-    Tweens::Sequence(node).AppendCallback(count).SetLoops(Tween::kForever);
+    Tweens::Sequence(node).ThenCall(count).SetRounds(Tween::kForever);
     Pass(1);
     EXPECT_EQ(calls, 2);
 }
@@ -70,12 +70,12 @@ TEST_F(Tweening, ZeroLengthsWaitForALaterAdvanceAndNeverHang)
 TEST_F(Tweening, SequenceRunsItsStepsInOrderInEveryRound)
 {
     const Tween sequence = Tweens::Sequence(node)
-                               .Append(Tweens::LocalMoveX(node, 10, 1).SetEase(Ease::Linear))
-                               .Join(Tweens::Scale(node, 3, 0.5f))
-                               .AppendCallback(count)
-                               .AppendInterval(1)
-                               .Append(Tweens::LocalMoveX(node, 30, 1).SetEase(Ease::Linear))
-                               .SetLoops(3);
+                               .Then(Tweens::ToLocalX(node, 10, 1).SetEasing(Ease::Linear))
+                               .Alongside(Tweens::ToScale(node, 3, 0.5f))
+                               .ThenCall(count)
+                               .ThenWait(1)
+                               .Then(Tweens::ToLocalX(node, 30, 1).SetEasing(Ease::Linear))
+                               .SetRounds(3);
     Pass(2.5f);
     EXPECT_FLOAT_EQ(X(), 20);
     EXPECT_EQ(node->Scale().x, 3);
@@ -91,7 +91,7 @@ TEST_F(Tweening, SequenceRunsItsStepsInOrderInEveryRound)
 TEST_F(Tweening, KillInsideACallbackStopsTheRest)
 {
     const Tween sequence = Tweens::Sequence(node);
-    sequence.AppendCallback([=] { sequence.Kill(); }).Append(Tweens::LocalMoveX(node, 10, 0)).OnComplete(count);
+    sequence.ThenCall([=] { sequence.Kill(); }).Then(Tweens::ToLocalX(node, 10, 0)).OnDone(count);
     Pass(1);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(calls, 0);
@@ -100,20 +100,20 @@ TEST_F(Tweening, KillInsideACallbackStopsTheRest)
 TEST_F(Tweening, OneThatThrowsIsReportedOnceAndTheOthersGoOn)
 {
     const LogSpy spy(LogType::Exception);
-    Tweens::LocalMoveX(node, 1, 5).OnUpdate([] { Ref<Node>()->Destroy(); });
+    Tweens::ToLocalX(node, 1, 5).OnStep([] { Ref<Node>()->Destroy(); });
     Tweens::Delay(node, 0, count);
     RunFrames(3);
     EXPECT_EQ(spy.Count(), 1);
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Tweening, JumpsArcAndShakesComeToRest)
+TEST_F(Tweening, HopsArcAndTremorsComeToRest)
 {
-    Tweens::Jump(node, {4, 0}, 2, 0, 1);
+    Tweens::HopTo(node, {4, 0}, 2, 0, 1);
     Pass(0.5f);
     EXPECT_EQ(node->Position(), (Vec2{2, 2}));
     Pass(0.5f);
-    Tweens::ShakePosition(node, 1, {.strength = 5});
+    Tweens::TremblePosition(node, 1, {.strength = 5});
     Pass(0.1f);
     EXPECT_NEAR(Distance(node->Position(), {4, 0}), 5, 0.01f);
     Pass(1);

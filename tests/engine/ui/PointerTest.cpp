@@ -11,12 +11,12 @@
 namespace {
 
 struct Witness : Component, PointerListener {
-    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
-    void OnPointerDown(const PointerEvent&) override { Note("down"); }
-    void OnPointerUp(const PointerEvent&) override { Note("up"); }
-    void OnPointerClick(const PointerEvent&) override { Note("click"); }
-    void OnPointerCancel(const PointerEvent&) override { Note("cancel"); }
-    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnFingerIn(const PointerEvent&) override { Note("enter"); }
+    void OnPress(const PointerEvent&) override { Note("down"); }
+    void OnRelease(const PointerEvent&) override { Note("up"); }
+    void OnTap(const PointerEvent&) override { Note("click"); }
+    void OnPressLost(const PointerEvent&) override { Note("cancel"); }
+    void OnFingerOut(const PointerEvent&) override { Note("exit"); }
     void Note(const char* what) const { *log += node->Name() + "." + what + " "; }
 
     std::string* log = nullptr;
@@ -24,7 +24,7 @@ struct Witness : Component, PointerListener {
 
 class PointerTest : public UiTest {
 protected:
-    void Watch(Ref<Node> node) { node->AddComponent<Witness>()->log = &log; }
+    void Watch(Ref<Node> node) { node->Add<Witness>()->log = &log; }
     std::string Heard() { return std::exchange(log, ""); }
 
     std::string log;
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(PointerTest, APressBubblesToTheNearestListenerAndClicksOnlyWhereItEnds)
 {
-    Build(R"(<node name="page"><node name="a" pos="100 100"><image size="50" raycastTarget="true"/></node>
+    Build(R"(<node name="page"><node name="a" pos="100 100"><image size="50" touchTarget="true"/></node>
              <node name="b" pos="200 100" size="50"/></node>)");
     for (const char* path : {"page", "page/a", "page/b"})
         Watch(root->Find(path));
@@ -55,17 +55,17 @@ TEST_F(PointerTest, APressBubblesToTheNearestListenerAndClicksOnlyWhereItEnds)
 TEST_F(PointerTest, AFingerMeetsTheForemostThingThatTakesTouches)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {R"(<image name="x" size="50" raycastTarget="true" color="#00000000"/>)", "x"},
-        {R"(<image name="x" size="50 2" pos="0 20" rotation="90" scale="-1 1" raycastTarget="true"/>)", "x"},
+        {R"(<image name="x" size="50" touchTarget="true" color="#00000000"/>)", "x"},
+        {R"(<image name="x" size="50 2" pos="0 20" rotation="90" scale="-1 1" touchTarget="true"/>)", "x"},
         {R"(<image size="50"/>)", "back"},
         {R"(<image size="50"><UIButton/></image>)", "back"},
-        {R"(<image size="50" raycastTarget="true" enabled="false"/>)", "back"},
-        {R"(<node scale="0"><image size="50" raycastTarget="true"/></node>)", "back"},
-        {R"(<node><CanvasGroup blocksRaycasts="false"/><image size="50" raycastTarget="true"/></node>)", "back"},
-        {R"(<node pos="30 0" size="20"><RectMask/><image size="200" raycastTarget="true"/></node>)", "back"},
+        {R"(<image size="50" touchTarget="true" enabled="false"/>)", "back"},
+        {R"(<node scale="0"><image size="50" touchTarget="true"/></node>)", "back"},
+        {R"(<node><CanvasGroup blocksTouches="false"/><image size="50" touchTarget="true"/></node>)", "back"},
+        {R"(<node pos="30 0" size="20"><RectMask/><image size="200" touchTarget="true"/></node>)", "back"},
     };
     for (const auto& [front, expected] : cases) {
-        Build(R"(<node pos="100 100"><image name="back" size="100" raycastTarget="true"/>)" + front + "</node>");
+        Build(R"(<node pos="100 100"><image name="back" size="100" touchTarget="true"/>)" + front + "</node>");
         EXPECT_EQ(Hit::At({100, 100}).node->Name(), expected) << front;
         World::Quit();
     }
@@ -77,7 +77,7 @@ TEST_F(PointerTest, AGraphicMayLetATouchThrough)
         bool CatchesTouch(Vec2 point) const override { return point.x < 100; }
     };
     Build(R"(<node name="mask" pos="100 100" size="100"/>)");
-    root->Find("mask")->AddComponent<LeftHalf>()->raycastTarget = true;
+    root->Find("mask")->Add<LeftHalf>()->touchTarget = true;
     EXPECT_TRUE(Hit::At({90, 100}).isUi);
     EXPECT_FALSE(Hit::At({110, 100}).isUi);
 }
@@ -124,16 +124,16 @@ TEST_F(PointerTest, AHandlerMayThrowOrDestroyItsButtonAndTheFingerStaysOverUi)
 
 TEST_F(PointerTest, CollidersGetEventsUnderACameraThatOptsInAndBehindTheUi)
 {
-    Build(R"(<image name="cover" active="false" size="4000" raycastTarget="true"/>)");
+    Build(R"(<image name="cover" active="false" size="4000" touchTarget="true"/>)");
     const Ref<Node> world = Prefab::Parse(R"(<node><Camera/><node name="castle" pos="2 1"><CircleCollider/></node>
-        <node pos="2 1"><CircleCollider isTrigger="true" priority="1"/></node></node>)")
-                                .Instantiate();
+        <node pos="2 1"><CircleCollider isSensor="true" priority="1"/></node></node>)")
+                                .Make();
     Watch(world->Find("castle"));
     const Vec2 point = Camera::Main()->WorldToScreen({2, 1});
 
     Tap(point);
     EXPECT_EQ(Heard(), "");
-    world->AddComponent<PointerRaycaster>();
+    world->Add<TouchPicker>();
     Tap(point);
     EXPECT_EQ(Heard(), "castle.enter castle.down castle.up castle.click castle.exit ");
     EXPECT_FALSE(Pointers::IsOverUi(Input::kMouseFinger));
@@ -144,7 +144,7 @@ TEST_F(PointerTest, CollidersGetEventsUnderACameraThatOptsInAndBehindTheUi)
 
 TEST_F(PointerTest, TheWheelPinchesOnlyWhereNoUiIsUnderTheMouse)
 {
-    Build(R"(<image pos="100 100" size="50" raycastTarget="true"/>)");
+    Build(R"(<image pos="100 100" size="50" touchTarget="true"/>)");
     for (const float x : {100.0f, 300.0f}) {
         Move({x, 100});
         Input::TurnWheel(1);

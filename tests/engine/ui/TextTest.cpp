@@ -47,8 +47,7 @@ TEST_F(TextTest, BreaksLines)
 
 TEST_F(TextTest, ShrinksToFitAndTellsWhenItCannot)
 {
-    const Ref<Text> text =
-        Prefab::Parse(R"(<text text="Reinforcements" fontSize="30" size="150 200"/>)").Instantiate<Text>();
+    const Ref<Text> text = Prefab::Parse(R"(<text text="Reinforcements" fontSize="30" size="150 200"/>)").Make<Text>();
     const float fullWidth = text->PreferredWidth();
     EXPECT_TRUE(text->Overflows()) << "the word is split";
 
@@ -66,8 +65,7 @@ TEST_F(TextTest, ShrinksToFitAndTellsWhenItCannot)
 
 TEST_F(TextTest, AlignsInItsRectangleOrOnItsPosition)
 {
-    const Ref<Text> text =
-        Prefab::Parse(R"(<text text="one two" align="BottomRight" size="400 100"/>)").Instantiate<Text>();
+    const Ref<Text> text = Prefab::Parse(R"(<text text="one two" align="BottomRight" size="400 100"/>)").Make<Text>();
     EXPECT_FLOAT_EQ(text->DrawnBounds().Max().x, 200);
     EXPECT_FLOAT_EQ(text->DrawnBounds().min.y, -50);
 

@@ -29,7 +29,7 @@ protected:
     static std::vector<int> IdsOn(const std::string& sheet)
     {
         std::vector<int> ids;
-        for (const auto& card : Game::uiMgr->uiRoot->GetComponentsInChildren<SoldiersUpdradeItem>()) {
+        for (const auto& card : Game::uiMgr->uiRoot->GetAllInSubtree<SoldiersUpdradeItem>()) {
             if (card->node->Path().find("/" + sheet + "/") != std::string::npos)
                 ids.push_back(card->GetId());
         }

@@ -12,7 +12,7 @@ Ref<RewardItem> MakeItem()
 {
     return Prefab::Parse(
                R"(<node><RewardItem iconImg="@icon" textCount="@count"/><image id="icon"/><text id="count"/></node>)")
-        .Instantiate<RewardItem>();
+        .Make<RewardItem>();
 }
 
 TEST_F(RewardItemTest, AHeroCountsAsOneAndLeavesNoSmallIconBehind)

@@ -26,7 +26,7 @@ protected:
     static Ref<T> Make(const std::string& name)
     {
         const Ref<Node> holder = Node::Create("bar", Game::uiMgr->uiRootUpper);
-        return ResMgr::LoadPrefab("Prefabs/UI/Items/" + name).Instantiate(holder)->GetComponent<T>();
+        return ResMgr::LoadPrefab("Prefabs/UI/Items/" + name).Make(holder)->Get<T>();
     }
 
     std::optional<Arena> arena;

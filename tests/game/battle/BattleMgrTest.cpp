@@ -51,8 +51,8 @@ protected:
     void StartRandomFight(RandomSource& dice, bool isApartFromMap = false)
     {
         const auto muster = [&](Ref<Platform> island, std::span<const int> kinds, int most) {
-            for (int count = dice.Range(0, most + 1); count > 0; count--)
-                Arena::Muster(island, kinds[dice.Range(0, static_cast<int>(kinds.size()))] + dice.Range(0, 29));
+            for (int count = dice.Between(0, most + 1); count > 0; count--)
+                Arena::Muster(island, kinds[dice.Between(0, static_cast<int>(kinds.size()))] + dice.Between(0, 29));
         };
         muster(arena->home, Arena::kSoldiers, 12);
         muster(arena->home, Arena::kHeroes, 4);
@@ -60,11 +60,11 @@ protected:
         muster(arena->enemy, Arena::kLeaders, 2);
         muster(arena->neighbour, Arena::kMonsters, 4);
         for (const int id : {Arena::kTower, Arena::kTomb, Arena::kBarracks, Arena::kHorn, Arena::kBox}) {
-            if (dice.Range(0, 3) == 0 && (!isApartFromMap || id != Arena::kHorn))
+            if (dice.Between(0, 3) == 0 && (!isApartFromMap || id != Arena::kHorn))
                 Arena::Muster(arena->enemy, id);
         }
-        const float gateHp = dice.Range(0, 2) == 0 ? 0 : dice.Range(50.0f, 600.0f);
-        arena->Start(gateHp, !isApartFromMap && dice.Range(0, 2) == 0);
+        const float gateHp = dice.Between(0, 2) == 0 ? 0 : dice.Between(50.0f, 600.0f);
+        arena->Start(gateHp, !isApartFromMap && dice.Between(0, 2) == 0);
     }
 };
 
@@ -80,12 +80,12 @@ TEST_F(BattleMgrTest, RandomFightsAllEndWithEverythingPutAway)
         arena.emplace(kSides[seed % kSides.size()]);
         RandomSource dice(seed);
         StartRandomFight(dice);
-        for (int summons = dice.Range(0, 4); summons > 0; summons--) {
-            RunSeconds(dice.Range(0.0f, 4.0f));
+        for (int summons = dice.Between(0, 4); summons > 0; summons--) {
+            RunSeconds(dice.Between(0.0f, 4.0f));
             const Vec2 start = arena->home->Position();
-            Summon(start + (arena->enemy->Position() - start) * dice.Range(0.2f, 1.25f));
+            Summon(start + (arena->enemy->Position() - start) * dice.Between(0.2f, 1.25f));
         }
-        if (dice.Range(0, 4) == 0)
+        if (dice.Between(0, 4) == 0)
             Battle().Flee();
         ASSERT_TRUE(RunToResult(900).has_value());
         wins += *arena->result ? 1 : 0;

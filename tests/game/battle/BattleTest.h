@@ -68,7 +68,7 @@ protected:
         return unit;
     }
 
-    void RunSeconds(float seconds) { RunFrames(Math::RoundToInt(seconds / kFrame)); }
+    void RunSeconds(float seconds) { RunFrames(Math::RoundInt(seconds / kFrame)); }
 
     bool RunUntil(const std::function<bool()>& holds, float seconds = 60)
     {
@@ -99,6 +99,6 @@ private:
     {
         Random::Seed(seed);
         arena.emplace();
-        boxes = Node::Create("collector")->AddComponent<BoxCollector>();
+        boxes = Node::Create("collector")->Add<BoxCollector>();
     }
 };

@@ -62,7 +62,7 @@ TEST_F(BattleUnitTest, SixteenAttackersGetAPlaceEachAndTheNextGoesForTheCentre)
         const Vec2 offset = target->GetOneAttackPoint(*attacker) - target->Position();
         EXPECT_NEAR(offset.Length(), 0.4f, 1e-4f);
         EXPECT_TRUE(i > 0 || offset.x > 0.39f);
-        angles.insert(Math::RoundToInt(offset.Angle()));
+        angles.insert(Math::RoundInt(offset.Angle()));
     }
     EXPECT_EQ(angles.size(), 16u);
     EXPECT_EQ(target->GetOneAttackPoint(*attacker), target->Position());

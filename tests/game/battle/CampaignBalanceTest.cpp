@@ -124,8 +124,8 @@ protected:
             weighing.wins += left ? 1 : 0;
             weighing.left += left.value_or(0);
             std::cout << Format("group {0} stage {1} level {2}: {3} in {4} s\n", group, stage, army.level,
-                                left ? Format("won, {0}% left", Math::RoundToInt(*left * 100)) : std::string("lost"),
-                                Math::RoundToInt(lastFightSeconds));
+                                left ? Format("won, {0}% left", Math::RoundInt(*left * 100)) : std::string("lost"),
+                                Math::RoundInt(lastFightSeconds));
         }
         return weighing;
     }
@@ -145,7 +145,7 @@ TEST_F(CampaignBalanceTest, EachBossFallsToTheArmyOfItsTime)
         const std::vector<int> stages = StagesOf(group);
         const Weighing weighing = Weigh(group, Expected(group), isAll ? stages : std::vector{stages.back()});
         std::cout << Format("group {0}: {1} of {2} won, {3}% left on average\n", group, weighing.wins, weighing.fights,
-                            Math::RoundToInt(weighing.left * 100 / std::max(weighing.wins, 1)));
+                            Math::RoundInt(weighing.left * 100 / std::max(weighing.wins, 1)));
         EXPECT_EQ(weighing.wins, weighing.fights);
     }
 }

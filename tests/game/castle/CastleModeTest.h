@@ -25,8 +25,5 @@ protected:
     }
 
     static castle::Level& Running() { return *castle::GameMgr::Instance->levelInstance; }
-    static Ref<castle::Castle> At(const char* name)
-    {
-        return Running().node->Find(name)->GetComponent<castle::Castle>();
-    }
+    static Ref<castle::Castle> At(const char* name) { return Running().node->Find(name)->Get<castle::Castle>(); }
 };

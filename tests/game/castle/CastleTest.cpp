@@ -36,8 +36,8 @@ protected:
     template <class T>
     static std::vector<Ref<T>> Active()
     {
-        std::vector<Ref<T>> all = GameMgr::Instance->node->GetComponentsInChildren<T>();
-        std::erase_if(all, [](const Ref<T>& one) { return !one->IsActiveAndEnabled(); });
+        std::vector<Ref<T>> all = GameMgr::Instance->node->GetAllInSubtree<T>();
+        std::erase_if(all, [](const Ref<T>& one) { return !one->IsLive(); });
         return all;
     }
 };
@@ -160,7 +160,7 @@ TEST_F(CastleMode, ASweepSendsHalfOfEachCastleButNotOfOneThatWasLostMeanwhile)
     Start(4);
     At("lower")->SetCount(10);
     Play("down upper\n wait 2 frames");
-    EXPECT_TRUE(Active<Arrow>().at(0)->node->GetComponentInChildren<MeshRenderer>()->mesh.vertices.empty());
+    EXPECT_TRUE(Active<Arrow>().at(0)->node->GetInSubtree<MeshRenderer>()->mesh.vertices.empty());
     Play("move lower gate");
     At("upper")->UpdateOwnState(OwnState::Enermy);
     Play("up");

@@ -122,7 +122,7 @@ TEST_P(Levels, IsLostByDoingNothingAndWonByDragsAndTaps)
             Play("tap step1/ok");
     };
     start();
-    for (const Ref<PathPoint>& point : Running().node->GetComponentsInChildren<PathPoint>()) {
+    for (const Ref<PathPoint>& point : Running().node->GetAllInSubtree<PathPoint>()) {
         for (const Ref<PathPoint>& other : point->connectedPoints)
             EXPECT_EQ(std::ranges::count(other->connectedPoints, point), 1) << point->node->Name() << " is one-way";
     }

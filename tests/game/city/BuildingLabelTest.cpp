@@ -31,12 +31,12 @@ bool Overlap(const Rect& a, const Rect& b)
 class BuildingLabelTest : public CityTest {
 protected:
     static Ref<Node> InCity(const char* name) { return Find<MainCityPlatformHelper>()->node->Find(name); }
-    static Ref<Building> BuildingNamed(const char* name) { return InCity(name)->GetComponent<Building>(); }
+    static Ref<Building> BuildingNamed(const char* name) { return InCity(name)->Get<Building>(); }
 
     static std::vector<Obstacle> PicturesOf(const Node& holder)
     {
         std::vector<Obstacle> pictures;
-        for (const Ref<SpriteRenderer>& sprite : holder.GetComponentsInChildren<SpriteRenderer>()) {
+        for (const Ref<SpriteRenderer>& sprite : holder.GetAllInSubtree<SpriteRenderer>()) {
             if (Sight::IsVisible(*sprite->node) && sprite->GetSprite())
                 pictures.push_back({sprite->GetSprite().Path(), Sight::ScreenRect(*sprite->node)});
         }
@@ -74,7 +74,7 @@ protected:
         roots.insert(roots.end(), page.begin(), page.end());
         roots.push_back(Find<BuildingInfo>()->node);
         for (const Ref<Node>& root : roots) {
-            for (const Ref<Graphic>& graphic : root->GetComponentsInChildren<Graphic>()) {
+            for (const Ref<Graphic>& graphic : root->GetAllInSubtree<Graphic>()) {
                 if (Sight::IsVisible(*graphic->node) && graphic->node->LocalRect().size != Vec2{})
                     controls.push_back({Sight::NameOf(graphic->node), Sight::ScreenRect(*graphic->node)});
             }

@@ -18,14 +18,14 @@ protected:
     static std::vector<Vec2> FarmerPositions()
     {
         std::vector<Vec2> positions;
-        for (const auto& view : Game::islandMgr->tranSoldiersRoot->GetComponentsInChildren<FarmerView>()) {
+        for (const auto& view : Game::islandMgr->tranSoldiersRoot->GetAllInSubtree<FarmerView>()) {
             if (view->node->IsActiveSelf())
                 positions.push_back(view->node->Position());
         }
         return positions;
     }
 
-    static Sprite LookOf(Ref<WalkerView> view) { return view->animator->GetComponent<SpriteRenderer>()->GetSprite(); }
+    static Sprite LookOf(Ref<WalkerView> view) { return view->animator->Get<SpriteRenderer>()->GetSprite(); }
 };
 
 TEST_F(CityLifeTest, FourShipsComeEachItsIntervalAfterTheLastWasCollected)

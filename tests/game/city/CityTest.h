@@ -15,6 +15,6 @@ protected:
     template <class T>
     static Ref<T> Find()
     {
-        return Game::gameMgr->node->GetComponentInChildren<T>();
+        return Game::gameMgr->node->GetInSubtree<T>();
     }
 };

@@ -127,7 +127,7 @@ TEST_F(City, AMainLevelRaisesWholeGroupsOfBuildings)
 {
     Row(5002).unLockFunc = "10;50;6";
     const std::int64_t capBefore = Rules().maxGold;
-    const Ref<Herald> herald = Node::Create("herald")->AddComponent<Herald>();
+    const Ref<Herald> herald = Node::Create("herald")->Add<Herald>();
     for (const char* name : {"MsgUnLockNewBuilding", "MsgMainBuildingUpgradeFinished", "MsgGoldMaxOrWoodMaxChanged"})
         Game::msgCenter->AddMessage(herald, name);
     Upgrade(kMain);

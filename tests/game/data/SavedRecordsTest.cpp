@@ -2,10 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "device/AppSettings.h"
+#include "device/Crypto.h"
+#include "device/Preferences.h"
 #include "game/data/UserData.h"
-#include "platform/AppSettings.h"
-#include "platform/Crypto.h"
-#include "platform/Preferences.h"
 #include "support/Shell.h"
 #include "support/TestServices.h"
 

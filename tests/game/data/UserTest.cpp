@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "device/Preferences.h"
 #include "engine/scene/Binder.h"
 #include "game/city/MainCityDataMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/SavedRecords.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
-#include "platform/Preferences.h"
 #include "support/GameTest.h"
 #include "support/LogSpy.h"
 
@@ -44,7 +44,7 @@ class UserTest : public GameTest {
 protected:
     static User& Player() { return *Game::user; }
     static UserData Saved() { return LoadRecord<UserData>(kPlayerId).value(); }
-    static Ref<Listener> Listen() { return Node::Create("listener")->AddComponent<Listener>(); }
+    static Ref<Listener> Listen() { return Node::Create("listener")->Add<Listener>(); }
 };
 
 TEST_F(UserTest, AFirstStartIsTrackedOnceAndStoresNothingUntilAChange)

@@ -11,13 +11,10 @@ namespace {
 
 class GameAudio : public PlayerTest {
 protected:
-    int Playing() const
-    {
-        return std::ranges::count_if(root->GetComponentsInChildren<AudioSource>(), &AudioSource::IsPlaying);
-    }
+    int Playing() const { return std::ranges::count_if(root->GetAllInSubtree<AudioSource>(), &AudioSource::IsPlaying); }
 
     Ref<Node> root = Node::Create("audio");
-    Ref<AudioMgr> audio = root->AddComponent<AudioMgr>()->Init(root);
+    Ref<AudioMgr> audio = root->Add<AudioMgr>()->Init(root);
 };
 
 TEST_F(GameAudio, HitsAndHornsAreLimitedAndTheirVoicesReused)
@@ -43,7 +40,7 @@ TEST_F(GameAudio, TheDinOfMeleeNeedsACrowd)
         audio->CheckPauseBattleMelee();
         EXPECT_EQ(Playing(), playing);
     }
-    EXPECT_FLOAT_EQ(root->GetComponentInChildren<AudioSource>()->Volume(), 0.2f);
+    EXPECT_FLOAT_EQ(root->GetInSubtree<AudioSource>()->Volume(), 0.2f);
 }
 
 TEST_F(GameAudio, MissingMusicKeepsWhatPlays)
@@ -54,7 +51,7 @@ TEST_F(GameAudio, MissingMusicKeepsWhatPlays)
     audio->PlayBackgroundMusic(SoundDefine::musicBattleBackground);
     audio->PlayBackgroundMusic("nothing");
     EXPECT_EQ(root->ChildCount(), 1);
-    EXPECT_EQ(root->GetComponentInChildren<AudioSource>()->clip->Name(), SoundDefine::musicBattleBackground);
+    EXPECT_EQ(root->GetInSubtree<AudioSource>()->clip->Name(), SoundDefine::musicBattleBackground);
     EXPECT_EQ(errors.Count("音效加载失败nothing"), 1);
 }
 

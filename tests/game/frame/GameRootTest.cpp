@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "device/NotificationService.h"
+#include "device/Services.h"
 #include "engine/core/Error.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
@@ -9,8 +11,6 @@
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Tools.h"
 #include "game/ui/UIManager.h"
-#include "platform/NotificationService.h"
-#include "platform/Services.h"
 #include "support/LogSpy.h"
 #include "support/LoopbackServer.h"
 #include "support/WholeGameTest.h"

@@ -1,8 +1,8 @@
 #include "game/frame/Localization.h"
+#include "device/Preferences.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "game/frame/LocalizationText.h"
-#include "platform/Preferences.h"
 #include "support/LogSpy.h"
 #include "support/SceneTest.h"
 #include "support/TestServices.h"
@@ -48,8 +48,8 @@ TEST_F(Localizing, StartsInTheSavedLanguageAndKeepsItsTextsOverAnUnknownOne)
 TEST_F(Localizing, TextsFollowASwitchAtOnceOrWhenShownAgain)
 {
     const Prefab label = Prefab::Parse("<text text='$tap'/>");
-    const auto shown = label.Instantiate<Text>();
-    const auto hidden = label.Instantiate<Text>();
+    const auto shown = label.Make<Text>();
+    const auto hidden = label.Make<Text>();
     hidden->node->SetActive(false);
     Localization::SwitchLanguage("cn");
     EXPECT_EQ(shown->GetText(), "点");
@@ -60,8 +60,8 @@ TEST_F(Localizing, TextsFollowASwitchAtOnceOrWhenShownAgain)
 
 TEST_F(Localizing, AFilledTextKeepsItsValuesWhenShownAgainOrSwitchedUntilItTakesAnotherKey)
 {
-    const auto greeting = Prefab::Parse("<text text='$hello'/>").Instantiate<Text>();
-    const auto localized = greeting->GetComponent<LocalizationText>();
+    const auto greeting = Prefab::Parse("<text text='$hello'/>").Make<Text>();
+    const auto localized = greeting->Get<LocalizationText>();
     localized->SetValue(5);
     greeting->node->SetActive(false);
     greeting->node->SetActive(true);

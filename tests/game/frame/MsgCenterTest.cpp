@@ -25,14 +25,14 @@ class Bus : public SceneTest {
 protected:
     Ref<Observer> Register()
     {
-        const auto observer = Node::Create("observer")->AddComponent<Observer>();
+        const auto observer = Node::Create("observer")->Add<Observer>();
         bus->AddMessage(observer, MsgEventDefine::MsgChipChanged);
         return observer;
     }
 
     void Post(int value) { bus->PostMessage(MsgEventDefine::MsgChipChanged, {value}); }
 
-    Ref<MsgCenter> bus = Node::Create("bus")->AddComponent<MsgCenter>()->Init();
+    Ref<MsgCenter> bus = Node::Create("bus")->Add<MsgCenter>()->Init();
 };
 
 TEST_F(Bus, ReachesEveryComponentOfALivingObserverOnce)
@@ -40,7 +40,7 @@ TEST_F(Bus, ReachesEveryComponentOfALivingObserverOnce)
     Register()->node->Destroy();
     RunFrames();
     const auto observer = Register();
-    const auto companion = observer->node->AddComponent<Observer>();
+    const auto companion = observer->node->Add<Observer>();
     bus->AddMessage(observer, MsgEventDefine::MsgChipChanged);
     bus->AddMessage(observer, MsgEventDefine::MsgDrawCard);
     observer->node->SetActive(false);

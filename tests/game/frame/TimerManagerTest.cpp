@@ -15,7 +15,7 @@ protected:
         }
     }
 
-    Ref<TimerManager> timers = Node::Create("timers")->AddComponent<TimerManager>();
+    Ref<TimerManager> timers = Node::Create("timers")->Add<TimerManager>();
     std::string story;
 };
 

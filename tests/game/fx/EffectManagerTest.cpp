@@ -72,7 +72,7 @@ TEST_F(EffectManagerTest, AShortJumpIsStretchedAndAReusedOneSpinsByItsNewDirecti
         const auto badger = EffectManager::ShowEffect("skillEffectType18", {}, Action(), Vec2{x, 0});
         badger->node->SetLocalRotation(0);
         Step();
-        EXPECT_LT(Math::DeltaAngle(0, badger->node->LocalRotation()) * x, 0);
+        EXPECT_LT(Math::AngleDifference(0, badger->node->LocalRotation()) * x, 0);
         Step(5);
         EXPECT_NEAR(badger->node->Position().y, 1, 0.01f);
         Step(6);
@@ -82,7 +82,7 @@ TEST_F(EffectManagerTest, AShortJumpIsStretchedAndAReusedOneSpinsByItsNewDirecti
 
 TEST_F(EffectManagerTest, AFadeWithNothingToFadeEndsAtOnce)
 {
-    const auto effect = Prefab::Parse("<node><FadeOutEffect/></node>").Instantiate<Effect>();
+    const auto effect = Prefab::Parse("<node><FadeOutEffect/></node>").Make<Effect>();
     effect->Init(nullptr, {}, kFrame, CountEnd(), {});
     effect->Tick(kFrame);
 

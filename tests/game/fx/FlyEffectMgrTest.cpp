@@ -24,7 +24,7 @@ TEST_F(FlyEffectMgrTest, ABurstLandsOnItsCounterReportsOnceAndReusesItsIcons)
             PropType::Wood, {300, 200}, [&] { calls += "first "; }, [&] { calls += "last "; });
         RunFrames(kLongEnough);
     }
-    const auto cells = Game::uiMgr->uiRootUpper->GetComponentsInChildren<FlyEffectCell>();
+    const auto cells = Game::uiMgr->uiRootUpper->GetAllInSubtree<FlyEffectCell>();
     ASSERT_EQ(std::ssize(cells), FlyEffectMgr::showCount);
     for (const auto& cell : cells) {
         EXPECT_FALSE(cell->node->IsActiveSelf());
@@ -47,8 +47,8 @@ TEST_F(FlyEffectMgrTest, ADroppedRewardPaysChipsAtOnceAndCurrencyWhenItHasFaded)
 
     RunFrames(60);
     std::multiset<std::string> labels;
-    for (const auto& label : Game::uiMgr->uiRootUpper->GetComponentsInChildren<FlyEffectLable>())
-        labels.insert(label->node->GetComponentInChildren<Text>()->GetText());
+    for (const auto& label : Game::uiMgr->uiRootUpper->GetAllInSubtree<FlyEffectLable>())
+        labels.insert(label->node->GetInSubtree<Text>()->GetText());
     EXPECT_EQ(labels, (std::multiset<std::string>{"+5", "+7"}));
     EXPECT_EQ(Game::user->Diamond(), diamonds);
 

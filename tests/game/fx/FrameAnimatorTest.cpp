@@ -41,8 +41,8 @@ protected:
 
     const std::vector<Sprite> pictures{Sprite::Load("Effects/aim"), Sprite::Load("Effects/venom"),
                                        Sprite::Load("Effects/greatAxe")};
-    Ref<SpriteRenderer> renderer = Node::Create("unit")->AddComponent<SpriteRenderer>();
-    Ref<FrameAnimator> animator = renderer->node->AddComponent<FrameAnimator>();
+    Ref<SpriteRenderer> renderer = Node::Create("unit")->Add<SpriteRenderer>();
+    Ref<FrameAnimator> animator = renderer->node->Add<FrameAnimator>();
     std::string shown;
 };
 

@@ -148,7 +148,7 @@ TEST_F(GuideTest, ARectangularHoleStaysDimmedAndGivesWayWhileItsTargetIsGone)
     Enter();
     StartOn(GuideType::HomeSoldiersButton, MaskType::Rect);
     Play("wait 3");
-    const auto mask = GuideMgr::Instance()->node->GetComponentInChildren<GuideMask>();
+    const auto mask = GuideMgr::Instance()->node->GetInSubtree<GuideMask>();
     const Vec2 elsewhere{600, 400};
     EXPECT_GT(mask->Alpha(), 0.5f);
     EXPECT_TRUE(mask->CatchesTouch(elsewhere));
@@ -210,7 +210,7 @@ TEST_F(GuideTest, ABubbleFitsItsWordsAndItsArrowPointsAtTheTarget)
         GuideMgr::StartGuide("test", std::make_shared<GuideStepsCfg>(GuideStepsCfg{"test", {step}}));
         Play("wait 2");
         const Ref<Node> words = Sight::Find("overlay/words").at(0);
-        EXPECT_FALSE(words->GetComponent<Text>()->Overflows()) << key;
+        EXPECT_FALSE(words->Get<Text>()->Overflows()) << key;
         const Rect bubble = Sight::ScreenRect(*Sight::Find("overlay/bubble").at(0));
         const Rect inside = Sight::ScreenRect(*words);
         EXPECT_TRUE(bubble.Contains(inside.min) && bubble.Contains(inside.Max())) << key;
@@ -239,8 +239,8 @@ TEST_F(GuideTest, ARefilledCellIsFoundUnderItsNewIdOnly)
     };
     Enter();
     const Ref<Node> node = Node::Create("cell");
-    const Ref<Cell> cell = node->AddComponent<Cell>();
-    const auto target = node->AddComponent<GuideTypeRegister>();
+    const Ref<Cell> cell = node->Add<Cell>();
+    const auto target = node->Add<GuideTypeRegister>();
     target->isSingle = false;
     target->type = GuideType::BuildSoliderButton;
     RunFrames();

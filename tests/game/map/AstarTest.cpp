@@ -12,7 +12,7 @@ protected:
         astar->isBridgeShow = [this](Cell cell, Dir side) { return missingBridge != std::pair(cell, side); };
     }
 
-    Ref<Astar> astar = Node::Create("astar")->AddComponent<Astar>();
+    Ref<Astar> astar = Node::Create("astar")->Add<Astar>();
     std::optional<std::pair<Cell, Dir>> missingBridge;
 };
 

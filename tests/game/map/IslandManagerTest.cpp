@@ -67,7 +67,7 @@ TEST_F(IslandManagerTest, APooledIslandKeepsNothingOfItsSunkLook)
     ASSERT_TRUE(sunk->node->IsActiveSelf());
     for (const Dir side : kSides)
         EXPECT_EQ(sunk->GetDoor(side)->node->Scale(), Vec2::All(1));
-    EXPECT_TRUE(sunk->node->Find("shade")->GetComponent<SpriteRenderer>()->IsEnabled());
+    EXPECT_TRUE(sunk->node->Find("shade")->Get<SpriteRenderer>()->IsEnabled());
 }
 
 TEST_F(IslandManagerTest, AGuardedIslandLosesItsBridgeToTheFirstNeighbourThatRises)

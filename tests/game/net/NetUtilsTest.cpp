@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "device/DeviceInfo.h"
 #include "engine/core/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 #include "game/data/CryptoPrefs.h"
 #include "game/pvp/UserPvpData.h"
-#include "platform/DeviceInfo.h"
 #include "support/LoopbackServer.h"
 #include "support/SceneTest.h"
 #include "support/TestServices.h"
@@ -144,8 +144,8 @@ TEST_F(NetUtilsTest, ThePhotoIsDownloadedOnceAndDrawnUpright)
     EXPECT_THAT(answers, testing::ElementsAre(Sprite(), Sprite(), answers.back(), answers.back()));
     EXPECT_THAT(server.Requests(), SizeIs(2));
 
-    const Ref<Node> canvas = Prefab::Parse(R"(<node><Canvas/><image stretch="all"/></node>)").Instantiate();
-    canvas->GetComponentInChildren<Image>()->SetSprite(answers.back());
+    const Ref<Node> canvas = Prefab::Parse(R"(<node><Canvas/><image stretch="all"/></node>)").Make();
+    canvas->GetInSubtree<Image>()->SetSprite(answers.back());
     const Picture screen = Rendering::Screenshot();
     EXPECT_EQ(screen.At(0, 0), kRed);
     EXPECT_EQ(screen.At(0, screen.height - 1), kBlue);

@@ -40,7 +40,7 @@ TEST_F(PVPPageTest, ItsFirstShowMayComeWhileTheCityIsPutAway)
 TEST_F(PVPPageTest, APullPastTheEndBringsTheSecondFiftyUntilTheNextShow)
 {
     OpenLadder();
-    const auto list = Game::uiMgr->uiRoot->Find("PVPPage/body/board/ladder")->GetComponent<RecyclingScrollView>();
+    const auto list = Game::uiMgr->uiRoot->Find("PVPPage/body/board/ladder")->Get<RecyclingScrollView>();
     list->TweenNormalizedPos(0, 0.1f);
     Play("wait 0.5\n drag 860,250 860,600\n wait 2");
     EXPECT_EQ(list->DataNum(), 100);
@@ -74,7 +74,7 @@ TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
     Play("tap challenge\n tap fight\n wait 0.5");
 
     const Ref<Platform> own = Game::islandMgr->GetPlatformByRowCol(0, 0);
-    EXPECT_TRUE(own->node->IsActiveInHierarchy());
+    EXPECT_TRUE(own->node->IsActiveInTree());
     EXPECT_TRUE(own->IsBridgeShow(Dir::Right));
     EXPECT_EQ(own->data.rightDoorHp, 0);
 
@@ -147,7 +147,7 @@ TEST_F(PVPPageTest, TheSceneryStaysUnderTheTrackThereAndBack)
     Play("tap PVPPage/pass\n wait 0.5");
     const Ref<Node> track = Game::uiMgr->uiRoot->Find("WarTokenPage/dialog/track");
     for (const float position : {0.3f, 1.0f, 0.5f, 0.0f}) {
-        track->GetComponent<RecyclingScrollView>()->TweenNormalizedPos(position, 0.1f);
+        track->Get<RecyclingScrollView>()->TweenNormalizedPos(position, 0.1f);
         RunSeconds(0.3f);
         const Ref<Node> tiles = track->Find("scenery");
         const float width = tiles->Child(0)->Size().x;

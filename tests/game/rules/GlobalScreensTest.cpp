@@ -8,7 +8,7 @@ using ScreenHelpers = PlayerTest;
 
 TEST_F(ScreenHelpers, APlayerHasADefaultNameAndAvatarUntilTheyChoose)
 {
-    const Ref<Image> image = Node::Create("avatar")->AddComponent<Image>();
+    const Ref<Image> image = Node::Create("avatar")->Add<Image>();
     for (const bool isNativePriority : {true, false}) {
         Global::SetPlayerAvatar(image, isNativePriority);
         EXPECT_EQ(image->GetSprite(), ResMgr::GetAvatarSprite("1"));
@@ -25,7 +25,7 @@ TEST_F(ScreenHelpers, APlayerHasADefaultNameAndAvatarUntilTheyChoose)
 TEST_F(ScreenHelpers, AMaterialReachesImagesBelowNodesThatHaveNone)
 {
     const Ref<Node> cell = Node::Create("cell");
-    const Ref<Image> deep = Node::Create("icon", Node::Create("group", cell))->AddComponent<Image>();
+    const Ref<Image> deep = Node::Create("icon", Node::Create("group", cell))->Add<Image>();
 
     Global::ChangeImageMaterial(cell, Material::Gray);
     EXPECT_EQ(deep->GetMaterial(), Material::Default);

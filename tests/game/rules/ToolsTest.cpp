@@ -69,7 +69,7 @@ TEST_F(ToolsWithNodes, WidgetsWithoutDataAreHidden)
 {
     std::vector<Ref<Widget>> widgets;
     for (int i = 0; i < 3; i++)
-        widgets.push_back(Node::Create("widget")->AddComponent<Widget>());
+        widgets.push_back(Node::Create("widget")->Add<Widget>());
     const auto shown = [&widgets] {
         std::vector<std::string> texts;
         for (const Ref<Widget>& widget : widgets)

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "device/PurchaseButton.h"
+#include "device/SheetOverlays.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
@@ -10,8 +12,6 @@
 #include "game/services/DirectVideoAd.h"
 #include "game/services/PlatformHelper.h"
 #include "game/ui/UIManager.h"
-#include "platform/PurchaseButton.h"
-#include "platform/SheetOverlays.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -42,7 +42,7 @@ protected:
 
     Ref<PlatformHelper> AddBackupSource()
     {
-        const auto helper = Node::Create("services")->AddComponent<ServicePlatformHelper>();
+        const auto helper = Node::Create("services")->Add<ServicePlatformHelper>();
         RunFrames();
         return helper;
     }
@@ -165,8 +165,8 @@ TEST_F(AdsTest, AStoreButtonGrantsAndReportsWhatTheSheetConfirms)
     services->SetOverlays(std::make_unique<SheetOverlays>());
     const auto button =
         Prefab::Parse(R"(<text><PurchaseButton productId="box2" priceText="."/><PurchaseListener/></text>)")
-            .Instantiate<PurchaseButton>();
-    EXPECT_EQ(button->GetComponent<Text>()->GetText(), "$9.99");
+            .Make<PurchaseButton>();
+    EXPECT_EQ(button->Get<Text>()->GetText(), "$9.99");
     button->completed.Add(button, [&](const Product&) { rewards.push_back(1); });
 
     for (const bool buys : {false, true}) {

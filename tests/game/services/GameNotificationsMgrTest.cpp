@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "device/NotificationService.h"
+#include "device/Preferences.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Statics.h"
-#include "platform/NotificationService.h"
-#include "platform/Preferences.h"
 #include "support/TestServices.h"
 
 namespace {

@@ -101,7 +101,7 @@ TEST_F(Shop, GiftsSpreadTheirChipsOverFewKindsAndTheStarterGiftIsSoldOnce)
 
 TEST_F(Shop, TheDaysGoodsHoldUntilTwoAtNight)
 {
-    Prefab::Load("Frame/Game").Instantiate(); // for the tip of a purchase
+    Prefab::Load("Frame/Game").Make(); // for the tip of a purchase
     Restart();
     Game::user->AddDiamond(100);
     const auto offer = std::any_cast<CommonPram>(Catalogue().GetDailyGoodsDatas().at(2));

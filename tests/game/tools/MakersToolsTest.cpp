@@ -1,3 +1,5 @@
+#include "device/Services.h"
+#include "device/TextClipboard.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/World.h"
 #include "game/battle/BattleMgr.h"
@@ -11,8 +13,6 @@
 #include "game/tools/editor/MapEditor.h"
 #include "game/tools/editor/PlatformEdtorInfo.h"
 #include "game/ui/UIManager.h"
-#include "platform/Services.h"
-#include "platform/TextClipboard.h"
 #include "play/Sight.h"
 #include "support/LogSpy.h"
 #include "support/LoopbackServer.h"
@@ -132,7 +132,7 @@ TEST_F(MakersTools, OpeningAnIslandsPageLeavesItsRowAsItWas)
             StageCfg before = *row;
             if (before.doorsHp.empty())
                 before.doorsHp = "0-0-0-0";
-            island->node->GetComponentInChildren<PlatformEdtorInfo>()->tranClickFlagCheck->OnClicked(Vec2{});
+            island->node->GetInSubtree<PlatformEdtorInfo>()->tranClickFlagCheck->OnClicked(Vec2{});
             EXPECT_EQ(MapEditor::GetStageCfgStr(*row), MapEditor::GetStageCfgStr(before));
         }
     }
@@ -158,7 +158,7 @@ TEST_F(MakersTools, ASeriesMarksEachFightAndCountsTheWins)
 TEST_F(MakersTools, TheSimulatorsGateIsTheOneThatIsAttacked)
 {
     Play("scene bullet\n until visible fire");
-    Prefab::Parse(R"(<use prefab="Tools/Simulator" gateHp="5000"/>)").Instantiate();
+    Prefab::Parse(R"(<use prefab="Tools/Simulator" gateHp="5000"/>)").Make();
     RunSeconds(1);
     EXPECT_FALSE(Game::battleMgr->IsDoorBroken());
 }

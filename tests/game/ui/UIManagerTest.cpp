@@ -34,8 +34,8 @@ protected:
 
     static bool IsMaskBehind(PageType dialog)
     {
-        return Mask()->IsActiveSelf() && Mask()->GetComponent<Image>()->Alpha() == 1 &&
-               Mask()->SiblingIndex() + 1 == Game::uiMgr->uiRoot->Find(NameOf(dialog))->SiblingIndex();
+        return Mask()->IsActiveSelf() && Mask()->Get<Image>()->Alpha() == 1 &&
+               Mask()->IndexInParent() + 1 == Game::uiMgr->uiRoot->Find(NameOf(dialog))->IndexInParent();
     }
 
     Answers answers;

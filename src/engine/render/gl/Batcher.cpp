@@ -26,9 +26,9 @@ void UseStencil(Stencil stencil)
 
 void UseClip(const Rect& clip)
 {
-    const int left = Math::RoundToInt(clip.min.x);
-    const int bottom = Math::RoundToInt(clip.min.y);
-    glScissor(left, bottom, Math::RoundToInt(clip.Max().x) - left, Math::RoundToInt(clip.Max().y) - bottom);
+    const int left = Math::RoundInt(clip.min.x);
+    const int bottom = Math::RoundInt(clip.min.y);
+    glScissor(left, bottom, Math::RoundInt(clip.Max().x) - left, Math::RoundInt(clip.Max().y) - bottom);
 }
 
 int CellOf(float pixel, float pixelCount, int cellCount)
@@ -56,7 +56,7 @@ void Batcher::BeginPicture(Vec2 targetPixels)
     Reset();
     target = targetPixels;
     drawCallCount = 0;
-    glViewport(0, 0, Math::RoundToInt(target.x), Math::RoundToInt(target.y));
+    glViewport(0, 0, Math::RoundInt(target.x), Math::RoundInt(target.y));
 }
 
 std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects)

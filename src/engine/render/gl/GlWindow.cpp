@@ -93,8 +93,8 @@ void GlWindow::Open(const std::string& title, Vec2 size)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Math::RoundToInt(size.x),
-                         Math::RoundToInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Math::RoundInt(size.x),
+                         Math::RoundInt(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     if (context == nullptr)
         throw Error(std::string("OpenGL ES 2 cannot be used (") + SDL_GetError() + ")");

@@ -30,11 +30,11 @@ GlyphAtlas::GlyphAtlas()
 
 GlyphAtlas::Glyph GlyphAtlas::Find(char32_t character, float pixelSize, float outlinePixels, std::optional<Hole> hole)
 {
-    const int size = Math::RoundToInt(pixelSize * kStepsPerPixel);
-    const int outline = Math::RoundToInt(outlinePixels * kStepsPerPixel);
-    const int holeGrownBy = hole ? Math::RoundToInt(hole->grownBy * kStepsPerPixel) : -1;
-    const int shiftX = hole ? Math::RoundToInt(hole->shift.x) : 0;
-    const int shiftY = hole ? Math::RoundToInt(hole->shift.y) : 0;
+    const int size = Math::RoundInt(pixelSize * kStepsPerPixel);
+    const int outline = Math::RoundInt(outlinePixels * kStepsPerPixel);
+    const int holeGrownBy = hole ? Math::RoundInt(hole->grownBy * kStepsPerPixel) : -1;
+    const int shiftX = hole ? Math::RoundInt(hole->shift.x) : 0;
+    const int shiftY = hole ? Math::RoundInt(hole->shift.y) : 0;
     const std::tuple key{character, size, outline, holeGrownBy, shiftX, shiftY};
     if (const auto found = glyphs.find(key); found != glyphs.end())
         return found->second;
@@ -60,7 +60,7 @@ GlyphAtlas::Glyph GlyphAtlas::Add(char32_t character, float pixelSize, float out
     Font::Bitmap bitmap = Font::Render(character, pixelSize, outlinePixels);
     if (hole) {
         const Font::Bitmap inner = Font::Render(character, pixelSize, hole->grownBy);
-        Font::CutOut(bitmap, inner, Math::RoundToInt(hole->shift.x), Math::RoundToInt(hole->shift.y));
+        Font::CutOut(bitmap, inner, Math::RoundInt(hole->shift.x), Math::RoundInt(hole->shift.y));
     }
     const int columns = bitmap.width + 2;
     const int rows = bitmap.height + 2;

@@ -41,7 +41,7 @@ void BattleSkillItem::Bind(Binder& bind)
 void BattleSkillItem::SetSkill(Ref<SkillBase> heroSkill)
 {
     if (allImgs.empty())
-        allImgs = node->GetComponentsInChildren<Image>();
+        allImgs = node->GetAllInSubtree<Image>();
     skill = heroSkill;
     skillId = skill->GetId();
     unit = skill->GetOwnerUnit();
@@ -156,7 +156,7 @@ void BattleSummonItem::OnClicked()
     const Ref<Node> flag = Game::islandMgr->tranSummonFlag;
     seq.Kill();
     seq = Tweens::Sequence(this)
-              .Append(Tweens::Scale(flag, kPulseScale, kPulseSeconds))
-              .Append(Tweens::Scale(flag, 1, kPulseSeconds));
+              .Then(Tweens::ToScale(flag, kPulseScale, kPulseSeconds))
+              .Then(Tweens::ToScale(flag, 1, kPulseSeconds));
     AnalyticsMgr::LogEvent("hand_summon_skill", "id", count);
 }

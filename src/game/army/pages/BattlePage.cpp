@@ -81,11 +81,11 @@ void BattlePage::Show(const Args& datas)
     summonItem->Reset();
 
     BasePage::Show(datas);
-    const auto group = GetComponent<CanvasGroup>();
+    const auto group = Get<CanvasGroup>();
     group->SetAlpha(0);
-    Tweens::Fade(group, 1, kFadeInSeconds);
+    Tweens::ToAlpha(group, 1, kFadeInSeconds);
 
-    sprInvalidZone = Global::tranClickInvalidZone->GetComponent<SpriteRenderer>();
+    sprInvalidZone = Global::tranClickInvalidZone->Get<SpriteRenderer>();
     sprInvalidZone->node->SetActive(false);
     Game::sceneCameraControl->FollowTarget(nullptr);
     moveClickCount = 0;
@@ -185,7 +185,7 @@ void BattlePage::CheckShowSkillIcons()
     if (tranSkillRoot->IsActiveSelf())
         return;
     tranSkillRoot->SetActive(true);
-    Tweens::LocalMoveY(tranSkillRoot, kSkillRowShownY, kSkillRowSeconds).SetEase(Ease::Linear);
+    Tweens::ToLocalY(tranSkillRoot, kSkillRowShownY, kSkillRowSeconds).SetEasing(Ease::Linear);
 
     UnitList heroes = Game::battleMgr->GetMyAllHero();
     std::ranges::stable_sort(heroes, {}, [](const UnitPtr& hero) {
@@ -251,7 +251,7 @@ void BattlePage::ClickInvalidZone(Vec2 point)
     marker->SetScale(0);
     marker->SetPosition(point);
     tweenInvalidZone = Tweens::Sequence(marker)
-                           .Append(Tweens::Scale(marker, 1, 0.2f).SetEase(Ease::OutBack))
-                           .AppendInterval(0.3f)
-                           .Append(Tweens::Scale(marker, 0, 0.2f));
+                           .Then(Tweens::ToScale(marker, 1, 0.2f).SetEasing(Ease::OutBack))
+                           .ThenWait(0.3f)
+                           .Then(Tweens::ToScale(marker, 0, 0.2f));
 }

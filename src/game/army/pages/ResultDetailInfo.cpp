@@ -29,7 +29,7 @@ void ResultDetailInfo::UpdateItems(Items& items, const std::vector<SoliderData>&
         const Ref<Node> above = items[items.size() - kColumns]->node;
         const Ref<Node> copy = items[items.size() % kColumns]->node->Clone(content);
         copy->SetAnchoredPosition(above->AnchoredPosition() - Vec2{0, pitch});
-        items.push_back(copy->GetComponent<SoldiersIconItem>());
+        items.push_back(copy->Get<SoldiersIconItem>());
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->node->SetActive(i < losses.size());

@@ -153,7 +153,7 @@ void ResultPage::CollectRewards(int multiple)
         Pay(*rewardItems[i], multiple);
 
     touchMask->SetEnabled(true);
-    Tweens::Fade(rootGroup, 0, kFadeOutSeconds).SetDelay(kLingerSeconds).OnComplete([this] {
+    Tweens::ToAlpha(rootGroup, 0, kFadeOutSeconds).SetDelay(kLingerSeconds).OnDone([this] {
         Game::uiMgr->Close(PageType::ResultPage);
         touchMask->SetEnabled(false);
     });

@@ -22,16 +22,16 @@ constexpr float kLandedScale = 0.7f;
 
 void Deal(Ref<BoxCardItem> card, float delay)
 {
-    const auto group = card->GetComponent<CanvasGroup>();
+    const auto group = card->Get<CanvasGroup>();
     card->SetIsShowCardBack(false);
     card->SetEffectShow(false);
     card->node->SetActive(true);
     card->node->SetScale(1);
     group->SetAlpha(0);
     Tools::DelayTime(card, delay, [card, group] {
-        Tweens::Fade(group, 1, kLandSeconds);
+        Tweens::ToAlpha(group, 1, kLandSeconds);
         card->ShowWhileAnim();
-        Tweens::Scale(card->node, kLandedScale, kLandSeconds);
+        Tweens::ToScale(card->node, kLandedScale, kLandSeconds);
     });
 }
 
@@ -49,13 +49,13 @@ void ShowRewardPage::Show(const Args& datas)
     const auto& rewards = datas.Get<std::vector<RewardInfo>>(0);
     maxItemIndex = static_cast<int>(rewards.size());
     while (cardItems.size() < rewards.size())
-        cardItems.push_back(cardTemplate.Instantiate<BoxCardItem>(cardsGroup));
+        cardItems.push_back(cardTemplate.Make<BoxCardItem>(cardsGroup));
     Utils::HideChildren(cardsGroup);
     if (maxItemIndex > 0)
         CentreCards();
 
     textTitleGo->SetColor(Color::White().WithAlpha(0));
-    Tweens::Fade(textTitleGo, 1, kTitleFadeSeconds);
+    Tweens::ToAlpha(textTitleGo, 1, kTitleFadeSeconds);
     for (int i = 0; i < maxItemIndex; ++i) {
         cardItems[i]->InitRewardItem(rewards[i]);
         cardItems[i]->node->SetLocalPosition(PlaceOf(i));

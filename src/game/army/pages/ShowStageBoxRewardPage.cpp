@@ -90,12 +90,11 @@ void ShowStageBoxRewardPage::Show(const Args& datas)
 Ref<Node> ShowStageBoxRewardPage::MakeIcon(const RewardInfo& reward) const
 {
     const bool isChip = reward.RewardType == PropType::Chip;
-    const Ref<Node> icon = (isChip ? chipPrefab : itemPrefab).Instantiate(tranItems);
+    const Ref<Node> icon = (isChip ? chipPrefab : itemPrefab).Make(tranItems);
     if (isChip)
-        icon->GetComponentInChildren<SoldiersChipItem>()->InitChipItem(reward.RewardId,
-                                                                       static_cast<int>(reward.RewardCount));
+        icon->GetInSubtree<SoldiersChipItem>()->InitChipItem(reward.RewardId, static_cast<int>(reward.RewardCount));
     else
-        icon->GetComponent<StageBoxRewardItem>()->InitStageBoxRewardItem(reward.RewardType, reward.RewardCount);
+        icon->Get<StageBoxRewardItem>()->InitStageBoxRewardItem(reward.RewardType, reward.RewardCount);
     return icon;
 }
 
@@ -104,8 +103,8 @@ void ShowStageBoxRewardPage::ShowItemAction(Ref<Node> icon, float delay, int ind
     icon->SetScale(kBurstFromScale);
     Tools::DelayTime(icon, delay, [=, this] {
         tranBg->SetActive(true);
-        Tweens::LocalMove(icon, GetItemPos(index, maxCount), kBurstSeconds);
-        Tweens::Scale(icon, 1, kBurstSeconds);
+        Tweens::ToLocalPosition(icon, GetItemPos(index, maxCount), kBurstSeconds);
+        Tweens::ToScale(icon, 1, kBurstSeconds);
     });
 }
 

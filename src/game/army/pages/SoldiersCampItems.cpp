@@ -71,16 +71,16 @@ void SoldiersCampUpItem::ShowLabelEffect()
 {
     labelEffect.Kill();
     labelEffect = Tweens::Sequence(this)
-                      .Append(Tweens::Scale(textCount->node, kPulseScale, kHalfPulseSeconds))
-                      .Join(Tweens::Tint(textCount, Utils::HexToColor(fadeColor), kHalfPulseSeconds))
-                      .Append(Tweens::Scale(textCount->node, 1, kHalfPulseSeconds))
-                      .Join(Tweens::Tint(textCount, Color::White(), kHalfPulseSeconds));
+                      .Then(Tweens::ToScale(textCount->node, kPulseScale, kHalfPulseSeconds))
+                      .Alongside(Tweens::ToColor(textCount, Utils::HexToColor(fadeColor), kHalfPulseSeconds))
+                      .Then(Tweens::ToScale(textCount->node, 1, kHalfPulseSeconds))
+                      .Alongside(Tweens::ToColor(textCount, Color::White(), kHalfPulseSeconds));
 }
 
 void SoldiersCampUpItem::ShowNewItemEffect()
 {
     node->SetScale(kPopFromScale);
-    Tweens::Scale(node, 1, kPopSeconds);
+    Tweens::ToScale(node, 1, kPopSeconds);
 }
 
 void SoldiersCampUpItem::SendEvent(bool isForce)

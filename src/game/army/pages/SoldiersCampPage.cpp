@@ -137,7 +137,7 @@ bool SoldiersCampPage::CheckDictionaryElement(CommonPram entry, const CampList& 
 
 std::vector<Ref<SoldiersCampUpItem>> SoldiersCampPage::ShownUpItems() const
 {
-    auto items = upScrollView->node->GetComponentsInChildren<SoldiersCampUpItem>();
+    auto items = upScrollView->node->GetAllInSubtree<SoldiersCampUpItem>();
     std::erase_if(items, [](const auto& item) { return !item->node->IsActiveSelf(); });
     return items;
 }
@@ -200,10 +200,10 @@ void SoldiersCampPage::SetDescColor()
 void SoldiersCampPage::BlinkCounter()
 {
     tweenColor = Tweens::Sequence(this)
-                     .Append(Tweens::Tint(textSoldierInfo, Color::Red(), kHalfBlinkSeconds))
-                     .Append(Tweens::Tint(textSoldierInfo, Color::White(), kHalfBlinkSeconds))
-                     .AppendCallback([this] { SetDescColor(); })
-                     .SetLoops(kBlinkCount);
+                     .Then(Tweens::ToColor(textSoldierInfo, Color::Red(), kHalfBlinkSeconds))
+                     .Then(Tweens::ToColor(textSoldierInfo, Color::White(), kHalfBlinkSeconds))
+                     .ThenCall([this] { SetDescColor(); })
+                     .SetRounds(kBlinkCount);
 }
 
 void SoldiersCampPage::StopTweens()
@@ -253,7 +253,7 @@ void SoldiersCampPage::ShowRecruit(int id)
     }
     campInfoList.push_back({id, 1});
     InitUpView();
-    upScrollView->GetComponent<ScrollRect>()->SetHorizontalNormalizedPosition(1);
+    upScrollView->Get<ScrollRect>()->SetHorizontalNormalizedPosition(1);
     Tools::DelayTime(this, kNewCellDelay, [this, id] {
         if (const auto item = GetUpItem(id))
             item->ShowNewItemEffect();
@@ -283,7 +283,7 @@ void SoldiersCampPage::SendHome(SoldiersCampUpItem& item)
 void SoldiersCampPage::MsgUpgradeSoldiersOrHero(const MsgEvent& event)
 {
     const int id = event.datas.Get<int>(0);
-    for (const auto& item : buttomScrollView->node->GetComponentsInChildren<SoldiersCampDownItem>()) {
+    for (const auto& item : buttomScrollView->node->GetAllInSubtree<SoldiersCampDownItem>()) {
         if (item->SoldiersId() == id)
             item->Upgrade();
     }

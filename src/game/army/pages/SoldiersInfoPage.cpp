@@ -143,7 +143,7 @@ void SoldiersInfoPage::UpdateInfoValus(bool showEffect)
         ToText(cfg->attBack) + "%",
     };
     for (int row = 0; row < tranInfo->ChildCount(); ++row)
-        tranInfo->Child(row)->GetComponent<SoldiersInfoItem>()->InitItem(id, row, values.at(row), showEffect);
+        tranInfo->Child(row)->Get<SoldiersInfoItem>()->InitItem(id, row, values.at(row), showEffect);
 }
 
 std::string SoldiersInfoPage::KindText() const

@@ -57,7 +57,7 @@ void SoldiersUpdradeFinishPage::Show(const Args& datas)
     tranItems->DestroyChildren();
     KillTweens();
     Backdrop()->SetAlpha(0);
-    Track(Tweens::Fade(Backdrop(), kBackdropAlpha, kBackdropSeconds));
+    Track(Tweens::ToAlpha(Backdrop(), kBackdropAlpha, kBackdropSeconds));
 
     id = datas.Get<int>(0);
     cfgId = Game::user->GetUnitData(id).GetCfgId();
@@ -103,7 +103,7 @@ void SoldiersUpdradeFinishPage::UpgradeData()
     if (cfg->attDistance > lastCfg->attDistance) {
         const float from = lastCfg->attDistance * SoldiersInfoItem::kRangeScale;
         const float to = cfg->attDistance * SoldiersInfoItem::kRangeScale;
-        AddGain(SoldiersInfoItem::Range, from, to, static_cast<float>(Math::CeilToInt(to) - Math::CeilToInt(from)));
+        AddGain(SoldiersInfoItem::Range, from, to, static_cast<float>(Math::CeilInt(to) - Math::CeilInt(from)));
     }
     addIfGrown(SoldiersInfoItem::KnockBack, lastCfg->attBack, cfg->attBack);
 }
@@ -116,7 +116,7 @@ void SoldiersUpdradeFinishPage::AddGain(int row, float from, float to, float gai
 void SoldiersUpdradeFinishPage::ShowItem(bool isAnimated)
 {
     for (int i = 0; i < std::ssize(infoDatas); ++i) {
-        const auto row = itemPrefab.Instantiate<SoldiersUpdradeInfoItem>(tranItems);
+        const auto row = itemPrefab.Make<SoldiersUpdradeInfoItem>(tranItems);
         row->node->SetLocalPosition({0, -kRowHeight * static_cast<float>(i)});
         row->isShowAnima = isAnimated;
         row->UpdateItem(infoDatas[i], i);
@@ -128,16 +128,16 @@ void SoldiersUpdradeFinishPage::FlyCardIn()
     imgCardMask->SetColor(Color::White().WithAlpha(0));
     imgExpBar->SetFillAmount(1);
     tranCard->SetLocalPosition(kCardStart);
-    tranExp->GetComponent<CanvasGroup>()->SetAlpha(0);
+    tranExp->Get<CanvasGroup>()->SetAlpha(0);
     CardFrame()->SetScale(1);
     textName->SetText(Localization::Get(cfg->name));
     textName->node->SetLocalPosition({0, textName->node->LocalPosition().y});
 
     Track(Tweens::Sequence(this)
-              .Append(Tweens::LocalMove(tranCard, kCardCentre, kFlySeconds))
-              .Append(Tweens::ShakePosition(tranCard, kShakeSeconds, {.strength = kShakeDistance}))
-              .Join(Tweens::ShakeRotation(tranCard, kShakeSeconds, {}))
-              .OnComplete([this] { ChargeCard(); }));
+              .Then(Tweens::ToLocalPosition(tranCard, kCardCentre, kFlySeconds))
+              .Then(Tweens::TremblePosition(tranCard, kShakeSeconds, {.strength = kShakeDistance}))
+              .Alongside(Tweens::TrembleRotation(tranCard, kShakeSeconds, {}))
+              .OnDone([this] { ChargeCard(); }));
 }
 
 void SoldiersUpdradeFinishPage::ChargeCard()
@@ -146,32 +146,32 @@ void SoldiersUpdradeFinishPage::ChargeCard()
     bhvScrollNumber->ScrollTo(0, kDrainSeconds, true);
     tranEffect->SetActive(true);
     Game::audioMgr->PlaySound(SoundDefine::soundSoldiersLevelUp);
-    Track(Tweens::Fill(imgExpBar, 0, kDrainSeconds));
-    Track(Tweens::Fade(imgCardMask, 1, kFlashInSeconds));
-    Track(Tweens::Fade(tranExp->GetComponent<CanvasGroup>(), 1, kBarFadeSeconds));
-    Track(Tweens::Scale(CardFrame(), kChargedScale, kChargeSeconds).OnComplete([this] { RevealCard(); }));
+    Track(Tweens::ToFill(imgExpBar, 0, kDrainSeconds));
+    Track(Tweens::ToAlpha(imgCardMask, 1, kFlashInSeconds));
+    Track(Tweens::ToAlpha(tranExp->Get<CanvasGroup>(), 1, kBarFadeSeconds));
+    Track(Tweens::ToScale(CardFrame(), kChargedScale, kChargeSeconds).OnDone([this] { RevealCard(); }));
 }
 
 void SoldiersUpdradeFinishPage::RevealCard()
 {
-    Track(Tweens::Fade(imgCardMask, 0, kBurstSeconds));
+    Track(Tweens::ToAlpha(imgCardMask, 0, kBurstSeconds));
     Track(Tweens::Sequence(this)
-              .Append(Tweens::Scale(CardFrame(), kBurstScale, kBurstSeconds).SetEase(Ease::Linear))
-              .Append(Tweens::Scale(CardFrame(), 1, kSettleSeconds).SetEase(Ease::Linear))
-              .AppendCallback([this] {
+              .Then(Tweens::ToScale(CardFrame(), kBurstScale, kBurstSeconds).SetEasing(Ease::Linear))
+              .Then(Tweens::ToScale(CardFrame(), 1, kSettleSeconds).SetEasing(Ease::Linear))
+              .ThenCall([this] {
                   Game::audioMgr->PlaySound(SoundDefine::soundSoldiersLevelUp1);
                   cardItem->InitCardItem(cfg);
                   tranEffectBomb->SetActive(true);
               })
-              .AppendInterval(kAdmireSeconds)
-              .OnComplete([this] { MakeRoomForGains(); }));
+              .ThenWait(kAdmireSeconds)
+              .OnDone([this] { MakeRoomForGains(); }));
 }
 
 void SoldiersUpdradeFinishPage::MakeRoomForGains()
 {
     if (const float spareWidth = kCardWidth - textName->PreferredWidth(); spareWidth > 0)
-        Track(Tweens::LocalMoveX(textName->node, spareWidth / 2, kSlideSeconds).SetEase(Ease::Linear));
-    Track(Tweens::LocalMoveX(tranCard, kCardAside.x, kSlideSeconds).SetEase(Ease::Linear).OnComplete([this] {
+        Track(Tweens::ToLocalX(textName->node, spareWidth / 2, kSlideSeconds).SetEasing(Ease::Linear));
+    Track(Tweens::ToLocalX(tranCard, kCardAside.x, kSlideSeconds).SetEasing(Ease::Linear).OnDone([this] {
         isAnimaFinish = true;
         ShowItem(true);
     }));
@@ -189,7 +189,7 @@ void SoldiersUpdradeFinishPage::ShowAnimaFinish()
     imgCardMask->SetAlpha(0);
     CardFrame()->SetScale(1);
     imgExpBar->SetFillAmount(0);
-    tranExp->GetComponent<CanvasGroup>()->SetAlpha(1);
+    tranExp->Get<CanvasGroup>()->SetAlpha(1);
     ShowItem(false);
 }
 
@@ -201,7 +201,7 @@ void SoldiersUpdradeFinishPage::KillTweens()
 
 Ref<Image> SoldiersUpdradeFinishPage::Backdrop() const
 {
-    return node->Child(0)->GetComponent<Image>();
+    return node->Child(0)->Get<Image>();
 }
 
 Ref<Node> SoldiersUpdradeFinishPage::CardFrame() const

@@ -31,7 +31,7 @@ constexpr JellyStep kJelly[] = {{0.85f, 0.25f}, {1.15f, 0.25f}, {0.9f, 0.33f}, {
 
 Tween Slide(Ref<Node> node, float x, float seconds)
 {
-    return Tweens::LocalMoveX(node, x, seconds).SetEase(Ease::Linear);
+    return Tweens::ToLocalX(node, x, seconds).SetEasing(Ease::Linear);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void SoldiersUpdradeInfoItem::UpdateItem(const std::any& data, int index)
 
 void SoldiersUpdradeInfoItem::SlideIn()
 {
-    const Ref<CanvasGroup> texts = tranInfo->GetComponent<CanvasGroup>();
+    const Ref<CanvasGroup> texts = tranInfo->Get<CanvasGroup>();
     texts->SetAlpha(0);
     imgIcon->SetColor(Color::White().WithAlpha(0));
     bhvScrollNumberValue->SetText("");
@@ -61,9 +61,9 @@ void SoldiersUpdradeInfoItem::SlideIn()
     node->SetLocalPosition(rest + Vec2{kSlideDistance, 0});
 
     const float delay = static_cast<float>(Index()) * kSecondsBetweenRows;
-    Tweens::Tint(imgIcon, Color::White(), kIconFadeSeconds).SetDelay(delay);
-    Tweens::Fade(texts, 1, kTextFadeSeconds).SetDelay(delay);
-    Slide(node, rest.x, kSlideSeconds).SetDelay(delay).OnComplete([this] { Bump(); });
+    Tweens::ToColor(imgIcon, Color::White(), kIconFadeSeconds).SetDelay(delay);
+    Tweens::ToAlpha(texts, 1, kTextFadeSeconds).SetDelay(delay);
+    Slide(node, rest.x, kSlideSeconds).SetDelay(delay).OnDone([this] { Bump(); });
 }
 
 void SoldiersUpdradeInfoItem::Bump()
@@ -74,18 +74,18 @@ void SoldiersUpdradeInfoItem::Bump()
     const float iconX = icon->LocalPosition().x;
     const float textX = tranInfo->LocalPosition().x;
     Tweens::Sequence(this)
-        .Append(Slide(tranInfo, textX - kTextNudge, kTextNudgeSeconds))
-        .Join(Slide(icon, iconX - kIconNudge, kIconNudgeSeconds))
-        .Insert(kIconNudgeSeconds, Slide(icon, iconX, kIconNudgeSeconds))
-        .Append(Slide(tranInfo, textX, kTextNudgeSeconds))
-        .OnComplete([this] { ShowGain(kRollSeconds); });
+        .Then(Slide(tranInfo, textX - kTextNudge, kTextNudgeSeconds))
+        .Alongside(Slide(icon, iconX - kIconNudge, kIconNudgeSeconds))
+        .At(kIconNudgeSeconds, Slide(icon, iconX, kIconNudgeSeconds))
+        .Then(Slide(tranInfo, textX, kTextNudgeSeconds))
+        .OnDone([this] { ShowGain(kRollSeconds); });
 }
 
 void SoldiersUpdradeInfoItem::JellyEffect(Ref<Node> target)
 {
     const Tween wobble = Tweens::Sequence(target);
     for (const JellyStep& step : kJelly)
-        wobble.Append(Tweens::Scale(target, step.scale, step.seconds));
+        wobble.Then(Tweens::ToScale(target, step.scale, step.seconds));
 }
 
 void SoldiersUpdradeInfoItem::ShowGain(float rollSeconds)

@@ -57,7 +57,7 @@ void SoldiersUpdradeItem::ShowLock(bool isOwned)
     const bool isLocked = !isOwned && BattleUnitTypeOf(soldiersId) == BattleUnitType::Soldiers;
     tranLock->SetActive(isLocked);
     if (isLocked)
-        tranLock->Child(0)->GetComponent<Text>()->SetText(SoldiersDataMgr::Instance().GetLockDesc(soldiersId));
+        tranLock->Child(0)->Get<Text>()->SetText(SoldiersDataMgr::Instance().GetLockDesc(soldiersId));
 }
 
 void SoldiersUpdradeItem::RefreshUpgradeArrow()

@@ -25,7 +25,7 @@ void SoldiersUpdradeGroupItem::InitUpdradeGroupItem(const std::vector<int>& unit
 {
     ids = unitIds;
     while (itemList.size() < ids.size())
-        itemList.push_back(itemPrefab.Instantiate<SoldiersUpdradeItem>(tranItems));
+        itemList.push_back(itemPrefab.Make<SoldiersUpdradeItem>(tranItems));
     for (std::size_t i = 0; i < itemList.size(); ++i) {
         itemList[i]->node->SetActive(i < ids.size());
         if (i < ids.size())
@@ -74,7 +74,7 @@ void SoldiersUpdradeScrollView::UpdateItems(const std::vector<int>& ids, float t
                                             int groupIndex)
 {
     if (groupIndex >= std::ssize(groupItemList))
-        groupItemList.push_back(groupPrefab.Instantiate<SoldiersUpdradeGroupItem>(tranContent));
+        groupItemList.push_back(groupPrefab.Make<SoldiersUpdradeGroupItem>(tranContent));
     SoldiersUpdradeGroupItem& group = *groupItemList.at(groupIndex);
     group.node->SetActive(!ids.empty());
     if (ids.empty())

@@ -118,10 +118,10 @@ void SkillType28::Lift(Ref<BattleUnit> enemy)
     ShowEffect(strRes, enemy->Position() + kGeyserOffset);
     const Ref<Node> sprite = enemy->RoleTransform();
     Tweens::Sequence(enemy)
-        .Append(Tweens::LocalMoveY(sprite, kLiftHeight, kLiftSeconds))
-        .AppendInterval(kHoverSeconds)
-        .Append(Tweens::LocalMoveY(sprite, 0, kLiftSeconds))
-        .OnComplete([enemy, seconds = cfg->parm1] {
+        .Then(Tweens::ToLocalY(sprite, kLiftHeight, kLiftSeconds))
+        .ThenWait(kHoverSeconds)
+        .Then(Tweens::ToLocalY(sprite, 0, kLiftSeconds))
+        .OnDone([enemy, seconds = cfg->parm1] {
             if (enemy->IsAlive()) {
                 enemy->Resume();
                 enemy->SetDizzy(true, seconds);

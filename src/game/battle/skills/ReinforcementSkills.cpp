@@ -84,7 +84,7 @@ bool SkillType33::CanReleaseSkill(SkillTriggerType filter)
 void SkillType33::ReleaseSkill(Action onFinish)
 {
     leftCount--;
-    After(static_cast<float>(Random::Range(0, kLongestTombWait + 1)), [this, onFinish] {
+    After(static_cast<float>(Random::Between(0, kLongestTombWait + 1)), [this, onFinish] {
         ShowEffect(strRes, Doorstep());
         AddBattleUnitToBattle();
         CompleteShortly(onFinish);

@@ -220,5 +220,5 @@ void SkillBase::PopIn(const UnitPtr& unit)
     if (!unit)
         return;
     unit->Transform()->SetScale(0);
-    Tweens::Scale(unit->Transform(), 1, kPopInSeconds).SetOwner(unit.get());
+    Tweens::ToScale(unit->Transform(), 1, kPopInSeconds).SetOwner(unit.get());
 }

@@ -120,9 +120,9 @@ void SkillType15::ReleaseSkill(Action onFinish)
     FireVolley();
     PlaySound(SoundDefine::soundSkill_heroArcher_1);
     Tweens::Sequence(this)
-        .AppendInterval(kArrowWhistleInterval)
-        .AppendCallback([] { PlaySound(SoundDefine::soundSkill_bossHuskar); })
-        .SetLoops(kArrowWhistleCount);
+        .ThenWait(kArrowWhistleInterval)
+        .ThenCall([] { PlaySound(SoundDefine::soundSkill_bossHuskar); })
+        .SetRounds(kArrowWhistleCount);
 }
 
 void SkillType15::FireVolley()
@@ -133,8 +133,9 @@ void SkillType15::FireVolley()
     float seconds = Distance(ownerUnit->Position(), targetPos) / arrowCfg->moveSpeed;
     Action onLanded = Later([this] { Hit(); });
     for (int i = 0; i < kArrowCount; i++) {
-        seconds += Random::Range(-kArrowTimeDrift, kArrowTimeDrift);
-        const Vec2 scatter{Random::Range(-kArrowScatter, kArrowScatter), Random::Range(-kArrowScatter, kArrowScatter)};
+        seconds += Random::Between(-kArrowTimeDrift, kArrowTimeDrift);
+        const Vec2 scatter{Random::Between(-kArrowScatter, kArrowScatter),
+                           Random::Between(-kArrowScatter, kArrowScatter)};
         const Ref<Bullet> arrow = BulletManager::GetBullet(arrowCfg->ID);
         arrow->node->SetPosition(ownerUnit->EmitPositionInWorld());
         arrow->Fire(ownerUnit, targetPos + scatter, std::exchange(onLanded, nullptr), seconds, kArrowArc);

@@ -32,7 +32,7 @@ void BattleUIPage::Show(Ref<Level> level)
     level->StartPlay();
 }
 
-void BattleUIPage::LateUpdate()
+void BattleUIPage::AfterUpdate()
 {
     if (std::exchange(lastTime, levelInst->leftTime) != levelInst->leftTime)
         leftTimeText->SetText(Utils::FormatTime(lastTime));

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnCreate() override;
-    void LateUpdate() override;
+    void AfterUpdate() override;
     void OnClickPause();
     void OnClickInfo();
     void OnClickCloseInfo();

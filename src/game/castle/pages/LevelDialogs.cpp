@@ -25,7 +25,7 @@ void PopIn(Ref<Node> dialog)
 {
     constexpr float kSeconds = 0.3f;
     dialog->SetActive(true);
-    dialog->GetComponentInChildren<BhvTweenFadeScale>()->ShowAction({}, Vec2::All(1), kSeconds, 0, 1, kSeconds);
+    dialog->GetInSubtree<BhvTweenFadeScale>()->ShowAction({}, Vec2::All(1), kSeconds, 0, 1, kSeconds);
 }
 
 std::string MissionTitle(int level)

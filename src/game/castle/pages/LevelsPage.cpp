@@ -83,7 +83,7 @@ void LevelsPage::ShowTip(Vec2 position, const std::string& text)
     Tweens::KillAll(tipGroupGo);
     tipGroupGo->SetPosition(position);
     tipGroupGo->SetScale(0);
-    Tweens::Scale(tipGroupGo, 1, kTipSeconds);
+    Tweens::ToScale(tipGroupGo, 1, kTipSeconds);
     tipGroupGo->SetActive(true);
     tipText->SetText(text);
 }

@@ -21,7 +21,7 @@ void ScaleButton::OnCreate()
     tintsOnPress = false;
 }
 
-void ScaleButton::OnPointerDown(const PointerEvent&)
+void ScaleButton::OnPress(const PointerEvent&)
 {
     if (!interactable)
         return;
@@ -29,7 +29,7 @@ void ScaleButton::OnPointerDown(const PointerEvent&)
     Game::audioMgr->PlaySound(SoundDefine::soundClick);
 }
 
-void ScaleButton::OnPointerUp(const PointerEvent&)
+void ScaleButton::OnRelease(const PointerEvent&)
 {
     ScaleTo(restScale);
 }
@@ -37,7 +37,7 @@ void ScaleButton::OnPointerUp(const PointerEvent&)
 void ScaleButton::ScaleTo(Vec2 scale)
 {
     Tweens::KillAll(node);
-    Tweens::Scale(node, scale, kScaleSeconds);
+    Tweens::ToScale(node, scale, kScaleSeconds);
 }
 
 } // namespace castle

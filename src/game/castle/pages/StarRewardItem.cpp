@@ -57,7 +57,7 @@ void StarRewardItem::SetState(StarRewardState value)
 void StarRewardItem::OnClick()
 {
     if (state != StarRewardState::Unlocked) {
-        node->GetComponentInParents<LevelsPage>()->ShowTip(node->Position() + kTipOffset, tipMsg);
+        node->GetInParents<LevelsPage>()->ShowTip(node->Position() + kTipOffset, tipMsg);
         return;
     }
     SetState(StarRewardState::Collected);

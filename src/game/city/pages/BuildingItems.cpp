@@ -141,7 +141,7 @@ Ref<Item> BuildingUnLockHanlder::PlaceIcon(std::vector<Ref<Item>>& made, const P
     constexpr float kSpacing = 90;
     constexpr Vec2 kFirst{84, -45};
     const auto unused = std::ranges::find_if(made, [](const Ref<Item>& item) { return !item->node->IsActiveSelf(); });
-    const Ref<Item> icon = unused != made.end() ? *unused : made.emplace_back(prefab.Instantiate<Item>(node));
+    const Ref<Item> icon = unused != made.end() ? *unused : made.emplace_back(prefab.Make<Item>(node));
     icon->node->SetActive(true);
     icon->node->SetScale(kScale);
     icon->node->SetLocalPosition(kFirst + Vec2{kSpacing * static_cast<float>(place), 0});

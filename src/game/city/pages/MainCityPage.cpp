@@ -71,7 +71,7 @@ void MainCityPage::RefreshUnLockFunc()
 void MainCityPage::RefreshOffers()
 {
     tranAirDropBtn->SetActive(Global::IsShowAirDropBtn());
-    for (const Ref<RedPointBase>& badge : node->GetComponentsInChildren<RedPointBase>())
+    for (const Ref<RedPointBase>& badge : node->GetAllInSubtree<RedPointBase>())
         badge->RefeshRedPoint({});
 }
 

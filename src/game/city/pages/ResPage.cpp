@@ -31,8 +31,8 @@ constexpr float kRoadViewHeight = 351;
 
 Vec2 Scatter(Vec2 point, int reach)
 {
-    const int x = Random::Range(-reach, reach);
-    const int y = Random::Range(-reach, reach);
+    const int x = Random::Between(-reach, reach);
+    const int y = Random::Between(-reach, reach);
     return point + Vec2{static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -62,7 +62,7 @@ void ResCellItem::UpdateItem(const std::any& data, int index)
 
 void ResCellItem::SetItemSkin(const std::vector<Sprite>& backdrops)
 {
-    textLevel->node->Parent()->GetComponent<Image>()->SetSprite(IncomePage::BackdropOf(_stage, backdrops));
+    textLevel->node->Parent()->Get<Image>()->SetSprite(IncomePage::BackdropOf(_stage, backdrops));
 }
 
 void ResCellItem::SetFlip(bool isFlipped)
@@ -94,7 +94,7 @@ void ResItem::UpdateItem(const std::any& data, int index)
 {
     BaseItem::UpdateItem(data, index);
     if (cellItemList.empty())
-        cellItemList = cellItems->GetComponentsInChildren<ResCellItem>();
+        cellItemList = cellItems->GetAllInSubtree<ResCellItem>();
 
     const int maxMapIndex = Unbox<Args>(data).Count() - 1;
     const bool isMirrored = index % 2 == 1;
@@ -161,7 +161,7 @@ void ResPage::Hide()
 
 Tween ResPage::Every(float seconds, Action action)
 {
-    return Tweens::Sequence(this).AppendInterval(seconds).AppendCallback(std::move(action)).SetLoops(Tween::kForever);
+    return Tweens::Sequence(this).ThenWait(seconds).ThenCall(std::move(action)).SetRounds(Tween::kForever);
 }
 
 void ResPage::OnNotification(const Args& datas)
@@ -180,10 +180,10 @@ void ResPage::ScrollToCurStage(int stageGroup)
 {
     const Ref<Node> content = superScrollView->ContentRect();
     for (const Ref<Node>& piece : superScrollView->ItemList()) {
-        if (const Ref<ResCellItem> cell = piece->GetComponent<ResItem>()->GetCellItem(stageGroup)) {
+        if (const Ref<ResCellItem> cell = piece->Get<ResItem>()->GetCellItem(stageGroup)) {
             const float depth = std::abs(Utils::ScreenPointToLocalPointInRectangle(cell->node, content).y);
             const float position = 1 - (depth - kRoadViewHeight / 2) / (content->Size().y - kRoadViewHeight);
-            superScrollView->TweenNormalizedPos(Math::Clamp01(position), 0.5f);
+            superScrollView->TweenNormalizedPos(Math::ClampUnit(position), 0.5f);
             return;
         }
     }
@@ -194,9 +194,8 @@ void ResPage::ResetRewardInfo()
     if (!StageGroupDataMgr::Instance().IsCanGetMoreRewards())
         return;
     for (const Ref<Node>& piece : superScrollView->ItemList()) {
-        piece->GetComponent<ResItem>()->CollectRes(tranTop->Position().y, tranBottom->Position().y,
-                                                   imgIcon->node->Position(), node,
-                                                   [self = Ref(this)] { self->ResetRewardCounts(false); });
+        piece->Get<ResItem>()->CollectRes(tranTop->Position().y, tranBottom->Position().y, imgIcon->node->Position(),
+                                          node, [self = Ref(this)] { self->ResetRewardCounts(false); });
     }
 }
 

@@ -65,7 +65,7 @@ void RechargeGiftCellItem1::RecordPurchase()
 
 void RechargeGiftCellItem1::OnClickBg()
 {
-    node->GetComponentInParents<RechargeGiftItem>()->ShowMoreInfo();
+    node->GetInParents<RechargeGiftItem>()->ShowMoreInfo();
 }
 
 void RechargeGiftCellItem2::Bind(Binder& bind)

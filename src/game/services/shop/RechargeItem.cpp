@@ -1,5 +1,6 @@
 #include "game/services/shop/RechargeItem.h"
 
+#include "device/PurchaseButton.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "game/rules/PropType.h"
 #include "game/services/RechargeDataMgr.h"
 #include "game/ui/UIManager.h"
-#include "platform/PurchaseButton.h"
 
 #include <algorithm>
 

@@ -44,13 +44,13 @@ void FillFixedItems(const Node& list, const std::vector<GiftData>& goods)
     for (const GiftData& good : goods)
         all.Add(good);
     for (const Ref<Node>& item : list.Child(0)->Child(0)->Children())
-        item->GetComponent<BaseItem>()->UpdateItem(all, item->SiblingIndex());
+        item->Get<BaseItem>()->UpdateItem(all, item->IndexInParent());
 }
 
 template <class Good>
 void FillRecycledItems(const Node& list, const std::vector<Good>& goods)
 {
-    const auto view = list.GetComponent<RecyclingScrollView>();
+    const auto view = list.Get<RecyclingScrollView>();
     view->SetCommonDatas(goods);
     if (view->IsInitTag())
         view->UpdateItems();
@@ -127,10 +127,10 @@ void RechargePage::SetCurSelectIndex(Tab tab, bool isForced)
 void RechargePage::MarkTabButtons()
 {
     for (const Ref<Node>& button : tranBtns->Children()) {
-        const bool isSelected = button->SiblingIndex() == curSelectIndex;
+        const bool isSelected = button->IndexInParent() == curSelectIndex;
         const Ref<Node> face = button->Child(0);
         face->Child(kTabMarker)->SetActive(isSelected);
-        face->Child(kTabIcon)->GetComponent<Image>()->SetColor(isSelected ? Color::White() : blockColor);
+        face->Child(kTabIcon)->Get<Image>()->SetColor(isSelected ? Color::White() : blockColor);
     }
 }
 
@@ -170,7 +170,7 @@ void RechargePage::ChangeSizeDeltaCallBack(int index)
 {
     if (index != kLastBox)
         return;
-    const auto scroll = tranScrollViews->Child(curSelectIndex)->GetComponent<ScrollRect>();
+    const auto scroll = tranScrollViews->Child(curSelectIndex)->Get<ScrollRect>();
     Tweens::Value(
         scroll, [scroll] { return scroll->HorizontalNormalizedPosition(); },
         [scroll](float position) { scroll->SetHorizontalNormalizedPosition(position); }, 1, kBoxGlideSeconds);

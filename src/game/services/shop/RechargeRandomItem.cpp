@@ -87,5 +87,5 @@ void RechargeRandomItem::BuySuccess()
     btnExpandCard->node->SetActive(false);
     tranTag->Parent()->SetActive(true);
     tranTag->SetScale(kStampScale);
-    Tweens::Scale(tranTag, 1, kStampSeconds);
+    Tweens::ToScale(tranTag, 1, kStampSeconds);
 }

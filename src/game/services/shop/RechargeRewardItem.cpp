@@ -29,7 +29,7 @@ void RechargeRewardItem::RefreshRewardItems(Ref<Node> row, const GiftData& gift)
     for (const Entry& entry : entries) {
         if (entry.count < 1)
             continue;
-        const auto item = row->Child(shown++)->GetComponent<RewardItem1>();
+        const auto item = row->Child(shown++)->Get<RewardItem1>();
         item->InitRewardItem(entry.type, entry.count, false);
         item->TextCount()->SetText(entry.prefix + Utils::FormatUnit(entry.count));
     }

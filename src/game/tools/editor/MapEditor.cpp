@@ -25,7 +25,7 @@ namespace {
 
 Ref<PlatformEdtorInfo> OverlayOf(const Platform& island)
 {
-    return island.node->GetComponentInChildren<PlatformEdtorInfo>();
+    return island.node->GetInSubtree<PlatformEdtorInfo>();
 }
 
 // Leaves all taps to the overlay.
@@ -60,8 +60,7 @@ void MapEditor::OnCreate()
     stageList = StageGroupCfgMgr::Instance().Dict().Keys();
     superScrollView->Init(static_cast<int>(stageList.size()), [this](Ref<Node> row, int index) {
         row->SetName("ResItemGroup" + ToText(index));
-        row->GetComponent<TestSelectStageGroupItem>()->Init(stageList.at(index),
-                                                            [this](int id) { SelectStageGroup(id); });
+        row->Get<TestSelectStageGroupItem>()->Init(stageList.at(index), [this](int id) { SelectStageGroup(id); });
     });
     editorPage->Init();
     editorPage->node->SetActive(false);
@@ -104,7 +103,7 @@ void MapEditor::SelectStageGroup(int id)
 
 Ref<PlatformEdtorInfo> MapEditor::CreateOverlay(Ref<Platform> island)
 {
-    const auto overlay = infoTemplate.Instantiate<PlatformEdtorInfo>(island->node);
+    const auto overlay = infoTemplate.Make<PlatformEdtorInfo>(island->node);
     overlay->tranClickFlagCheck->OnClicked = [self = Ref(this), island, overlay](Vec2) {
         self->OnPlatformClick(island, overlay);
     };

@@ -95,6 +95,6 @@ void PlatformEdtorInfo::NumberStandPoints()
     for (const SoldiersPointInfo& point : Global::soldiersValidPointInfoList) {
         const Ref<Node> label = pointText->node->Clone(textParent);
         label->SetPosition(plat->Position() + point.pos);
-        label->GetComponent<Text>()->SetText(ToText(index++));
+        label->Get<Text>()->SetText(ToText(index++));
     }
 }

@@ -104,7 +104,7 @@ void TestEditorPage::Init()
     Log::Debug("PlatformSkinCfgMgr.Instance.GetDataCount(): " + ToText(skinCount));
     superScrollView->Init(skinCount, [this](Ref<Node> cell, int index) {
         cell->SetName("ResItemGroup" + ToText(index));
-        cell->GetComponent<TestEditorItem>()->Init(index, [this](int skinId) { OnClickItemCall(skinId); });
+        cell->Get<TestEditorItem>()->Init(index, [this](int skinId) { OnClickItemCall(skinId); });
     });
 }
 

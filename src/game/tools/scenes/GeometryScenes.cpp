@@ -70,14 +70,14 @@ void TestBezier::OnStart()
     targetPos = move->Position();
     std::vector<Vec2> points = CalcControlPoints();
     points.push_back(p3->Position());
-    Tweens::Path(move, std::move(points), kFlightSeconds).SetEase(Ease::Linear);
+    Tweens::AlongPath(move, std::move(points), kFlightSeconds).SetEasing(Ease::Linear);
 }
 
 std::vector<Vec2> TestBezier::CalcControlPoints() const
 {
     std::vector<Vec2> points;
     for (const Vec2 point : controlPoints) {
-        const std::vector<Vec2> loop = GetPaths(point, Random::Range(kLeastLoopRadius, kGreatestLoopRadius));
+        const std::vector<Vec2> loop = GetPaths(point, Random::Between(kLeastLoopRadius, kGreatestLoopRadius));
         points.insert(points.end(), loop.begin(), loop.end());
         points.insert(points.end(), loop.begin(), loop.begin() + kRepeatedLoopPoints);
     }

@@ -1,5 +1,6 @@
 #include "game/tools/scenes/SmallScenes.h"
 
+#include "device/JsonRecords.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -18,7 +19,6 @@
 #include "game/net/NetUtils.h"
 #include "game/rules/Global.h"
 #include "game/tools/ToolKit.h"
-#include "platform/JsonRecords.h"
 
 #include <fmt/core.h>
 
@@ -61,7 +61,7 @@ void Test::Run()
     };
     Tweens::Value(
         this, [this] { return myFloat; }, show, kFullBarWidth, kBarSeconds)
-        .SetEase(easeType);
+        .SetEasing(easeType);
 }
 
 void TestUI::Bind(Binder& bind)
@@ -84,12 +84,11 @@ void TestUI::OnStart()
 
 void TestUI::AddUnit(const std::string& res, std::string name)
 {
-    const Ref<Node> object = objList.emplace_back(item.Instantiate(tranRoot));
+    const Ref<Node> object = objList.emplace_back(item.Make(tranRoot));
     object->SetName(std::move(name));
     object->SetLocalPosition({static_cast<float>(objList.size()) * kLineUpSpacing, 0});
-    object->Child(0)->GetComponent<SpriteRenderer>()->SetSprite(
-        ResMgr::LoadSprite(Global::strSoldiersPath + res + "/idel_00"));
-    object->Child(1)->GetComponent<SpriteRenderer>()->SetSprite(ResMgr::LoadSprite("Textures/UI/Soldiers/" + res));
+    object->Child(0)->Get<SpriteRenderer>()->SetSprite(ResMgr::LoadSprite(Global::strSoldiersPath + res + "/idel_00"));
+    object->Child(1)->Get<SpriteRenderer>()->SetSprite(ResMgr::LoadSprite("Textures/UI/Soldiers/" + res));
     if (const auto anchors = ResMgr::GetRoleProp(res))
         EffectManager::ShowEffect(EffectType::Dizzy, object->Position() + anchors->headPos, object, kMarkSeconds);
 }
@@ -109,7 +108,7 @@ void TestFPS::Bind(Binder& bind)
 void TestFPS::Update()
 {
     _timeLeft -= Time::Delta();
-    _accum += Math::Fraction(1, Time::UnscaledDelta());
+    _accum += Math::Fraction(1, Time::RealDelta());
     ++_frames;
     if (_timeLeft > 0)
         return;
@@ -145,5 +144,5 @@ Routine TestCloudLoad::Load()
 
 void TestLogLine::OnCreate()
 {
-    Log::OnMessage().Add(this, [this](const LogMessage& message) { GetComponent<Text>()->SetText(message.text); });
+    Log::OnMessage().Add(this, [this](const LogMessage& message) { Get<Text>()->SetText(message.text); });
 }

@@ -101,7 +101,7 @@ void TestHandBook::InitItem(int id, int index)
                              -grid.cell.y * static_cast<float>(row) - kFirstRowDrop});
 
     const SoldiersCfg& unit = SoldiersCfgMgr::Instance().Dict().At(id);
-    const auto picture = entry->Child(0)->GetComponent<Image>();
+    const auto picture = entry->Child(0)->Get<Image>();
     picture->SetSprite(ResMgr::LoadSprite(Global::strSoldiersPath + unit.res + "/idel_00"));
     picture->SetNativeSize();
 
@@ -110,5 +110,5 @@ void TestHandBook::InitItem(int id, int index)
     for (const std::string& text :
          {Localization::Get(unit.name) + "  Lv " + ToText(id % 10 == 0 ? 10 : id % 10), ToText(id), unit.res,
           skill ? Localization::Get(skill->name) : "", skill ? ToText(unit.skillId) : ""})
-        entry->Child(child++)->GetComponent<Text>()->SetText(text);
+        entry->Child(child++)->Get<Text>()->SetText(text);
 }

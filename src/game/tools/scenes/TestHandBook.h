@@ -32,7 +32,7 @@ private:
     Grid TabGrid() const;
     void InitItems(const std::vector<int>& ids);
     void InitItem(int id, int index);
-    Ref<Node> GetItem() const { return item.Instantiate(itemRoot); }
+    Ref<Node> GetItem() const { return item.Make(itemRoot); }
     void RemoveAllItems();
 
     // Its parent is the content of a scroll view.

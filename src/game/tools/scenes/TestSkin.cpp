@@ -80,7 +80,7 @@ void TestSkin::OnCreate()
 void TestSkin::OnStart()
 {
     Instance = this;
-    platformView = templatePlatform.Instantiate<PlatformView>();
+    platformView = templatePlatform.Make<PlatformView>();
     platformView->UpdateSkin(
         {0, bg01, bg02, bg03, bridge_down, bridge_left, bridge_wall_down, bridge_wall_left, door, wall});
     for (const TestInfo& info : listInfo) {
@@ -92,7 +92,7 @@ void TestSkin::OnStart()
 
 Ref<TestAnimasion> TestSkin::Spwan(int id, float cd, float moveSpeed)
 {
-    const auto soldier = soldiersList.emplace_back(objTestAnimasion.Instantiate<TestAnimasion>());
+    const auto soldier = soldiersList.emplace_back(objTestAnimasion.Make<TestAnimasion>());
     soldier->node->SetPosition(GetOneEmptyPosition());
     soldier->init(id, cd, moveSpeed);
     soldier->Idel();
@@ -107,7 +107,7 @@ void TestSkin::TellAll(void (TestAnimasion::*action)())
 
 Ref<Node> TestSkin::GetRandomEnemy() const
 {
-    return tranEnemyRoot->Child(Random::Range(0, tranEnemyRoot->ChildCount()));
+    return tranEnemyRoot->Child(Random::Between(0, tranEnemyRoot->ChildCount()));
 }
 
 void TestSkin::Delay()

@@ -20,10 +20,10 @@ void BhvFlutteringText::Bind(Binder& bind)
 
 void BhvFlutteringText::ShowAction(const std::string& text)
 {
-    const auto label = GetComponent<Text>();
+    const auto label = Get<Text>();
     label->SetText(text);
     Tweens::Sequence(this)
-        .Append(Tweens::LocalMoveY(node, node->LocalPosition().y + distance, kRiseSeconds).SetEase(Ease::Linear))
-        .Append(Tweens::Fade(label, 0, kFadeSeconds))
-        .OnComplete([this] { node->Destroy(); });
+        .Then(Tweens::ToLocalY(node, node->LocalPosition().y + distance, kRiseSeconds).SetEasing(Ease::Linear))
+        .Then(Tweens::ToAlpha(label, 0, kFadeSeconds))
+        .OnDone([this] { node->Destroy(); });
 }

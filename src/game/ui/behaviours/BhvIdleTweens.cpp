@@ -33,15 +33,15 @@ constexpr float kTapStepSeconds = 0.26f;
 Tween PressHand(Ref<Node> hand, float downY)
 {
     return Tweens::Sequence(hand)
-        .Append(Tweens::LocalMoveY(hand, downY, kTapStepSeconds).SetEase(Ease::Linear))
-        .Append(Tweens::ScaleY(hand, kTapSquash, kTapStepSeconds).SetEase(Ease::Linear))
-        .Append(Tweens::ScaleY(hand, 1, kTapStepSeconds).SetEase(Ease::Linear))
-        .SetLoops(Tween::kForever);
+        .Then(Tweens::ToLocalY(hand, downY, kTapStepSeconds).SetEasing(Ease::Linear))
+        .Then(Tweens::ToScaleY(hand, kTapSquash, kTapStepSeconds).SetEasing(Ease::Linear))
+        .Then(Tweens::ToScaleY(hand, 1, kTapStepSeconds).SetEasing(Ease::Linear))
+        .SetRounds(Tween::kForever);
 }
 
 Tween LiftHand(Ref<Node> hand, float upY)
 {
-    return Tweens::LocalMoveY(hand, upY, kTapStepSeconds).SetEase(Ease::Linear);
+    return Tweens::ToLocalY(hand, upY, kTapStepSeconds).SetEasing(Ease::Linear);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void BhvTweenJelly::OnStart()
 {
     const Tween wobble = Tweens::Sequence(this);
     for (const Wobble& step : kJelly)
-        wobble.Append(Tweens::Scale(node, step.scale, step.seconds));
+        wobble.Then(Tweens::ToScale(node, step.scale, step.seconds));
 }
 
 void BhvTweenFlag::Bind(Binder& bind)
@@ -70,9 +70,9 @@ void BhvTweenFlag::BreathAction()
     tweenScaley.Kill();
     node->SetScale({fromScaleX, fromScaleY});
     tweenScalex =
-        LoopBackAndForth(this, Tweens::ScaleX(node, toScaleX, during), Tweens::ScaleX(node, fromScaleX, during));
+        LoopBackAndForth(this, Tweens::ToScaleX(node, toScaleX, during), Tweens::ToScaleX(node, fromScaleX, during));
     tweenScaley =
-        LoopBackAndForth(this, Tweens::ScaleY(node, toScaleY, during), Tweens::ScaleY(node, fromScaleY, during));
+        LoopBackAndForth(this, Tweens::ToScaleY(node, toScaleY, during), Tweens::ToScaleY(node, fromScaleY, during));
 }
 
 void BhvTweenPingPongFade::Bind(Binder& bind)
@@ -83,11 +83,11 @@ void BhvTweenPingPongFade::Bind(Binder& bind)
 void BhvTweenPingPongFade::OnStart()
 {
     const auto pulse = [this](auto look) {
-        LoopBackAndForth(this, Tweens::Fade(look, alpha, duration), Tweens::Fade(look, look->Alpha(), duration));
+        LoopBackAndForth(this, Tweens::ToAlpha(look, alpha, duration), Tweens::ToAlpha(look, look->Alpha(), duration));
     };
-    if (const auto sprite = GetComponent<SpriteRenderer>())
+    if (const auto sprite = Get<SpriteRenderer>())
         pulse(sprite);
-    else if (const auto image = GetComponent<Image>())
+    else if (const auto image = Get<Image>())
         pulse(image);
 }
 
@@ -100,8 +100,8 @@ void BhvTweenPingPongMove::OnStart()
 {
     // From its anchor, so that it stays in its corner when the window is resized.
     const Vec2 initPos = node->AnchoredPosition();
-    LoopBackAndForth(this, Tweens::AnchoredMove(node, initPos + offsetPos, duration),
-                     Tweens::AnchoredMove(node, initPos, duration));
+    LoopBackAndForth(this, Tweens::ToAnchoredPosition(node, initPos + offsetPos, duration),
+                     Tweens::ToAnchoredPosition(node, initPos, duration));
 }
 
 void BhvTweenPingPongScale::Bind(Binder& bind)
@@ -111,13 +111,13 @@ void BhvTweenPingPongScale::Bind(Binder& bind)
 
 void BhvTweenPingPongScale::OnStart()
 {
-    LoopBackAndForth(this, Tweens::Scale(node, toScale, duration), Tweens::Scale(node, node->Scale(), duration));
+    LoopBackAndForth(this, Tweens::ToScale(node, toScale, duration), Tweens::ToScale(node, node->Scale(), duration));
 }
 
 void BhvTweenTree::OnStart()
 {
     const Ref<Node> crown = node->Child(0);
-    LoopBackAndForth(this, Tweens::Scale(crown, kTreeScale, kTreeSeconds), Tweens::Scale(crown, 1, kTreeSeconds));
+    LoopBackAndForth(this, Tweens::ToScale(crown, kTreeScale, kTreeSeconds), Tweens::ToScale(crown, 1, kTreeSeconds));
 }
 
 void BhvTweenHand::OnStart()
@@ -129,7 +129,7 @@ void BhvTweenHand::OnStart()
 void BhvTweenHand::StartAction()
 {
     tap.Kill();
-    tap = PressHand(node, initY - kUiTapDepth).Join(LiftHand(node, initY));
+    tap = PressHand(node, initY - kUiTapDepth).Alongside(LiftHand(node, initY));
 }
 
 void BhvSummonHand::OnStart()
@@ -141,5 +141,5 @@ void BhvSummonHand::OnStart()
 Tween TapForever(Ref<Node> hand, float depth)
 {
     const float upY = hand->LocalPosition().y;
-    return PressHand(hand, upY - depth).Append(LiftHand(hand, upY));
+    return PressHand(hand, upY - depth).Then(LiftHand(hand, upY));
 }

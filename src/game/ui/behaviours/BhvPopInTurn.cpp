@@ -20,7 +20,7 @@ void BhvPopInTurn::Play(const std::string& name)
     float start = 0;
     for (const Ref<Node>& piece : pieces) {
         piece->SetScale(0);
-        timeline.Insert(start, Tweens::Scale(piece, 1, popSeconds).SetEase(Ease::OutBack));
+        timeline.At(start, Tweens::ToScale(piece, 1, popSeconds).SetEasing(Ease::OutBack));
         start += interval;
     }
 }

@@ -32,9 +32,9 @@ void BhvScrollNumber::ScrollTo(std::int64_t toValue, float duration, bool isForm
     const auto shown = [this] { return _curNumber; };
     const auto show = [this, isFormat](std::int64_t value) { SetInfo(value, isFormat); };
     _tweenTo = Tweens::Sequence(this)
-                   .Append(Tweens::Value(this, shown, show, toValue, duration).SetEase(Ease::InCubic))
-                   .AppendInterval(kRestAfterRollSeconds)
-                   .OnComplete([this] { ScrollToFinish(); });
+                   .Then(Tweens::Value(this, shown, show, toValue, duration).SetEasing(Ease::InCubic))
+                   .ThenWait(kRestAfterRollSeconds)
+                   .OnDone([this] { ScrollToFinish(); });
 }
 
 void BhvScrollNumber::SetInfo(std::int64_t value, bool isFormat)
@@ -68,7 +68,7 @@ Tween BhvScrollNumber::ScaleMaxToMinLoop(Ref<Node> target)
     if (!target)
         return {};
     return Tweens::Sequence(target)
-        .Append(Tweens::Scale(target, kPulseScale, kHalfPulseSeconds))
-        .Append(Tweens::Scale(target, 1, kHalfPulseSeconds))
-        .SetLoops(kPulseCount);
+        .Then(Tweens::ToScale(target, kPulseScale, kHalfPulseSeconds))
+        .Then(Tweens::ToScale(target, 1, kHalfPulseSeconds))
+        .SetRounds(kPulseCount);
 }

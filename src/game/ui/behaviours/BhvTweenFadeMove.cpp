@@ -12,7 +12,7 @@ void BhvTweenFadeMove::Bind(Binder& bind)
 
 void BhvTweenFadeMove::OnCreate()
 {
-    _canvasGroup = GetComponent<CanvasGroup>();
+    _canvasGroup = Get<CanvasGroup>();
 }
 
 void BhvTweenFadeMove::ShowAction(Action callback)
@@ -22,7 +22,7 @@ void BhvTweenFadeMove::ShowAction(Action callback)
     MoveTo(endLocalPos, easeType, std::move(callback));
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(startAlpha);
-        _fadeTween = Tweens::Fade(_canvasGroup, endAlpha, alphaDuration);
+        _fadeTween = Tweens::ToAlpha(_canvasGroup, endAlpha, alphaDuration);
     }
 }
 
@@ -31,15 +31,15 @@ void BhvTweenFadeMove::HideAction(Action callback)
     StopAtions();
     MoveTo(startLocalPos, Ease::Linear, std::move(callback));
     if (_canvasGroup)
-        _fadeTween = Tweens::Fade(_canvasGroup, 0, alphaDuration);
+        _fadeTween = Tweens::ToAlpha(_canvasGroup, 0, alphaDuration);
 }
 
 void BhvTweenFadeMove::MoveTo(Vec2 position, Ease ease, Action callback)
 {
-    _moveTween = Tweens::LocalMove(node, position, moveDuration)
+    _moveTween = Tweens::ToLocalPosition(node, position, moveDuration)
                      .SetDelay(moveDelayTime)
-                     .SetEase(ease)
-                     .OnComplete(std::move(callback));
+                     .SetEasing(ease)
+                     .OnDone(std::move(callback));
 }
 
 void BhvTweenFadeMove::StopAtions()

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(BhvTweenFadeScale);
 
 void BhvTweenFadeScale::OnCreate()
 {
-    _canvasGroup = GetComponent<CanvasGroup>();
+    _canvasGroup = Get<CanvasGroup>();
 }
 
 void BhvTweenFadeScale::ShowAction(Vec2 startScale, Vec2 endScale, float scaleDuration, float startAlpha,
@@ -15,10 +15,10 @@ void BhvTweenFadeScale::ShowAction(Vec2 startScale, Vec2 endScale, float scaleDu
 {
     StopAtions();
     node->SetScale(startScale);
-    _scaleTween = Tweens::Scale(node, endScale, scaleDuration).SetEase(Ease::OutBack).OnComplete(std::move(callback));
+    _scaleTween = Tweens::ToScale(node, endScale, scaleDuration).SetEasing(Ease::OutBack).OnDone(std::move(callback));
     if (_canvasGroup) {
         _canvasGroup->SetAlpha(startAlpha);
-        _fadeTween = Tweens::Fade(_canvasGroup, endAlpha, alphaDuration);
+        _fadeTween = Tweens::ToAlpha(_canvasGroup, endAlpha, alphaDuration);
     }
 }
 

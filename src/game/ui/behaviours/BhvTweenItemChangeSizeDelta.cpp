@@ -27,7 +27,7 @@ void BhvTweenItemChangeSizeDelta::ChangeSizeDelta(Ref<Node> recrTran, Ref<Horizo
             Layout::Rebuild(*layout->node);
     };
     tweenAction.Kill();
-    tweenAction = Tweens::Value(recrTran, width, setWidth, toValue, duration).OnComplete([=] {
+    tweenAction = Tweens::Value(recrTran, width, setWidth, toValue, duration).OnDone([=] {
         if (fitter)
             Layout::Rebuild(*fitter->node);
         callBack();

@@ -14,12 +14,12 @@ void BhvTweenPingpongRotation::StartAction()
 {
     tween.Kill();
     node->SetLocalRotation(-toRotation);
-    tween =
-        LoopBackAndForth(this, Tweens::Rotate(node, toRotation, duration), Tweens::Rotate(node, -toRotation, duration));
+    tween = LoopBackAndForth(this, Tweens::ToRotation(node, toRotation, duration),
+                             Tweens::ToRotation(node, -toRotation, duration));
 }
 
 void BhvTweenPingpongRotation::PauseAction()
 {
     tween.Kill();
-    tween = Tweens::Rotate(node, -node->LocalRotation(), duration).SetEase(Ease::Linear);
+    tween = Tweens::ToRotation(node, -node->LocalRotation(), duration).SetEasing(Ease::Linear);
 }

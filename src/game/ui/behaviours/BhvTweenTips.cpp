@@ -15,19 +15,19 @@ void BhvTweenTips::ShowAction()
     StopTweens();
     node->SetActive(true);
     node->SetScale(scaleFrom);
-    tweenScale = Tweens::Scale(node, scaleTo, scaleDuration).SetEase(Ease::OutBack);
+    tweenScale = Tweens::ToScale(node, scaleTo, scaleDuration).SetEasing(Ease::OutBack);
     if (canvasGroup) {
         canvasGroup->SetAlpha(alphaFrom);
-        tweenFade = Tweens::Fade(canvasGroup, alphaTo, alphaDuration);
+        tweenFade = Tweens::ToAlpha(canvasGroup, alphaTo, alphaDuration);
     }
 }
 
 void BhvTweenTips::HideAction(Action callback)
 {
     StopTweens();
-    tweenScale = Tweens::Scale(node, scaleFrom, scaleDuration).OnComplete(std::move(callback));
+    tweenScale = Tweens::ToScale(node, scaleFrom, scaleDuration).OnDone(std::move(callback));
     if (canvasGroup)
-        tweenFade = Tweens::Fade(canvasGroup, alphaFrom, alphaDuration);
+        tweenFade = Tweens::ToAlpha(canvasGroup, alphaFrom, alphaDuration);
 }
 
 void BhvTweenTips::StopTweens()

@@ -20,7 +20,7 @@ void BhvTweenValidClickZone::RememberLookAndHide()
     // ShowAction may have come first, in the frame in which the zone was activated.
     if (spr)
         return;
-    spr = GetComponent<SpriteRenderer>();
+    spr = Get<SpriteRenderer>();
     initColor = spr->GetColor();
     initScale = node->Scale();
     node->SetScale(0);
@@ -32,7 +32,7 @@ void BhvTweenValidClickZone::ShowAction()
     tween.Kill();
     spr->SetColor(initColor);
     node->SetScale(kStartScale);
-    tween = Tweens::Sequence(this).Append(Tweens::Scale(node, initScale, kGrowSeconds)).AppendInterval(kHoldSeconds);
+    tween = Tweens::Sequence(this).Then(Tweens::ToScale(node, initScale, kGrowSeconds)).ThenWait(kHoldSeconds);
     for (const float alpha : kBlinkAlphas)
-        tween.Append(Tweens::Fade(spr, alpha, kBlinkSeconds).SetEase(Ease::Linear));
+        tween.Then(Tweens::ToAlpha(spr, alpha, kBlinkSeconds).SetEasing(Ease::Linear));
 }

@@ -8,7 +8,7 @@ class ButtonClickHide : public Component, public PointerListener {
 public:
     void Bind(Binder& bind) override;
 
-    void OnPointerClick(const PointerEvent&) override { SetShown(false); }
+    void OnTap(const PointerEvent&) override { SetShown(false); }
 
 private:
     void OnEnable() override { SetShown(true); }

@@ -32,9 +32,9 @@ void ButtonExpand::OnCreate()
         return;
     _isCanPress = true;
     // The clone of a live button has one already.
-    _btnPress = GetComponent<ButtonPress>();
+    _btnPress = Get<ButtonPress>();
     if (!_btnPress)
-        _btnPress = node->AddComponent<ButtonPress>();
+        _btnPress = node->Add<ButtonPress>();
     _btnPress->SetPressEvent([self = Ref(this)] { self->clickEvent(); });
     _btnPress->spBlinkWhite = spBlinkWhite;
 }
@@ -52,26 +52,26 @@ void ButtonExpand::OnDisable()
     StopRepeating();
 }
 
-void ButtonExpand::OnPointerDown(const PointerEvent&)
+void ButtonExpand::OnPress(const PointerEvent&)
 {
     if (!_isCanClick)
         return;
     _ignoreClickEvent = false;
     isHeld = true;
     _tweenScale.Kill();
-    _tweenScale = Tweens::Scale(node, zoomScale, kPressSeconds);
+    _tweenScale = Tweens::ToScale(node, zoomScale, kPressSeconds);
     if (_btnPress && _isCanPress)
         _btnPress->SetIsPress(true);
     FlashTo(ButtonPress::kFlashAlpha);
 }
 
-void ButtonExpand::OnPointerUp(const PointerEvent&)
+void ButtonExpand::OnRelease(const PointerEvent&)
 {
     if (_isCanClick)
         EndPress();
 }
 
-void ButtonExpand::OnPointerClick(const PointerEvent&)
+void ButtonExpand::OnTap(const PointerEvent&)
 {
     if (!_isCanClick)
         return;
@@ -107,8 +107,8 @@ void ButtonExpand::SetInitScale()
     } else if (wasHeld) {
         _tweenScale.Kill();
         _tweenScale = Tweens::Sequence(this)
-                          .Append(Tweens::Scale(node, kBounceScale, kHalfBounceSeconds))
-                          .Append(Tweens::Scale(node, _initScale, kHalfBounceSeconds));
+                          .Then(Tweens::ToScale(node, kBounceScale, kHalfBounceSeconds))
+                          .Then(Tweens::ToScale(node, _initScale, kHalfBounceSeconds));
     }
     FlashTo(0);
 }
@@ -118,7 +118,7 @@ void ButtonExpand::FlashTo(float alpha)
     if (!spBlinkWhite)
         return;
     _tweenColor.Kill();
-    _tweenColor = Tweens::Fade(spBlinkWhite, alpha, kPressSeconds);
+    _tweenColor = Tweens::ToAlpha(spBlinkWhite, alpha, kPressSeconds);
 }
 
 void ButtonExpand::PlayClickSound() const
@@ -138,7 +138,7 @@ void ButtonExpand::SetIsGray(bool isGray)
     _isGray = isGray;
     _isCanPress = !isGray;
     SetIsCanClick(!isGray);
-    if (const auto image = GetComponent<Image>())
+    if (const auto image = Get<Image>())
         image->SetMaterial(isGray ? Game::gameMgr->uiGray : Material::Default);
 }
 

@@ -12,7 +12,7 @@ class Image;
 // The game's button: it shrinks and flashes under the finger, clicks, reports the tap to analytics, can be greyed out,
 // and can repeat while it is held.
 //
-//     <image sprite="UI/Kit/button" raycastTarget="true"><ButtonExpand clickEvent="BankPage.OnClickCollect"/></image>
+//     <image sprite="UI/Kit/button" touchTarget="true"><ButtonExpand clickEvent="BankPage.OnClickCollect"/></image>
 class ButtonExpand : public Component, public PointerListener {
 public:
     void Bind(Binder& bind) override;
@@ -30,11 +30,11 @@ public:
     void OnClickLogEvent() const;
     void OnGroundClick() {}
 
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
-    void OnPointerCancel(const PointerEvent&) override { EndPress(); }
-    void OnPointerExit(const PointerEvent&) override { EndPress(); }
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
+    void OnPressLost(const PointerEvent&) override { EndPress(); }
+    void OnFingerOut(const PointerEvent&) override { EndPress(); }
 
     Signal<> clickEvent;
     // The page that the analytics event names.

@@ -50,15 +50,16 @@ void ButtonPress::SetShowPressEffect(bool isShown)
         return;
 
     const auto loop = [this](Tween there, Tween back) {
-        return Tweens::Sequence(this).Append(there).Append(back).SetDelay(_delay).SetLoops(Tween::kForever);
+        return Tweens::Sequence(this).Then(there).Then(back).SetDelay(_delay).SetRounds(Tween::kForever);
     };
-    _pressEffect = loop(Tweens::Scale(node, kThrobScale, kHalfThrobSeconds), Tweens::Scale(node, 1, kHalfThrobSeconds));
-    _pressEffect.AppendCallback([] {
+    _pressEffect =
+        loop(Tweens::ToScale(node, kThrobScale, kHalfThrobSeconds), Tweens::ToScale(node, 1, kHalfThrobSeconds));
+    _pressEffect.ThenCall([] {
         if (Game::audioMgr)
             Game::audioMgr->PlaySound(SoundDefine::soundClick);
     });
     if (spBlinkWhite) {
-        _colorEffect = loop(Tweens::Fade(spBlinkWhite, kFlashAlpha, kHalfThrobSeconds),
-                            Tweens::Fade(spBlinkWhite, 0, kHalfThrobSeconds));
+        _colorEffect = loop(Tweens::ToAlpha(spBlinkWhite, kFlashAlpha, kHalfThrobSeconds),
+                            Tweens::ToAlpha(spBlinkWhite, 0, kHalfThrobSeconds));
     }
 }

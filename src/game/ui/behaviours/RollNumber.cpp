@@ -24,7 +24,7 @@ void RollNumber::StartRoll()
 {
     const auto first = [from = start] { return from; };
     const auto show = [this](std::int64_t value) { Show(value); };
-    Tweens::Value(this, first, show, end, time).SetEase(Ease::InCubic);
+    Tweens::Value(this, first, show, end, time).SetEasing(Ease::InCubic);
 }
 
 void RollNumber::Update()
@@ -36,7 +36,7 @@ void RollNumber::Update()
 Ref<Text> RollNumber::targetTextCom()
 {
     if (!textCom)
-        textCom = GetComponent<Text>();
+        textCom = Get<Text>();
     return textCom;
 }
 

@@ -6,7 +6,7 @@
 inline Tween LoopBackAndForth(Owner owner, Tween there, Tween back)
 {
     return Tweens::Sequence(owner)
-        .Append(there.SetEase(Ease::Linear))
-        .Append(back.SetEase(Ease::Linear))
-        .SetLoops(Tween::kForever);
+        .Then(there.SetEasing(Ease::Linear))
+        .Then(back.SetEasing(Ease::Linear))
+        .SetRounds(Tween::kForever);
 }

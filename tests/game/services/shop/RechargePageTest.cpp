@@ -24,7 +24,7 @@ protected:
 TEST_F(RechargePageTest, APaidPackIsGrantedByItsProductWhateverItsItemHasBecome)
 {
     Play("tap packsTab\n tap diamond_icon1/buy");
-    const auto list = Game::uiMgr->uiRoot->Find("RechargePage/body/lists/packs")->GetComponent<RecyclingScrollView>();
+    const auto list = Game::uiMgr->uiRoot->Find("RechargePage/body/lists/packs")->Get<RecyclingScrollView>();
     list->TweenNormalizedPos(1, 0.1f);
     Play("wait 0.5\n expect hidden diamond_icon1\n tap PurchaseSheet/buy\n wait 3\n expect diamond 100");
 }

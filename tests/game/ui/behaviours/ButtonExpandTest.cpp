@@ -12,8 +12,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        button = Prefab::Parse(R"(<image size="100"><ButtonExpand isCheckPress="true"/></image>)")
-                     .Instantiate<ButtonExpand>();
+        button = Prefab::Parse(R"(<image size="100"><ButtonExpand isCheckPress="true"/></image>)").Make<ButtonExpand>();
         button->clickEvent.Add(button, [this] {
             ++clicks;
             onClick();
@@ -22,15 +21,15 @@ protected:
 
     void Hold(int frames)
     {
-        button->OnPointerDown({});
+        button->OnPress({});
         RunFrames(frames);
     }
 
     void Release()
     {
-        button->OnPointerUp({});
-        button->OnPointerClick({});
-        button->OnPointerExit({});
+        button->OnRelease({});
+        button->OnTap({});
+        button->OnFingerOut({});
     }
 
     Ref<ButtonExpand> button;
@@ -71,7 +70,7 @@ TEST_F(ButtonExpandTest, GreyingAHeldButtonEndsThePress)
     onClick = [this] { button->SetIsGray(true); };
     Hold(60);
     EXPECT_EQ(button->node->Scale(), Vec2::All(1));
-    EXPECT_EQ(button->GetComponent<Image>()->GetMaterial(), Material::Gray);
+    EXPECT_EQ(button->Get<Image>()->GetMaterial(), Material::Gray);
     Release();
     Hold(60);
     Release();

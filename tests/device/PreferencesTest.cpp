@@ -1,0 +1,200 @@
+#include "device/Preferences.h"
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "support/TempFolder.h"
+
+using namespace std::literals;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+namespace {
+
+// While it lives no file can grow, as on a full disk.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit tiny{1000, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handlerBefore);
+    }
+
+private:
+    rlimit before{};
+    sighandler_t handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// Takes the right to write from a folder and its store, also for root.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const TempFolder& folder) : folder(folder)
+    {
+        constexpr uid_t kNobody = 65534;
+        SetModes(0555, 0444);
+        EXPECT_TRUE(!isRoot || seteuid(kNobody) == 0);
+    }
+    ~ReadOnlyFolder()
+    {
+        EXPECT_TRUE(!isRoot || seteuid(0) == 0);
+        SetModes(0700, 0600);
+    }
+
+private:
+    void SetModes(mode_t ofFolder, mode_t ofStore)
+    {
+        chmod(folder.Path().c_str(), ofFolder);
+        chmod((folder / "preferences.db").c_str(), ofStore);
+    }
+
+    const TempFolder& folder;
+    bool isRoot = geteuid() == 0;
+};
+
+TEST(Preferences, KeepsTypedEntriesAcrossRuns)
+{
+    const TempFolder folder;
+    const std::string awkward = "'); DROP TABLE preferences;\0中文"s;
+    {
+        Preferences prefs(folder.Path());
+        prefs.SetString(awkward, awkward);
+        prefs.SetString("digits", "007");
+        prefs.SetString("empty", "");
+        prefs.SetInt("number", -7);
+        prefs.SetInt("gone", 1);
+        prefs.Commit();
+        prefs.DeleteKey("gone");
+    }
+    {
+        Preferences prefs(folder.Path());
+        EXPECT_EQ(prefs.GetString(awkward), awkward);
+        EXPECT_EQ(prefs.GetString("digits"), "007");
+        EXPECT_EQ(prefs.GetInt("digits", 3), 3);
+        EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
+        EXPECT_EQ(prefs.GetInt("number"), -7);
+        EXPECT_FALSE(prefs.HasKey("gone"));
+        prefs.DeleteAll();
+    }
+    EXPECT_FALSE(Preferences(folder.Path()).HasKey("number"));
+}
+
+TEST(Preferences, RefusesASecondInstance)
+{
+    const TempFolder folder;
+    const Preferences first(folder.Path());
+    EXPECT_THAT([&] { Preferences second(folder.Path()); },
+                testing::ThrowsMessage<Error>(HasSubstr("already running")));
+}
+
+TEST(Preferences, SetsADamagedStoreAsideEachTime)
+{
+    const TempFolder folder;
+    Preferences(folder.Path()).SetString("key", std::string(20000, 'x'));
+    const std::string sound = *Files::Read(folder / "preferences.db");
+
+    int number = 0;
+    for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2)}) {
+        Files::Write(folder / "preferences.db", damaged);
+        CaptureStderr();
+        Preferences(folder.Path()).SetInt("fresh", ++number);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("set aside"));
+        EXPECT_EQ(Files::Read(folder / ("preferences.db.damaged-" + std::to_string(number))), damaged);
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("fresh"), number);
+    }
+}
+
+TEST(Preferences, ReportsAFailedWriteOnceAndTriesAgain)
+{
+    const TempFolder folder;
+    Preferences prefs(folder.Path());
+    const auto runFrames = [&] {
+        for (int frame = 0; frame < 200; ++frame)
+            prefs.Commit();
+    };
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+
+    CaptureStderr();
+    {
+        const FullDisk full;
+        prefs.SetInt("during", 2);
+        runFrames();
+    }
+    runFrames();
+    EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("[^\n]*cannot be saved[^\n]*\n[^\n]*saved again\n"));
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before"), 1);
+    EXPECT_EQ(found.GetInt("during"), 2);
+}
+
+TEST(Preferences, StartsFromAReadOnlyStoreAndSavesOnceItCan)
+{
+    const TempFolder folder;
+    Preferences(folder.Path()).SetInt("old", 1);
+
+    CaptureStderr();
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, folder);
+    std::optional<Preferences> prefs(std::in_place, folder.Path());
+    EXPECT_EQ(prefs->GetInt("old"), 1);
+    prefs->SetInt("new", 2);
+    EXPECT_FALSE(prefs->Save());
+    readOnly.reset();
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be saved"));
+
+    prefs.emplace(folder.Path());
+    EXPECT_EQ(prefs->GetInt("old") + prefs->GetInt("new"), 3);
+}
+
+TEST(Preferences, HoldsAWholeRecentFrameWhenKilled)
+{
+    const TempFolder folder;
+    const auto recordOf = [](int frame) { return std::string(20000, static_cast<char>('a' + frame % 26)); };
+    void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto& committedFrame = *new (shared) std::atomic<int>(0);
+
+    for (int round = 0; round < 12; ++round) {
+        const int frameBefore = committedFrame;
+        const pid_t game = fork();
+        if (game == 0) {
+            Preferences prefs(folder.Path());
+            for (int frame = prefs.GetInt("frame") + 1;; ++frame) {
+                prefs.SetInt("frame", frame);
+                prefs.SetString("record", recordOf(frame));
+                prefs.Commit();
+                committedFrame = frame;
+            }
+        }
+        while (committedFrame == frameBefore && waitpid(game, nullptr, WNOHANG) == 0)
+            std::this_thread::sleep_for(100us);
+        std::this_thread::sleep_for(round * 730us);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const Preferences prefs(folder.Path());
+        const int frame = prefs.GetInt("frame");
+        ASSERT_THAT(frame, testing::AnyOf(committedFrame.load(), committedFrame + 1));
+        ASSERT_TRUE(prefs.GetString("record") == recordOf(frame));
+    }
+    munmap(shared, sizeof(int));
+}
+
+} // namespace
