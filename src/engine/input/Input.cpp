@@ -28,7 +28,7 @@ public:
         if (!isDown && reachOwed == 0)
             return;
         const float before = isDown ? reach : kFirstReach;
-        const TouchPhase phase = Advance();
+        const FingerPhase phase = Advance();
         for (const int side : {-1, 1}) {
             const Vec2 direction{static_cast<float>(side), 0};
             touches.push_back({kMiddleId + side, phase, centre + direction * reach, direction * (reach - before),
@@ -44,24 +44,24 @@ private:
     static constexpr float kSharePerFrame = 0.4f;
     static constexpr float kLingerSeconds = 0.1f;
 
-    TouchPhase Advance()
+    FingerPhase Advance()
     {
         if (!isDown) {
             isDown = true;
             reach = kFirstReach;
             idleSeconds = 0;
-            return TouchPhase::Began;
+            return FingerPhase::Down;
         }
         if (reachOwed == 0 || reach <= kLeastReach) {
             idleSeconds += Time::RealDelta();
             isDown = idleSeconds < kLingerSeconds && reach > kLeastReach;
-            return isDown ? TouchPhase::Stationary : TouchPhase::Ended;
+            return isDown ? FingerPhase::Resting : FingerPhase::Lifted;
         }
         const float step = std::abs(reachOwed) < 1 ? reachOwed : reachOwed * kSharePerFrame;
         reach = std::max(reach + step, kLeastReach);
         reachOwed -= step;
         idleSeconds = 0;
-        return TouchPhase::Moved;
+        return FingerPhase::Moving;
     }
 
     bool isDown = false;
@@ -102,7 +102,7 @@ bool TakePress(const Happening& press, const Touch* touch)
     wheelPinch.Abandon();
     if (wheelPinch.IsDown() || !keystrokes.empty())
         return false;
-    touches.push_back({press.fingerId, TouchPhase::Began, press.position, {}, Time::RealDelta()});
+    touches.push_back({press.fingerId, FingerPhase::Down, press.position, {}, Time::RealDelta()});
     return true;
 }
 
@@ -116,7 +116,7 @@ bool TakeMovement(const Happening& movement, Touch* touch)
         return false;
     touch->delta += movement.position - touch->position;
     touch->position = movement.position;
-    touch->phase = movement.kind == Kind::Release ? TouchPhase::Ended : TouchPhase::Moved;
+    touch->phase = movement.kind == Kind::Release ? FingerPhase::Lifted : FingerPhase::Moving;
     return true;
 }
 
@@ -125,7 +125,7 @@ bool TakeCancel()
     if (std::ranges::any_of(touches, [](const Touch& touch) { return touch.HasBegun() || touch.HasEnded(); }))
         return false;
     for (Touch& touch : touches)
-        touch.phase = TouchPhase::Cancelled;
+        touch.phase = FingerPhase::Lost;
     return true;
 }
 
@@ -225,7 +225,7 @@ void Input::BeginFrame()
     wheelNotches = 0;
     std::erase_if(touches, [](const Touch& touch) { return touch.HasEnded() || touch.isWheel; });
     for (Touch& touch : touches)
-        touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::RealDelta()};
+        touch = {touch.fingerId, FingerPhase::Resting, touch.position, {}, Time::RealDelta()};
 
     while (!waiting.empty() && Take(waiting.front()))
         waiting.pop_front();

@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+enum class FingerPhase { Down, Moving, Resting, Lifted, Lost };
 
 // One finger in one frame. Positions are canvas pixels from the window's lower left corner.
 struct Touch {
     int fingerId = 0;
-    TouchPhase phase = TouchPhase::Began;
+    FingerPhase phase = FingerPhase::Down;
     Vec2 position;
     // The movement and the seconds since the previous frame.
     Vec2 delta;
-    float deltaTime = 0;
+    float deltaSeconds = 0;
     // One of the two fingers of the pinch that the mouse wheel stands for. Whatever looks for taps skips these.
     bool isWheel = false;
 
-    bool HasBegun() const { return phase == TouchPhase::Began; }
-    bool HasEnded() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+    bool HasBegun() const { return phase == FingerPhase::Down; }
+    bool HasEnded() const { return phase == FingerPhase::Lifted || phase == FingerPhase::Lost; }
 };
 
 NAMED_ENUM(Key, None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, SelectAll);

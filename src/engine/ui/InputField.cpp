@@ -65,7 +65,7 @@ void InputField::Bind(Binder& bind)
 {
     Control::Bind(bind);
     BIND_REQUIRED(label);
-    BIND_FIELDS(text, characterLimit, placeholder, valueChanged, endEdit);
+    BIND_FIELDS(text, maxLength, placeholder, valueChanged, endEdit);
 }
 
 void InputField::SetText(std::string value)
@@ -161,7 +161,7 @@ void InputField::Apply(const Keystroke& keystroke)
 void InputField::Replace(std::size_t from, std::size_t to, std::string_view typed)
 {
     std::string edited = std::string(text).erase(from, to - from);
-    const int limit = characterLimit > 0 ? characterLimit : kLongestText;
+    const int limit = maxLength > 0 ? maxLength : kLongestText;
     const std::string accepted = Acceptable(typed, limit - Utf16Length(edited));
     edited.insert(from, accepted);
     shownFrom = std::min(shownFrom, from);

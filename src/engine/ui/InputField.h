@@ -6,7 +6,7 @@ class Image;
 class Text;
 struct Keystroke;
 
-// One line of text that the player edits: <InputField label="@text" characterLimit="12" endEdit="Page.OnNameTyped"/>.
+// One line of text that the player edits: <InputField label="@text" maxLength="12" endEdit="Page.OnNameTyped"/>.
 // A tap starts the editing with all of the text selected. Enter or a tap elsewhere ends it; Escape undoes it.
 class InputField : public Control {
 public:
@@ -38,7 +38,7 @@ private:
 
     std::string text;
     // In UTF-16 units; 0 is none.
-    int characterLimit = 0;
+    int maxLength = 0;
     Ref<Text> label;
     // Active while the text is empty.
     Ref<Node> placeholder;

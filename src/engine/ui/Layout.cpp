@@ -93,7 +93,7 @@ void Layout::OnDisable()
 
 void LayoutGroup::Bind(Binder& bind)
 {
-    BIND_FIELDS(padding, childAlignment);
+    BIND_FIELDS(padding, alignChildren);
 }
 
 Vec2 LayoutGroup::PreferredSize() const
@@ -103,7 +103,7 @@ Vec2 LayoutGroup::PreferredSize() const
 
 void LayoutGroup::DescribeInputs(Digest& digest) const
 {
-    digest.Add(padding, childAlignment);
+    digest.Add(padding, alignChildren);
     for (const auto& child : node->OwnedChildren()) {
         // A new child may have the address of one that is gone, but it does not have its anchors yet.
         if (TakesPart(*child))
@@ -118,7 +118,7 @@ bool LayoutGroup::TakesPart(const Node& child)
 
 Vec2 LayoutGroup::PlaceFor(Vec2 size) const
 {
-    return Vec2{padding.left, padding.top} + (node->Size() - TotalOf(padding) - size) * SharesOf(childAlignment);
+    return Vec2{padding.left, padding.top} + (node->Size() - TotalOf(padding) - size) * SharesOf(alignChildren);
 }
 
 void LayoutGroup::Put(Node& child, Vec2 place, Vec2 size)

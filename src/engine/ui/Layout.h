@@ -54,7 +54,7 @@ public:
     Vec2 PreferredSize() const;
 
     Insets padding;
-    TextAlign childAlignment = TextAlign::TopLeft;
+    TextAlign alignChildren = TextAlign::TopLeft;
 
 protected:
     void DescribeInputs(Digest& digest) const override;
@@ -66,7 +66,7 @@ protected:
     static void Put(Node& child, Vec2 place, Vec2 size);
 };
 
-// A row or a column of children, which keep their sizes: <HorizontalLayout spacing="8" childAlignment="Center"/>.
+// A row or a column of children, which keep their sizes: <HorizontalLayout spacing="8" alignChildren="Center"/>.
 class LineLayout : public LayoutGroup {
 public:
     void Bind(Binder& bind) override;

@@ -55,7 +55,7 @@ public:
             Press();
         else if (touch.delta != Vec2{})
             Drag();
-        if (touch.phase == TouchPhase::Cancelled)
+        if (touch.phase == FingerPhase::Lost)
             CancelPress();
         if (touch.HasEnded())
             Leave();

@@ -14,9 +14,9 @@ const std::vector<Touch>& InputUtils::GetMouseSimulateTouches()
         return m_touches;
 
     const Vec2 position = Input::PointerPosition();
-    TouchPhase phase = Input::WasPointerReleased() ? TouchPhase::Ended : TouchPhase::Moved;
+    FingerPhase phase = Input::WasPointerReleased() ? FingerPhase::Lifted : FingerPhase::Moving;
     if (Input::WasPointerPressed()) {
-        phase = TouchPhase::Began;
+        phase = FingerPhase::Down;
         isMouseDown = true;
         lastPos = position;
         lastTime = Time::SinceStart();
@@ -27,6 +27,6 @@ const std::vector<Touch>& InputUtils::GetMouseSimulateTouches()
         m_touches.push_back({kSimulatedFinger, phase, position, position - lastPos, Time::SinceStart() - lastTime});
     lastPos = position;
     lastTime = Time::SinceStart();
-    isMouseDown = isMouseDown && phase != TouchPhase::Ended;
+    isMouseDown = isMouseDown && phase != FingerPhase::Lifted;
     return m_touches;
 }

@@ -179,7 +179,7 @@ void SceneCameraController::Drag(const Touch& touch)
         node->SetPosition(CheckBounds(node->Position() - step));
     }
 
-    const Vec2 velocity = touch.deltaTime > 0 ? step / touch.deltaTime : step;
+    const Vec2 velocity = touch.deltaSeconds > 0 ? step / touch.deltaSeconds : step;
     autoMoveSpeed = autoMoveSpeed * 0.5f + velocity * 0.5f;
     if (autoMoveSpeed.Length() > maxSpeed)
         autoMoveSpeed = autoMoveSpeed.Normalized() * maxSpeed;

@@ -26,7 +26,7 @@ void ScrollViewHelper::Init(Callback<Ref<Node>, int> onChange)
 
     scrollRect->vertical = IsVertical();
     scrollRect->horizontal = !IsVertical();
-    layout->childAlignment = TextAlign::TopLeft;
+    layout->alignChildren = TextAlign::TopLeft;
     layout->columns = IsVertical() ? 1 : 0;
     layout->rows = IsVertical() ? 0 : 1;
 

@@ -80,7 +80,7 @@ void NoteTips::HideTips()
 
 void NoteTips::Update()
 {
-    if (!Input::Touches().empty() && Input::Touches().front().phase == TouchPhase::Began)
+    if (!Input::Touches().empty() && Input::Touches().front().phase == FingerPhase::Down)
         HideTips();
 }
 

@@ -37,13 +37,13 @@ TEST(Input, ARestingFingerHasNoDeltaAndCancellingEndsAll)
     Input::Move(2, {5, 0});
     NextFrame();
     EXPECT_EQ(NextFrame().at(1).delta.x, 5);
-    EXPECT_EQ(NextFrame().at(1).phase, TouchPhase::Stationary);
+    EXPECT_EQ(NextFrame().at(1).phase, FingerPhase::Resting);
     EXPECT_EQ(Input::Touches().at(1).delta.x, 0);
 
     Input::CancelTouches();
     Input::Release(1, {});
-    EXPECT_EQ(NextFrame().at(0).phase, TouchPhase::Cancelled);
-    EXPECT_EQ(Input::Touches().at(1).phase, TouchPhase::Cancelled);
+    EXPECT_EQ(NextFrame().at(0).phase, FingerPhase::Lost);
+    EXPECT_EQ(Input::Touches().at(1).phase, FingerPhase::Lost);
     EXPECT_TRUE(NextFrame().empty());
 }
 

@@ -64,7 +64,7 @@ TEST_F(ControlsTest, SignalsTellWhatThePlayerDidAndNotWhatCodeSet)
 
 TEST_F(ControlsTest, AFieldEditsWholeCharactersWithinItsLimit)
 {
-    Build(R"(<use prefab="Kit/InputField" name="field" pos="300 300" text="old" characterLimit="5"/>)");
+    Build(R"(<use prefab="Kit/InputField" name="field" pos="300 300" text="old" maxLength="5"/>)");
     const Ref<InputField> field = At<InputField>("field");
     std::vector<std::string> ended;
     Record(field->endEdit, ended);

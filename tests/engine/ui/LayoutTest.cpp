@@ -13,7 +13,7 @@ protected:
 TEST_F(LayoutTest, ALinePlacesItsActiveChildrenWhateverTheirPivots)
 {
     Build(R"(<node name="row" pivot="bottom-left" size="200 100">
-               <HorizontalLayout padding="10 0 30 20" spacing="4" childAlignment="Bottom"/>
+               <HorizontalLayout padding="10 0 30 20" spacing="4" alignChildren="Bottom"/>
                <node name="a" size="20 10" pivot="top-right"/>
                <node size="50" active="false"/>
                <node name="b" size="36 40"/>
