@@ -14,7 +14,7 @@
 #include "game/guide/GuideMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/UIManager.h"
 #include "play/Driver.h"
 #include "play/Sight.h"

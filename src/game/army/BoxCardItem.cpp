@@ -8,10 +8,12 @@
 #include "engine/ui/ParticleEmitter.h"
 #include "engine/ui/Text.h"
 #include "game/army/SoldiersCardItem.h"
+#include "game/config/Rows.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/Utils.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/behaviours/RollNumber.h"
 
 REGISTER_COMPONENT(BoxCardItem);

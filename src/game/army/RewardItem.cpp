@@ -7,7 +7,7 @@
 #include "game/frame/Localization.h"
 #include "game/frame/LocalizationText.h"
 #include "game/frame/Utils.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 REGISTER_COMPONENT(RewardItem);
 REGISTER_COMPONENT(RewardItem1);

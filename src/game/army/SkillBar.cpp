@@ -14,7 +14,7 @@
 #include "game/frame/Game.h"
 #include "game/fx/EffectManager.h"
 #include "game/map/IslandManager.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/UIManager.h"

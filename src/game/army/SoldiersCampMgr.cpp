@@ -4,7 +4,8 @@
 #include "game/frame/Game.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/UIManager.h"
 
 void SoldiersCampMgr::SetBattleSoldierInfo(CampList& list, const SerializationDict<int, int>& roster)

@@ -3,7 +3,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "game/config/Rows.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 REGISTER_COMPONENT(SoldiersCardItem);
 

@@ -7,7 +7,10 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/Utils.h"
+#include "game/rules/BattleUnitType.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalRewards.h"
 
 #include <cmath>
 

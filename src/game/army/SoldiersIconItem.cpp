@@ -6,7 +6,9 @@
 #include "game/config/Rows.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/UIManager.h"
 
 REGISTER_COMPONENT(SoldiersIconItem);

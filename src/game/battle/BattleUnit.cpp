@@ -11,7 +11,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/ResMgr.h"
 #include "game/fx/FrameAnimator.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
 namespace {
 

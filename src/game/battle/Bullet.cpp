@@ -9,7 +9,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/ResMgr.h"
 #include "game/fx/EffectManager.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalGeometry.h"
 
 #include <cmath>
 

@@ -15,6 +15,7 @@
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/behaviours/BhvCountDown.h"
 

@@ -10,6 +10,7 @@
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 
 namespace {
 

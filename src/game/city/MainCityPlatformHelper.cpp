@@ -12,7 +12,8 @@
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
 #include "game/map/PlatformRaycast.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
 
 REGISTER_COMPONENT(MainCityPlatformHelper);
 

@@ -9,7 +9,7 @@
 #include "game/fx/FlyEffectMgr.h"
 #include "game/fx/FrameAnimator.h"
 #include "game/fx/Payout.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Node.h"
 #include "game/config/Rows.h"
 #include "game/frame/ResMgr.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include "game/frame/Utils.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/rules/BattleUnitType.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
 

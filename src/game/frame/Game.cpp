@@ -28,6 +28,7 @@
 #include "game/pvp/PvPMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/AchievementMgr.h"
 #include "game/services/AdMgr.h"
 #include "game/services/AnalyticsMgr.h"

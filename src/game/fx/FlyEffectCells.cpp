@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 REGISTER_COMPONENT(FlyEffectCell);
 REGISTER_COMPONENT(FlyEffectDropCell);

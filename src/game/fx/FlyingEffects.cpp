@@ -2,7 +2,7 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalGeometry.h"
 
 #include <cmath>
 

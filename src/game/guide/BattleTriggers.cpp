@@ -14,6 +14,8 @@
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(WallDefenseTrigger);
 REGISTER_COMPONENT(CallHelpTrigger);
 REGISTER_COMPONENT(HeroSkillTrigger);

@@ -6,7 +6,7 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/guide/WomenMsg.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
 REGISTER_COMPONENT(NewUserTrigger);
 REGISTER_COMPONENT(LoadSoldierTrigger);

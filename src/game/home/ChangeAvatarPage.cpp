@@ -6,7 +6,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
 #include "game/frame/ResMgr.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/behaviours/ButtonExpand.h"

@@ -7,7 +7,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
 #include "game/frame/MsgCenter.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/UIManager.h"
 
 REGISTER_COMPONENT(ChangeNamePage);

@@ -10,7 +10,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/PlatformOption.h"
 #include "game/map/PlatformRaycast.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/behaviours/BhvCountDown.h"
 #include "game/ui/behaviours/BhvTweenFadeMove.h"
 #include "game/ui/behaviours/BhvTweenPingpongRotation.h"

@@ -5,7 +5,8 @@
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 

@@ -11,7 +11,8 @@
 #include "game/pvp/PVPDataMgr.h"
 #include "game/pvp/PVPPage.h"
 #include "game/pvp/UserPvpData.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 

@@ -9,7 +9,9 @@
 #include "game/frame/MsgEventDefine.h"
 #include "game/frame/Utils.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/PropType.h"
 #include "game/services/DailyRewardDataMgr.h"
 #include "game/services/PlatformManager.h"
 

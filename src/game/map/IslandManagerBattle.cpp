@@ -12,6 +12,8 @@
 #include "game/map/Platform.h"
 #include "game/net/NetUtils.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalRewards.h"
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"

@@ -6,6 +6,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/PromptData.h"
 #include "game/ui/UIManager.h"

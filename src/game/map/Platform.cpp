@@ -13,7 +13,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/PlatformRaycast.h"
 #include "game/map/PlatformView.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/behaviours/BhvTweenValidClickZone.h"
 

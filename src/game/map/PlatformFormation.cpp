@@ -1,7 +1,10 @@
+#include "engine/core/Random.h"
 #include "game/battle/BattleUnit.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalStandPoints.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {

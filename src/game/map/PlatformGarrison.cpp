@@ -8,6 +8,8 @@
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalGeometry.h"
 #include "game/rules/Tools.h"
 
 namespace {

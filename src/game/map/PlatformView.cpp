@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "game/city/Farm.h"
+#include "game/config/Rows.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/ResMgr.h"

@@ -14,6 +14,7 @@
 #include "game/rules/Tools.h"
 #include "game/services/PlatformManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 REGISTER_COMPONENT(SceneCameraController);

@@ -8,6 +8,9 @@
 #include "game/net/NetUtils.h"
 #include "game/rules/ConstCfg.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalLists.h"
+#include "game/rules/GlobalScreens.h"
 
 #include <algorithm>
 #include <numeric>

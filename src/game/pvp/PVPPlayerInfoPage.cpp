@@ -8,7 +8,9 @@
 #include "game/frame/Game.h"
 #include "game/pvp/PVPPage.h"
 #include "game/pvp/PVPRivalCard.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/ui/CommonPram.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/pvp/PVPRankData.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 void PVPRivalCard::Show(const PVPRankData& row) const
 {

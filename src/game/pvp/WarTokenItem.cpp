@@ -8,7 +8,9 @@
 #include "game/frame/Localization.h"
 #include "game/frame/Utils.h"
 #include "game/pvp/PVPDataMgr.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalRewards.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/UIManager.h"
 
 REGISTER_COMPONENT(WarTokenCellItem);

@@ -8,7 +8,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
 #include "game/pvp/PVPDataMgr.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/services/RechargeDataMgr.h"
 #include "game/services/shop/RechargeRewardItem.h"
 #include "game/ui/RecyclingScrollView.h"

@@ -1,84 +1,36 @@
 #include "game/rules/Global.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Statics.h"
-#include "engine/core/Strings.h"
-#include "engine/scene/Node.h"
-#include "engine/tween/Tween.h"
-#include "game/frame/ResMgr.h"
+#include "game/rules/GlobalScreens.h"
+#include "game/rules/GlobalStandPoints.h"
 
-#include <cmath>
-#include <numeric>
+namespace {
 
-const StaticReset Global::reset{Lifetime::Run,
-                                GameStatus,
-                                isInstantEmbattle,
-                                isMyHandSkillAutoRelease,
-                                isOtherHandSkillAutoRelease,
-                                isTouchBuildingUi,
-                                beforeFightDelayTime,
-                                showCelebrateTime,
-                                battleSpeedRatial,
-                                stageSpeedRatial,
-                                moveSpeedRatial,
-                                curPassStageGroup,
-                                warriorInBattleCount,
-                                warriorMeleeSoundLimitCount,
-                                propIcons,
-                                isInited};
+bool isInited = false;
+
+const StaticReset reset{Lifetime::Run,
+                        Global::GameStatus,
+                        Global::isInstantEmbattle,
+                        Global::isMyHandSkillAutoRelease,
+                        Global::isOtherHandSkillAutoRelease,
+                        Global::isTouchBuildingUi,
+                        Global::beforeFightDelayTime,
+                        Global::showCelebrateTime,
+                        Global::battleSpeedRatial,
+                        Global::stageSpeedRatial,
+                        Global::moveSpeedRatial,
+                        Global::curPassStageGroup,
+                        Global::warriorInBattleCount,
+                        Global::warriorMeleeSoundLimitCount,
+                        isInited};
+
+} // namespace
 
 void Global::Init()
 {
     if (isInited)
         return;
     isInited = true;
-    propIcons = ResMgr::GetPropIcons();
-    RankStandPoints();
-}
-
-float Global::VectorAngle(Vec2 from, Vec2 to, float offset)
-{
-    const Vec2 direction = (from - to).Normalized();
-    const float angle = std::atan2(direction.y, direction.x) * Math::kRadToDeg + offset;
-    return angle < 0 ? angle + 360 : angle;
-}
-
-Vec2 Global::RotateRound(Vec2 point, Vec2 center, float angle)
-{
-    return Affine::From(center, angle, Vec2::All(1)).Apply(point - center);
-}
-
-bool Global::CheckPositionInRotationRect(Vec2 point, float width, float height, const Node& frame, bool useLocal)
-{
-    const float angle = useLocal ? frame.LocalRotation() : frame.Rotation();
-    Log::Debug("CheckPositionInRotationRect = " + ToText(angle));
-    const Vec2 offset = RotateRound(point, frame.Position(), -angle) - frame.Position();
-    return std::abs(offset.x) < width / 2 && std::abs(offset.y) < height / 2;
-}
-
-bool Global::IsNear(int row1, int col1, int row2, int col2)
-{
-    return std::abs(row1 - row2) + std::abs(col1 - col2) == 1;
-}
-
-void Global::KillTween(Tween& tween)
-{
-    if (tween.IsActive())
-        std::exchange(tween, {}).Kill();
-}
-
-std::vector<int> Global::GetRandomArr(int returnNum, int maxNum, int minNum)
-{
-    std::vector<int> pool(std::max(maxNum - minNum, 0));
-    std::iota(pool.begin(), pool.end(), minNum);
-    if (std::ssize(pool) < returnNum)
-        return pool;
-
-    std::vector<int> drawn;
-    for (int i = 0; i < returnNum; i++) {
-        const auto pick = pool.begin() + Random::Between(0, static_cast<int>(pool.size()));
-        drawn.push_back(*pick);
-        pool.erase(pick);
-    }
-    return drawn;
+    detail::LoadPropIcons();
+    detail::RankStandPoints();
 }

@@ -1,4 +1,4 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
 #include "game/army/SoldiersDataMgr.h"
 #include "game/city/MainCityDataMgr.h"
@@ -6,6 +6,8 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
+#include "game/rules/Global.h"
+#include "game/ui/CommonPram.h"
 
 namespace {
 

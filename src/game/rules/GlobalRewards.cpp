@@ -1,9 +1,10 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 
 #include "game/army/ResultParam.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/rules/Tools.h"
 
 namespace {

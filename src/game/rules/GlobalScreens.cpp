@@ -1,12 +1,15 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
+#include "engine/core/Statics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/Rows.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/PropIcons.h"
 #include "game/frame/ResMgr.h"
 #include "game/net/NetUtils.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/PromptData.h"
 #include "game/ui/UIManager.h"
 
@@ -15,6 +18,9 @@ namespace {
 constexpr const char* kUnitPictureRoot = "Textures/UI/Soldiers/";
 constexpr const char* kDefaultAvatar = "1";
 constexpr const char* kDefaultPlayerName = "Player98782";
+
+std::shared_ptr<const PropIcons> propIcons;
+const StaticReset reset{Lifetime::Run, propIcons};
 
 void ShowAtNativeSize(Image& image, Sprite sprite)
 {
@@ -31,6 +37,11 @@ void ShowAccountPhoto(Ref<Image> image, const std::string& fallbackAvatar)
 }
 
 } // namespace
+
+void Global::detail::LoadPropIcons()
+{
+    propIcons = ResMgr::GetPropIcons();
+}
 
 Sprite Global::GetPropIcon(int propId, PropIconType iconType)
 {

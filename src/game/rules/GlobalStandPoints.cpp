@@ -1,6 +1,10 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalStandPoints.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/Random.h"
+#include "game/rules/GlobalLists.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -171,7 +175,7 @@ SoldiersPointInfo Global::P(float x, float y)
     return {x + kGridOrigin.x, y + kGridOrigin.y, x != kNoPoint};
 }
 
-void Global::RankStandPoints()
+void Global::detail::RankStandPoints()
 {
     soldiersPointInfoArr = MakeGrid();
     soldiersValidPointInfoList.clear();

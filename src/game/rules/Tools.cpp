@@ -5,7 +5,7 @@
 #include "engine/ui/SkewedImage.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/UserData.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalStandPoints.h"
 
 #include <climits>
 

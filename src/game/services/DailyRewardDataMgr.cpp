@@ -2,7 +2,8 @@
 
 #include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/PropType.h"
 #include "game/services/DailyRenewal.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalLists.h"
 #include "game/rules/Tools.h"
 #include "game/services/DailyRenewal.h"
+#include "game/ui/CommonPram.h"
 #include "game/ui/UIManager.h"
 
 namespace {

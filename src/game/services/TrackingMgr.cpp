@@ -6,7 +6,7 @@
 #include "engine/core/Statics.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/ServiceCall.h"
 
 namespace {

@@ -8,8 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/config/ConfigManager.h"
+#include "game/config/Rows.h"
 #include "game/frame/ResMgr.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
 void ToolKit::LoadTables()
 {

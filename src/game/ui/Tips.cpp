@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/fx/FadeEffect.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 REGISTER_COMPONENT(Tips);
 REGISTER_COMPONENT(NoteTips);

@@ -1,7 +1,8 @@
 #include "game/army/SoldiersCampMgr.h"
+#include "game/config/Rows.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "support/GameTest.h"
 
 namespace {

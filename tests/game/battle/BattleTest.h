@@ -6,6 +6,8 @@
 #include "support/Arena.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
+
 // Stands for the player who closes the page of a box's reward.
 class BoxCollector : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "game/config/ConfigTables.h"
 #include "game/frame/MsgCenter.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "support/PlayerTest.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,6 @@
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
-#include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "support/WholeGameTest.h"
 

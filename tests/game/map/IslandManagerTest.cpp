@@ -2,7 +2,7 @@
 #include "game/battle/BattleUnit.h"
 #include "game/battle/Door.h"
 #include "game/map/MapTest.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "support/LogSpy.h"
 
 using IslandManagerTest = MapTest;

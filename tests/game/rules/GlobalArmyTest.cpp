@@ -1,3 +1,4 @@
+#include "game/rules/GlobalArmy.h"
 #include "game/rules/Global.h"
 
 #include "game/config/ConfigTables.h"

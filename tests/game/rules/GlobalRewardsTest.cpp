@@ -1,7 +1,8 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 
 #include "game/army/ResultParam.h"
 #include "game/config/ConfigTables.h"
+#include "game/rules/BattleUnitType.h"
 #include "support/PlayerTest.h"
 
 #include <gmock/gmock.h>

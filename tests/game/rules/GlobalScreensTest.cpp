@@ -1,4 +1,4 @@
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 
 #include "engine/ui/Image.h"
 #include "game/frame/ResMgr.h"

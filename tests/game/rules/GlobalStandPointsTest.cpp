@@ -1,4 +1,7 @@
+#include "game/rules/GlobalStandPoints.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalGeometry.h"
+#include "game/rules/GlobalLists.h"
 
 #include "engine/scene/Node.h"
 #include "support/SceneTest.h"

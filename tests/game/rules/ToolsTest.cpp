@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/config/ConfigTables.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalLists.h"
 #include "support/LogSpy.h"
 #include "support/SceneTest.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "support/WholeGameTest.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/frame/Game.h"
 #include "game/guide/GuideTypeRegister.h"
 #include "game/map/IslandManager.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/behaviours/ButtonExpand.h"
 

@@ -6,7 +6,7 @@
 #include "game/frame/Game.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 #include "game/rules/Tools.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"

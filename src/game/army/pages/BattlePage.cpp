@@ -22,6 +22,7 @@
 #include "game/map/SceneCameraController.h"
 #include "game/pvp/PvPMgr.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/UIManager.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/Utils.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/rules/Tools.h"
 #include "game/ui/UIManager.h"
 

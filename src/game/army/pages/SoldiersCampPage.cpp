@@ -14,6 +14,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/RecyclingScrollView.h"

@@ -3,10 +3,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/Rows.h"
 #include "game/frame/Localization.h"
 #include "game/frame/ResMgr.h"
 #include "game/fx/FlyEffectMgr.h"
-#include "game/rules/Global.h"
+#include "game/rules/BattleUnitType.h"
+#include "game/rules/GlobalArmy.h"
 
 REGISTER_COMPONENT(SoldiersInfoItem);
 

@@ -8,7 +8,10 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/rules/BattleUnitType.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
+#include "game/rules/GlobalScreens.h"
 #include "game/ui/behaviours/ButtonExpand.h"
 
 REGISTER_COMPONENT(SoldiersUpdradeItem);

@@ -5,7 +5,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/SoundDefine.h"
 #include "game/fx/EffectManager.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalGeometry.h"
 #include "game/rules/Tools.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/battle/skills/StrikeSkills.h"
 
+#include "engine/core/Random.h"
 #include "game/battle/BattleUnit.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/BulletManager.h"
@@ -8,6 +9,7 @@
 #include "game/frame/Game.h"
 #include "game/fx/Effect.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalLists.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/frame/Game.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/fx/Payout.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/PlatformManager.h"
 #include "game/ui/UIManager.h"

@@ -11,7 +11,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
 #include "game/pvp/PVPPage.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UnLockFunc.h"
 #include "game/ui/behaviours/BhvCountDown.h"

@@ -6,7 +6,7 @@
 #include "game/army/OpenBoxPage.h"
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 #include "game/services/RechargeDataMgr.h"
 #include "game/services/shop/RechargeRewardItem.h"
 #include "game/ui/UIManager.h"

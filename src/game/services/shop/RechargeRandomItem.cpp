@@ -7,8 +7,9 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/services/RechargeDataMgr.h"
+#include "game/ui/CommonPram.h"
 #include "game/ui/behaviours/ButtonExpand.h"
 
 REGISTER_COMPONENT(RechargeRandomItem);

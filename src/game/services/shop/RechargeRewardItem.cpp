@@ -4,7 +4,7 @@
 #include "game/army/RewardItem.h"
 #include "game/frame/Game.h"
 #include "game/frame/Utils.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalRewards.h"
 #include "game/services/RechargeDataMgr.h"
 #include "game/ui/UIManager.h"
 

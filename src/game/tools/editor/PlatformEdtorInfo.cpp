@@ -7,7 +7,8 @@
 #include "game/battle/Door.h"
 #include "game/map/Platform.h"
 #include "game/map/PlatformRaycast.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalStandPoints.h"
+#include "game/rules/SoldiersPointInfo.h"
 #include "game/tools/ToolKit.h"
 #include "game/tools/editor/MapEditor.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,7 +13,7 @@
 #include "game/frame/Game.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
-#include "game/rules/Global.h"
+#include "game/rules/GlobalGeometry.h"
 #include "game/tools/ToolKit.h"
 
 #include <cmath>

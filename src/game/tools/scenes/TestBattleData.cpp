@@ -15,6 +15,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/tools/ToolKit.h"
 #include "game/ui/UIManager.h"
 

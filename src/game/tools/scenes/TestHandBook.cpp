@@ -8,6 +8,7 @@
 #include "game/frame/Localization.h"
 #include "game/frame/ResMgr.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/tools/ToolKit.h"
 
 REGISTER_COMPONENT(TestHandBook);

@@ -2,14 +2,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Routine.h"
+#include "game/config/Rows.h"
 #include "game/frame/ResMgr.h"
 #include "game/frame/RoleProp.h"
 #include "game/fx/FrameAnimator.h"
 #include "game/map/PlatformView.h"
-#include "game/rules/Global.h"
 #include "game/tools/ToolKit.h"
 
 REGISTER_COMPONENT(TestAnimasion);

@@ -4,6 +4,8 @@
 #include "game/battle/skills/SkillFactory.h"
 #include "support/LogSpy.h"
 
+#include <algorithm>
+
 namespace {
 
 // The caster's blows do no damage, so that whatever happens is the skill's doing.
