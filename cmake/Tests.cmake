@@ -2,8 +2,8 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-add_layer(test_support tests/support USES GTest::gtest PkgConfig::DEVICE)
-add_layer(test_cases tests EXCLUDE "/tests/(play|bench|support|fuzz|abuse)/" USES GTest::gmock)
+add_layer(test_support tests/support TESTING USES GTest::gtest PkgConfig::DEVICE)
+add_layer(test_cases tests TESTING EXCLUDE "/tests/(play|bench|support|fuzz|abuse)/" USES GTest::gmock)
 
 # GCC 12's sanitizer guesses the extent of a loaded library's thread-local block from its address. For the GL driver's,
 # a wrong guess can crash the leak check at exit. Leaks are found without it.

@@ -23,11 +23,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET TARGET...: configures the preset when that has not been done, then builds and bakes.
+# build PRESET TARGET...: configures the preset when that has not been done or the presets have changed since, then
+# builds and bakes.
 build() {
-    local preset=$1
+    local preset=$1 stamp="$root/build/$1/presets.stamp"
     shift
     say "Building ($preset)"
-    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" --log-level=WARNING
+    if [ ! -f "$root/build/$preset/build.ninja" ] || [ "$root/CMakePresets.json" -nt "$stamp" ] ||
+        [ "$root/CMakeUserPresets.json" -nt "$stamp" ]; then
+        cmake -S "$root" --preset "$preset" --log-level=WARNING
+        touch "$stamp"
+    fi
     cmake --build "$root/build/$preset" --target "$@"
 }

@@ -64,6 +64,15 @@ public:
 
     void Bake() const { bake::BakeTables({.root = folder.Path()}); }
 
+    // Bakes the tables and fills them from the file, as the game does.
+    void Load() const
+    {
+        const bake::Outputs outputs = bake::BakeTables({.root = folder.Path()});
+        const std::string path = folder / "Config.data";
+        Files::Write(path, outputs.at(0).bytes);
+        ConfigManager::LoadConfig(path);
+    }
+
 private:
     TempFolder folder;
 };
@@ -148,15 +157,21 @@ TEST(BakeTables, TakesAStageAsTheMapEditorExportsIt)
 
 TEST(BakeTables, TheGameReadsBackEveryKindOfCell)
 {
-    LoadShippedTables();
+    const Sources sources;
+    sources.AddRow("enemies", "ID=199001 res=x name=unit_crab quality=1 hp=1 attInterval=1 attDistance=0.65 "
+                              "type=Knight matchup=Archer;Magic");
+    sources.AddRow("bullets", "ID=99 type=Arrow resPrefab=Bullet resSprite=x moveType=Throw rotate=1 moveSpeed=5");
+    sources.AddRow("skins", "ID=77 bg03=style99/bg03");
+    sources.AddRow("pass", "level=31 rewardInfo=101-1-0 vipRewardInfo=105-1-220;101-7-0 crownNum=1");
+    sources.Load();
 
-    const SoldiersCfg& lancer = *SoldiersCfgMgr::Instance().GetDataByID(2001);
-    EXPECT_EQ(lancer.type, SoldiersType::Knight);
-    EXPECT_THAT(lancer.matchup, ElementsAre(SoldiersType::Archer, SoldiersType::Magic));
-    EXPECT_EQ(lancer.attDistance, 0.6f);
-    EXPECT_TRUE(BulletCfgMgr::Instance().GetDataByID(5)->rotate);
-    EXPECT_EQ(PlatformSkinCfgMgr::Instance().GetDataByID(34)->bg03, "style5/bg03");
-    EXPECT_THAT(TokenRewardCfgMgr::Instance().GetDataBylevel(30)->vipRewardInfo, ElementsAre("105-1-220"));
+    const SoldiersCfg& unit = *SoldiersCfgMgr::Instance().GetDataByID(199001);
+    EXPECT_EQ(unit.type, SoldiersType::Knight);
+    EXPECT_THAT(unit.matchup, ElementsAre(SoldiersType::Archer, SoldiersType::Magic));
+    EXPECT_EQ(unit.attDistance, 0.65f);
+    EXPECT_TRUE(BulletCfgMgr::Instance().GetDataByID(99)->rotate);
+    EXPECT_EQ(PlatformSkinCfgMgr::Instance().GetDataByID(77)->bg03, "style99/bg03");
+    EXPECT_THAT(TokenRewardCfgMgr::Instance().GetDataBylevel(31)->vipRewardInfo, ElementsAre("105-1-220", "101-7-0"));
     EXPECT_TRUE(std::ranges::is_sorted(TokenRewardCfgMgr::Instance().Dict().Keys()));
 }
 

@@ -74,6 +74,22 @@ TEST(SafeList, WalkSurvivesRemovalsAndAdditions)
     }
 }
 
+TEST(SafeList, ANestedWalkKeepsTheOuterOneInStep)
+{
+    SafeList<int> list;
+    for (int item : {1, 2, 3})
+        list.Add(item);
+    std::string seen;
+    list.ForEach([&](int outer) {
+        seen += ToText(outer);
+        list.ForEach([&](int inner) {
+            if (inner == 2)
+                list.Remove(1);
+        });
+    });
+    EXPECT_EQ(seen, "123");
+}
+
 TEST(OrderedMap, KeepsInsertionOrderAndCopiesApart)
 {
     OrderedMap<int, int> map{{9, 1}, {2, 1}, {5, 1}};

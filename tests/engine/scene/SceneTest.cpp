@@ -58,6 +58,14 @@ private:
 };
 REGISTER_COMPONENT(Teller);
 
+// Tells whether its node's first child is active in the tree when its own state changes.
+class Looker : public Component {
+    void OnEnable() override { Tell(); }
+    void OnDisable() override { Tell(); }
+    void Tell() const { story += node->Child(0)->IsActiveInTree() ? "child on " : "child off "; }
+};
+REGISTER_COMPONENT(Looker);
+
 class Needy : public Component {
     void Bind(Binder& bind) override { BIND_REQUIRED(teller); }
     Ref<Teller> teller;
@@ -85,6 +93,16 @@ TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
     RunFrames();
     EXPECT_EQ(TakeStory(), "disable enable update late disable destroy ");
     EXPECT_FALSE(teller);
+}
+
+TEST_F(Scene, ActivityReachesTheWholeSubtreeBeforeAnyHookAndParentsComeFirst)
+{
+    const Ref<Node> top =
+        Prefab::Parse("<node active='false'><Looker/><node><Teller word='child.'/></node></node>").Make();
+    top->SetActive(true);
+    EXPECT_EQ(TakeStory(), "child on child.create child.enable ");
+    top->SetActive(false);
+    EXPECT_EQ(TakeStory(), "child off child.disable ");
 }
 
 TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)
@@ -184,6 +202,29 @@ Routine Count()
     story += "c";
     co_await Wait::NextFrame();
     story += "never";
+}
+
+Routine Inner()
+{
+    co_await Wait::EndOfFrame();
+    story += "inner ";
+}
+
+Routine Outer(Owner owner)
+{
+    co_await Wait::EndOfFrame();
+    story += "outer ";
+    Inner().Start(owner);
+}
+
+TEST_F(Scene, ARoutineStartedByAnotherWaitsForTheNextPass)
+{
+    const Ref<Node> owner = Node::Create("owner");
+    Outer(owner).Start(owner);
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "outer ");
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "inner ");
 }
 
 TEST_F(Scene, RoutineWaitsAndDiesWithItsOwner)

@@ -88,6 +88,17 @@ TEST_F(Tweening, SequenceRunsItsStepsInOrderInEveryRound)
     EXPECT_FALSE(sequence.IsActive());
 }
 
+TEST_F(Tweening, ARoundStartsFromTheEarliestStepsStartValue)
+{
+    Tweens::Sequence(node)
+        .ThenWait(1)
+        .Then(Tweens::ToLocalX(node, 10, 1).SetEasing(Ease::Linear))
+        .Then(Tweens::ToLocalX(node, 30, 1).SetEasing(Ease::Linear))
+        .SetRounds(2);
+    Pass(3.5f);
+    EXPECT_EQ(X(), 0);
+}
+
 TEST_F(Tweening, KillInsideACallbackStopsTheRest)
 {
     const Tween sequence = Tweens::Sequence(node);

@@ -10,7 +10,7 @@ struct ArmyRules : PlayerTest {
     ArmyRules()
     {
         SetPrice(1001, 10, 4);
-        SetPrice(1101, 21, 100);
+        SetPrice(1101, 21, 101);
         BuildingCfgMgr::Instance().Dict().At(5001).population = 30;
     }
 
@@ -71,8 +71,9 @@ TEST_F(ArmyRules, WithoutASavedArmyTheAirDropShowsAtHalfAFullArmysPrice)
     int gold = 7;
     int wood = 7;
     Global::CalcArmyToMaxPowerRes(gold, wood);
-    EXPECT_EQ(gold, 15 * 30);
-    EXPECT_EQ(wood, 52 * 30);
+    // The average price is rounded down before it is multiplied: both sums are odd.
+    EXPECT_EQ(gold, 31 / 2 * 30);
+    EXPECT_EQ(wood, 105 / 2 * 30);
 
     Game::user->AddWood(780 - Game::user->Wood());
     EXPECT_FALSE(Global::IsShowAirDropBtn());
@@ -94,7 +95,7 @@ TEST_F(ArmyRules, RestoringTheSavedArmyCostsTheDifferenceInSoldiers)
     int wood = 0;
     Global::CalcArmyToLastSaveRes(gold, wood);
     EXPECT_EQ(gold, 5 * 21 - 10);
-    EXPECT_EQ(wood, 5 * 100 - 4);
+    EXPECT_EQ(wood, 5 * 101 - 4);
 
     Game::user->AddWood(wood - Game::user->Wood());
     EXPECT_FALSE(Global::IsShowAirDropBtn());

@@ -78,7 +78,9 @@ TEST_F(Rewards, AreGrantedMultipliedAndSaved)
 
 TEST(SkipWaitPrice, IsAbout19DiamondsAnHourAndNeverBelow0)
 {
-    const int cases[][2] = {{0, 0}, {1, 1}, {190, 1}, {191, 2}, {600, 4}, {3600, 19}, {36000, 190}, {-36000, 0}};
+    // The last two come out one lower or higher when the factors are multiplied in another order.
+    const int cases[][2] = {{0, 0},     {1, 1},       {190, 1},    {191, 2},     {600, 4},
+                            {3600, 19}, {36000, 190}, {-36000, 0}, {86192, 454}, {91139, 479}};
     for (const auto& [seconds, diamonds] : cases)
         EXPECT_EQ(Global::GetSkipWaitDiamond(seconds), diamonds) << seconds;
 }
