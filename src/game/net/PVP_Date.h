@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Fields.h"
@@ -8,8 +9,8 @@
 struct PVP_Date {
     int id = 0;
     std::string name;
-    int startTime = 0;
-    int endTime = 0;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
 
     FIELDS(id, name, startTime, endTime)
 };

@@ -68,7 +68,7 @@ SerializationDict<int, int>& UserPvpData::PvpBattleSoldierInfo() const
 int64_t UserPvpData::PvpSeasonEndTimeCountDown() const
 {
     // The season's end is a Unix time, unlike the saved stamps.
-    return Math::ToLong(serverData.endTime - static_cast<double>(WallClock::UtcMs()) * 0.001);
+    return Math::ToLong(static_cast<double>(serverData.endTime) - static_cast<double>(WallClock::UtcMs()) * 0.001);
 }
 
 void UserPvpData::BuyToken()

@@ -56,8 +56,8 @@ public:
 
     int PvpSeasonId() const { return serverData.id; }
     const std::string& PvpSeasonName() const { return serverData.name; }
-    int PvpSeasonStartTime() const { return serverData.startTime; }
-    int PvpSeasonEndTime() const { return serverData.endTime; }
+    int64_t PvpSeasonStartTime() const { return serverData.startTime; }
+    int64_t PvpSeasonEndTime() const { return serverData.endTime; }
     // Seconds; negative once the season is over, and before it is known.
     int64_t PvpSeasonEndTimeCountDown() const;
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "device/DeviceInfo.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Prefab.h"
@@ -97,6 +98,22 @@ TEST_F(NetUtilsTest, TheSeasonIsTheDefaultUntilOneHasBeenFetched)
     for (int frame = 0; frame < 3; ++frame)
         services->Poll();
     EXPECT_EQ(UserPvpData::Instance().PvpSeasonId(), 0);
+}
+
+TEST_F(NetUtilsTest, SeasonsAfter2038AreRead)
+{
+    constexpr int64_t kMay15th2040Ms = 2'220'652'800'000;
+    WallClock::UseVirtual(kMay15th2040Ms);
+    World::Quit();
+    services.Restart();
+    NetUtils::Init();
+    EXPECT_EQ(AwaitSeason().startTime, 2'216'851'200) << "April 1st 2040, the start of its quarter";
+    EXPECT_EQ(AwaitSeason().endTime, 2'224'713'600);
+
+    server.Answer(200, R"({"pvp_date":"{\"id\":8,\"name\":\"Far\",\"startTime\":1,\"endTime\":4102444800}"})");
+    StartWith("remoteConfig");
+    services.PollUntil([] { return UserPvpData::Instance().PvpSeasonName() == "Far"; });
+    EXPECT_EQ(UserPvpData::Instance().PvpSeasonEndTime(), 4'102'444'800);
 }
 
 TEST_F(NetUtilsTest, ReportsArriveAsEncodedQueries)

@@ -54,9 +54,11 @@ TEST_F(UserPvpDataTest, LoadingAfterAResetStartsFromTheDefaults)
 
 TEST_F(UserPvpDataTest, TheSeasonEndsAtTheSameMomentInEveryTimeZone)
 {
-    pvp.serverData.endTime = 1'800'000'100;
-    WallClock::UseVirtual(1'800'000'000'500, 8 * kHourMs);
-    EXPECT_EQ(pvp.PvpSeasonEndTimeCountDown(), 99);
+    for (const int64_t now : {int64_t{1'800'000'000}, int64_t{4'102'444'800}}) {
+        pvp.serverData.endTime = now + 100;
+        WallClock::UseVirtual(now * 1000 + 500, 8 * kHourMs);
+        EXPECT_EQ(pvp.PvpSeasonEndTimeCountDown(), 99) << now;
+    }
 }
 
 TEST_F(UserPvpDataTest, ThePassAddsUpTheCrownsOfItsLevels)
