@@ -97,11 +97,56 @@ TEST(HttpClient, WaitsForNoServerInAFrameOrAtExit)
     Mailbox mailbox;
     HttpClient client(mailbox);
     client.Send({server.Address()}, [](const HttpResponse&) { ADD_FAILURE(); });
-    // The request has no timeout, so a call that waited for its answer would never return.
+    // The request has the standard time of half a minute, which a call that waited for its answer would take.
     while (server.Requests().empty())
         client.Poll();
     client.Poll();
     mailbox.Deliver();
+}
+
+TEST(HttpClient, EveryRequestEndsInItsTimeAndOnlyAFewAreUnderWay)
+{
+    LoopbackServer server;
+    server.StayQuiet();
+    Mailbox mailbox;
+    std::vector<HttpResponse> answers;
+    const auto sendTo = [&](HttpClient& client, int count) {
+        answers.clear();
+        for (int request = 0; request < count; ++request)
+            client.Send({server.Address()}, [&](const HttpResponse& response) { answers.push_back(response); });
+    };
+    // Polls for so long, or less once every answer is in.
+    const auto pollFor = [&](HttpClient& client, std::chrono::milliseconds time, size_t answerCount = 0) {
+        for (const auto end = std::chrono::steady_clock::now() + time;
+             std::chrono::steady_clock::now() < end && (answerCount == 0 || answers.size() < answerCount);) {
+            client.Poll();
+            mailbox.Deliver();
+            std::this_thread::sleep_for(1ms);
+        }
+    };
+
+    HttpClient client(mailbox, "", {.standardTimeoutMs = 1000, .mostUnderWay = 3, .mostWaiting = 4});
+    const auto start = std::chrono::steady_clock::now();
+    sendTo(client, 9);
+    pollFor(client, 1ms);
+    EXPECT_EQ(answers.size(), 2) << "those beyond the waiting ones";
+    pollFor(client, 500ms);
+    EXPECT_EQ(server.Requests().size(), 3);
+    pollFor(client, 10s, 9);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    ASSERT_EQ(answers.size(), 9);
+    for (const HttpResponse& response : answers) {
+        EXPECT_EQ(response.status, 0);
+        EXPECT_NE(response.error, "");
+    }
+
+    server.Answer(200, "ok");
+    HttpClient oneAtATime(mailbox, "", {.mostUnderWay = 1, .mostWaiting = 3});
+    sendTo(oneAtATime, 4);
+    pollFor(oneAtATime, 10s, 4);
+    ASSERT_EQ(answers.size(), 4);
+    for (const HttpResponse& response : answers)
+        EXPECT_EQ(response.body, "ok");
 }
 
 TEST(HttpClient, VerifiesTheCertificateAndItsName)
