@@ -26,9 +26,13 @@ T AddDownToZero(T balance, T amount)
     return std::max<T>(balance + amount, 0);
 }
 
-int64_t AddWithinCap(int64_t balance, int64_t amount, int64_t cap)
+int64_t AddWithinCap(int64_t balance, int64_t amount, int64_t cap, Credit credit)
 {
-    return amount < 0 ? AddDownToZero(balance, amount) : std::min(balance + amount, cap);
+    if (amount < 0)
+        return AddDownToZero(balance, amount);
+    if (credit == Credit::Bought)
+        return balance + amount;
+    return std::max(balance, std::min(balance + amount, cap));
 }
 
 } // namespace
@@ -70,15 +74,15 @@ void User::SaveSetup()
     Services::Prefs().SetString(saveKey + kSetupKeySuffix, ToJsonText(setupData));
 }
 
-void User::AddGlod(int64_t amount, bool save)
+void User::AddGlod(int64_t amount, bool save, Credit credit)
 {
-    userData.gold = AddWithinCap(userData.gold, amount, MainCityDataMgr::Instance().maxGold);
+    userData.gold = AddWithinCap(userData.gold, amount, MainCityDataMgr::Instance().maxGold, credit);
     FinishChange(MsgEventDefine::MsgGoldChanged, save);
 }
 
-void User::AddWood(int64_t amount, bool save)
+void User::AddWood(int64_t amount, bool save, Credit credit)
 {
-    userData.wood = AddWithinCap(userData.wood, amount, MainCityDataMgr::Instance().maxWood);
+    userData.wood = AddWithinCap(userData.wood, amount, MainCityDataMgr::Instance().maxWood, credit);
     FinishChange(MsgEventDefine::MsgWoodChanged, save);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/data/Credit.h"
 #include "game/data/UserData.h"
 
 class Json;
@@ -31,9 +32,11 @@ public:
     int64_t Diamond() const { return userData.diamond; }
     int64_t Medal() const { return userData.medal; }
 
-    // A negative amount spends, down to 0. Any other cuts gold and wood to the city's caps.
-    void AddGlod(int64_t amount, bool save = true);
-    void AddWood(int64_t amount, bool save = true);
+    // A negative amount spends, down to 0. Any other is a credit, which meets the city's caps as Credit tells.
+    void AddGlod(int64_t amount, bool save = true) { AddGlod(amount, save, Credit::Earned); }
+    void AddGlod(int64_t amount, bool save, Credit credit);
+    void AddWood(int64_t amount, bool save = true) { AddWood(amount, save, Credit::Earned); }
+    void AddWood(int64_t amount, bool save, Credit credit);
     void AddDiamond(int64_t amount, bool save = true);
     void AddMedal(int64_t amount, bool save = true);
     void AddDoubelGoldCard(int count, bool save = true);

@@ -4,13 +4,13 @@
 #include "game/frame/Game.h"
 #include "game/rules/PropType.h"
 
-Action Payout(int propType, std::int64_t amount)
+Action Payout(int propType, std::int64_t amount, Credit credit)
 {
-    return [propType, amount] {
+    return [propType, amount, credit] {
         if (propType == PropType::Gold)
-            Game::user->AddGlod(amount);
+            Game::user->AddGlod(amount, true, credit);
         else if (propType == PropType::Wood)
-            Game::user->AddWood(amount);
+            Game::user->AddWood(amount, true, credit);
         else if (propType == PropType::Diamond)
             Game::user->AddDiamond(amount);
         else if (propType == PropType::Medal)

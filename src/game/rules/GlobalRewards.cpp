@@ -90,7 +90,7 @@ std::vector<RewardInfo>& Global::CalcStageFailRewards(ResultParam& result, const
     return result.rewardInfos;
 }
 
-void Global::AddRewardsToUser(const std::vector<RewardInfo>& rewards, int multiple)
+void Global::AddRewardsToUser(const std::vector<RewardInfo>& rewards, int multiple, Credit credit)
 {
     User& user = *Game::user;
     OrderedMap<int, std::int64_t> totals;
@@ -106,8 +106,8 @@ void Global::AddRewardsToUser(const std::vector<RewardInfo>& rewards, int multip
             totals.GetOrAdd(reward.RewardType) += count;
     }
     user.AddDiamond(totals.Get(PropType::Diamond));
-    user.AddGlod(totals.Get(PropType::Gold));
-    user.AddWood(totals.Get(PropType::Wood));
+    user.AddGlod(totals.Get(PropType::Gold), true, credit);
+    user.AddWood(totals.Get(PropType::Wood), true, credit);
     user.AddMedal(totals.Get(PropType::Medal));
     user.Save();
 }

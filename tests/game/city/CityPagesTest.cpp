@@ -76,4 +76,24 @@ TEST_F(CityPagesTest, TheLandingAirDropClosesItselfAndNotTheDialogOverIt)
             expect diamond 480)");
 }
 
+TEST_F(CityPagesTest, AnAirDropWonByAVideoStopsAtTheCapsButOneBoughtWithDiamondsPassesThem)
+{
+    const MainCityDataMgr& city = MainCityDataMgr::Instance();
+    Game::user->AddGlod(city.maxGold);
+    Game::user->AddWood(city.maxWood);
+    Game::uiMgr->ShowDialog(PageType::AirDropPage);
+    Play(R"(tap AirDropPage/video
+            until visible VideoPlaceholder/collect
+            tap VideoPlaceholder/collect
+            until dialogs 0 within 3
+            wait 1)");
+    EXPECT_EQ(Game::user->Gold(), city.maxGold);
+    EXPECT_EQ(Game::user->Wood(), city.maxWood);
+
+    Game::uiMgr->ShowDialog(PageType::AirDropPage);
+    Play("tap AirDropPage/buy\n until dialogs 0 within 3");
+    EXPECT_GT(Game::user->Gold(), city.maxGold);
+    EXPECT_GT(Game::user->Wood(), city.maxWood);
+}
+
 } // namespace

@@ -98,17 +98,18 @@ TEST_F(UserTest, EverythingIsAsItWasLeftAfterARestart)
     EXPECT_EQ(CryptoPrefs::GetString(kPlayerId), before);
 }
 
-TEST_F(UserTest, GoldStaysBetweenZeroAndItsCapAndEveryAddIsAnnounced)
+TEST_F(UserTest, EarnedGoldStopsAtItsCapBoughtGoldPassesItAndEveryAddIsAnnounced)
 {
     const Ref<Listener> listener = Listen();
     int64_t& cap = MainCityDataMgr::Instance().maxGold;
     cap = 1500;
     Player().AddGlod(900);
+    Player().AddGlod(700, true, Credit::Bought);
     cap = 1000;
-    for (int amount : {-100, 0, 0, -2000})
+    for (int amount : {-100, 0, 50, -2000, 5000})
         Player().AddGlod(amount);
-    EXPECT_THAT(listener->goldSeen, ElementsAre(1500, 1400, 1000, 1000, 0));
-    EXPECT_EQ(Saved().gold, 0);
+    EXPECT_THAT(listener->goldSeen, ElementsAre(1500, 2200, 2100, 2100, 2100, 100, 1000));
+    EXPECT_EQ(Saved().gold, 1000);
 }
 
 TEST_F(UserTest, AShortageShowsItsTipOnlyWhenAsked)

@@ -69,7 +69,7 @@ void AirDropPage::OnClickDiamond()
     if (!Game::user->IsDiamondEnough(spendDiamond, true))
         return;
     Game::user->AddDiamond(-spendDiamond);
-    ColloctReward(1);
+    ColloctReward(1, Credit::Bought);
     btnDiamond->SetIsGray(true);
     btnVideo->SetIsCanClick(false);
     LogPurchase("gems_");
@@ -80,7 +80,7 @@ void AirDropPage::OnClickVideo()
     btnVideo->SetIsGray(true);
     btnDiamond->SetIsCanClick(false);
     Game::platMgr->ShowVideoAd("airDrop", [self = Ref(this)](int) {
-        self->ColloctReward(multiple);
+        self->ColloctReward(multiple, Credit::Earned);
         self->LogPurchase("ads_");
     });
 }
@@ -90,15 +90,16 @@ void AirDropPage::LogPurchase(const std::string& means) const
     AnalyticsMgr::LogEvent("airdrop_buy", "type", means + ToText(spendDiamond));
 }
 
-void AirDropPage::ColloctReward(int times)
+void AirDropPage::ColloctReward(int times, Credit credit)
 {
-    const auto payWoodAndClose = [self = Ref(this), pay = Payout(PropType::Wood, rewardInfos[1].RewardCount * times)] {
+    const auto payWoodAndClose = [self = Ref(this),
+                                  pay = Payout(PropType::Wood, rewardInfos[1].RewardCount * times, credit)] {
         pay();
         self->hasLanded = true;
     };
     FlyEffectMgr& flights = *FlyEffectMgr::Instance();
     flights.FlyEffectToTopBar(PropType::Wood, leftItem->node->Child(0)->Position() + kBelowTheIcon, payWoodAndClose);
     flights.FlyEffectToTopBar(PropType::Gold, rightItem->node->Child(0)->Position() + kBelowTheIcon,
-                              Payout(PropType::Gold, rewardInfos[0].RewardCount * times));
+                              Payout(PropType::Gold, rewardInfos[0].RewardCount * times, credit));
     Game::uiMgr->PostNotification(PageType::HomePage, {UINotifyType::HomeHideAirDropBtn});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/Credit.h"
 #include "game/rules/PropType.h"
 #include "game/ui/BasePage.h"
 
@@ -15,7 +16,7 @@ public:
     void Tick(float dt) override;
 
 private:
-    void ColloctReward(int times);
+    void ColloctReward(int times, Credit credit);
     void LogPurchase(const std::string& means) const;
 
     void OnClickClose();

@@ -51,6 +51,6 @@ void RechargeBoxItem::BuySuccess()
     if (!rewards)
         return;
     _rewardInfoList = *rewards;
-    Global::AddRewardsToUser(_rewardInfoList);
+    Global::AddRewardsToUser(_rewardInfoList, 1, Credit::Bought);
     Game::uiMgr->ShowPage(PageType::OpenBoxPage, {OpenBoxPage::Param{Index(), {}, _rewardInfoList}});
 }

@@ -186,8 +186,10 @@ void RechargePage::Sell(const RechargeData& good, Vec2 from)
         Game::user->AddDiamond(-good.price);
         counter = good.rewardPropType == PropType::Gold ? scrollNumberGold : scrollNumberWood;
     }
-    FlyEffectMgr::Instance()->FlyEffectToTopBar(good.rewardPropType, from, counter->node->Child(0)->Position(),
-                                                Payout(good.rewardPropType, good.rewardCount));
+    FlyEffectMgr::Instance()->FlyEffectToTopBar(
+        good.rewardPropType, from, counter->node->Child(0)->Position(),
+        Payout(good.rewardPropType, good.rewardCount,
+               good.spendType == SpendType::Free ? Credit::Earned : Credit::Bought));
 }
 
 void RechargePage::OnClickGiftPackage()

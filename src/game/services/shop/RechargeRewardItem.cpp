@@ -38,6 +38,6 @@ void RechargeRewardItem::RefreshRewardItems(Ref<Node> row, const GiftData& gift)
 void RechargeRewardItem::GrantGift(const GiftData& gift)
 {
     const std::vector<RewardInfo> rewards = RechargeDataMgr::Instance().GetGiftRewards(gift);
-    Global::AddRewardsToUser(rewards);
+    Global::AddRewardsToUser(rewards, 1, Credit::Bought);
     Game::uiMgr->ShowDialog(PageType::ShowRewardPage, {rewards});
 }

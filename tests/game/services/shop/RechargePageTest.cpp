@@ -1,5 +1,6 @@
 #include "game/services/shop/RechargePage.h"
 
+#include "game/city/MainCityDataMgr.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/ui/RecyclingScrollView.h"
@@ -45,6 +46,37 @@ TEST_F(RechargePageTest, PaidGoodsAreGrantedThoughTheShopHasClosed)
         Play("wait 0.5\n tap PurchaseSheet/buy\n wait 3");
         EXPECT_EQ(Game::user->Diamond(), before + each.diamonds) << each.taps;
     }
+}
+
+TEST_F(RechargePageTest, WhatIsBoughtArrivesWholePastTheCapsWhichStillBoundWhatIsEarned)
+{
+    const int64_t cap = MainCityDataMgr::Instance().GetGoldCapacity();
+    ASSERT_EQ(cap, 6400) << "the keep at level 2";
+    Game::user->AddGlod(cap);
+    Game::user->AddWood(cap);
+    struct Case {
+        std::string taps;
+        int64_t gold;
+        int64_t wood;
+    };
+    for (const Case& each : {Case{"tap packsTab\n tap glod_icon1/exchange", 200, 0},
+                             {"tap packsTab\n tap wood_icon1/exchange", 0, 200},
+                             {"tap giftsTab\n tap starter/buy\n wait 0.5\n tap PurchaseSheet/buy", 10'000, 10'000},
+                             {"tap boxesTab\n tap box3/buy\n wait 0.5\n tap PurchaseSheet/buy", 50'000, 50'000}}) {
+        const int64_t gold = Game::user->Gold();
+        const int64_t wood = Game::user->Wood();
+        Game::uiMgr->HideAllPage();
+        Play("open RechargePage\n" + each.taps + "\n wait 3");
+        EXPECT_EQ(Game::user->Gold(), gold + each.gold) << each.taps;
+        EXPECT_EQ(Game::user->Wood(), wood + each.wood) << each.taps;
+    }
+
+    const int64_t bought = Game::user->Gold();
+    Game::user->AddGlod(100);
+    EXPECT_EQ(Game::user->Gold(), bought) << "income neither adds past the cap nor takes the bought gold away";
+    Game::user->AddGlod(100 - bought);
+    Game::user->AddGlod(cap);
+    EXPECT_EQ(Game::user->Gold(), cap);
 }
 
 TEST_F(RechargePageTest, EveryTapOnAPriceIsTrackedButOnlyACompletedPurchaseAsPaid)
