@@ -30,6 +30,8 @@ public:
     bool Save();
     // Save for every frame: after a failure it tries again only now and then.
     void Commit();
+    // False from a failed write until one succeeds.
+    bool IsSaving() const { return !isFailing; }
 
 private:
     using Value = std::variant<int, std::string>;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 using namespace std::literals;
@@ -19,26 +20,6 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 namespace {
-
-// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{1000, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handlerBefore);
-    }
-
-private:
-    rlimit before{};
-    sighandler_t handlerBefore = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 // Takes the right to write from a folder and its store, also for root.
 class ReadOnlyFolder {
@@ -134,8 +115,10 @@ TEST(Preferences, ReportsAFailedWriteOnceAndTriesAgain)
         const FullDisk full;
         prefs.SetInt("during", 2);
         runFrames();
+        EXPECT_FALSE(prefs.IsSaving());
     }
     runFrames();
+    EXPECT_TRUE(prefs.IsSaving());
     EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("[^\n]*cannot be saved[^\n]*\n[^\n]*saved again\n"));
 
     const TempFolder asIfKilled;
