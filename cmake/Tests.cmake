@@ -15,7 +15,7 @@ add_executable(unit_tests tests/support/main.cpp ${abuse_tests})
 target_include_directories(unit_tests PRIVATE tests)
 target_link_libraries(unit_tests PRIVATE test_cases test_support abusing driver baking ${whole_game} GTest::gtest
                                          GTest::gmock)
-add_dependencies(unit_tests data)
+add_dependencies(unit_tests data vantreles)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 
