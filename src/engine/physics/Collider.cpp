@@ -65,12 +65,12 @@ bool Collider::Contains(Vec2 worldPoint) const
     return Geometry::Contains(WorldOutline(), worldPoint);
 }
 
-void Collider::OnEnable()
+void Collider::OnEnabled()
 {
     Physics::Add(*this);
 }
 
-void Collider::OnDisable()
+void Collider::OnDisabled()
 {
     Physics::Remove(*this);
 }

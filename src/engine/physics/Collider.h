@@ -42,8 +42,8 @@ public:
     LayerSet meets;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 class BoxCollider final : public Collider {

@@ -31,12 +31,13 @@ protected:
     // Once, when the node is first active in the scene. All fields of the template are set by then; parents come
     // before their children.
     virtual void OnCreate() {}
-    virtual void OnEnable() {}
+    // Whenever it comes to be active and enabled; OnDisabled whenever it stops being so.
+    virtual void OnEnabled() {}
     // Once, before the first update.
     virtual void OnStart() {}
-    virtual void OnDisable() {}
+    virtual void OnDisabled() {}
     // Only after OnCreate.
-    virtual void OnDestroy() {}
+    virtual void OnDestroyed() {}
 
     // The game goes to the background or comes back; it is about to quit. Only while active and enabled.
     virtual void OnAppPause(bool /*isPaused*/) {}

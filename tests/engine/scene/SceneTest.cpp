@@ -45,10 +45,10 @@ private:
     void Tell(const std::string& what) const { story += word + what + " "; }
     void OnPoke(int value) const { Tell("poked" + ToText(value)); }
     void OnCreate() override { Tell("create"); }
-    void OnEnable() override { Tell("enable"); }
+    void OnEnabled() override { Tell("enable"); }
     void OnStart() override { Tell("start"); }
-    void OnDisable() override { Tell("disable"); }
-    void OnDestroy() override { Tell("destroy"); }
+    void OnDisabled() override { Tell("disable"); }
+    void OnDestroyed() override { Tell("destroy"); }
     void AfterUpdate() override { Tell("late"); }
     void Update() override
     {
