@@ -49,7 +49,7 @@ private:
     void OnStart() override { Tell("start"); }
     void OnDisabled() override { Tell("disable"); }
     void OnDestroyed() override { Tell("destroy"); }
-    void AfterUpdate() override { Tell("late"); }
+    void AfterUpdate() override { Tell("after"); }
     void Update() override
     {
         Tell("update");
@@ -76,14 +76,14 @@ TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
 
     teller->node->SetActive(true);
     RunFrames();
-    EXPECT_EQ(TakeStory(), "create enable start update late ");
+    EXPECT_EQ(TakeStory(), "create enable start update after ");
 
     teller->SetEnabled(false);
     teller->SetEnabled(true);
     teller->node->Destroy();
     EXPECT_TRUE(teller);
     RunFrames();
-    EXPECT_EQ(TakeStory(), "disable enable update late disable destroy ");
+    EXPECT_EQ(TakeStory(), "disable enable update after disable destroy ");
     EXPECT_FALSE(teller);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)
     Node::Create("second")->Add<Teller>()->word = "2";
     first->onUpdate = [&] { first->other->word = "never"; };
     RunFrames();
-    EXPECT_THAT(story, testing::HasSubstr("update 2update late 2late"));
+    EXPECT_THAT(story, testing::HasSubstr("update 2update after 2after"));
     EXPECT_EQ(spy.Count("Teller> that is not set"), 1);
 }
 
