@@ -13,6 +13,7 @@ public:
     // A disabled component gets no updates, and draws and catches nothing.
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool isEnabled);
+    // Enabled, and on a node that is active in the tree.
     bool IsLive() const { return isLive; }
 
     // Takes this component off its node at the end of the frame.
