@@ -12,7 +12,7 @@ void PurchaseButton::Bind(Binder& bind)
     BIND_HANDLERS(Purchase);
 }
 
-void PurchaseButton::OnEnable()
+void PurchaseButton::OnEnabled()
 {
     const Product* product = Services::Store().FindProduct(productId);
     if (product && priceText)

@@ -27,7 +27,7 @@ public:
     Signal<PurchaseFailure> failed;
 
 private:
-    void OnEnable() override;
+    void OnEnabled() override;
 
     Ref<Text> priceText;
 };

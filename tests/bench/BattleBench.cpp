@@ -1,6 +1,7 @@
 #include "bench/Bench.h"
 #include "bench/Fight.h"
 #include "engine/render/Rendering.h"
+#include "game/rules/Global.h"
 
 namespace {
 

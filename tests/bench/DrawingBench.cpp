@@ -18,7 +18,7 @@ constexpr int kFrames = 120;
 
 constexpr const char* kUnit = R"(
 <node>
-  <SortingGroup/>
+  <SortedTogether/>
   <sprite sprite="BattleUnit/shadow" scale="0.4 0.16" order="-1"/>
   <sprite name="body"/>
   <sprite sprite="BattleUnit/shadow" pos="0 0.7" scale="0.3 0.06" order="1"/>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/map/SceneCameraController.h"
+#include "game/rules/Global.h"
 #include "play/Driver.h"
 #include "support/Arena.h"
 #include "support/TempFolder.h"

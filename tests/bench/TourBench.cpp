@@ -2,6 +2,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
 #include "game/map/SceneCameraController.h"
+#include "game/rules/Global.h"
 #include "play/Driver.h"
 #include "play/Script.h"
 #include "support/Arena.h"

@@ -62,7 +62,7 @@ bool ShowsItself(const Node& node)
 bool HidesSubtree(const Node& node)
 {
     const auto* group = LiveOn<CanvasGroup>(node);
-    return !node.IsActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0 ||
+    return !node.IsActiveItself() || node.Scale().x == 0 || node.Scale().y == 0 ||
            (group != nullptr && group->Alpha() < kFaintestAlpha);
 }
 

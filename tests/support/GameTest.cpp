@@ -32,7 +32,7 @@ std::vector<std::string> GameTest::ShownTips()
 {
     std::vector<std::string> texts;
     for (const Ref<Tips>& tip : Game::uiMgr->uiRootUpper->GetAllInSubtree<Tips>()) {
-        if (tip->node->IsActiveSelf())
+        if (tip->node->IsActiveItself())
             texts.push_back(tip->node->GetInSubtree<Text>()->GetText());
     }
     return texts;

@@ -26,7 +26,7 @@ private:
     enum class State { Stopped, Playing, Paused };
 
     void Update() override;
-    void OnDisable() override { Stop(); }
+    void OnDisabled() override { Stop(); }
 
     State state = State::Stopped;
     AudioDevice::Voice voice;

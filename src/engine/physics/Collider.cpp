@@ -23,15 +23,15 @@ Outline InWorld(Outline outline, const Collider& collider)
 
 } // namespace
 
-void ParseField(LayerMask& field, const FieldText& text)
+void ParseField(LayerSet& field, const FieldText& text)
 {
     std::vector<int> layers;
     ParseField(layers, text);
     field.bits = 0;
     for (const int layer : layers) {
-        if (!LayerMask().Has(layer))
+        if (!LayerSet().Has(layer))
             text.Fail("is not a list of layers from 0 to 31");
-        field.bits |= LayerMask::Only(layer).bits;
+        field.bits |= LayerSet::Only(layer).bits;
     }
 }
 
@@ -65,12 +65,12 @@ bool Collider::Contains(Vec2 worldPoint) const
     return Geometry::Contains(WorldOutline(), worldPoint);
 }
 
-void Collider::OnEnable()
+void Collider::OnEnabled()
 {
     Physics::Add(*this);
 }
 
-void Collider::OnDisable()
+void Collider::OnDisabled()
 {
     Physics::Remove(*this);
 }

@@ -7,13 +7,13 @@
 struct FieldText;
 
 // A set of node layers, all of them unless said otherwise. Templates list them: meets="3 4".
-struct LayerMask {
+struct LayerSet {
     std::uint32_t bits = ~0u;
 
-    static constexpr LayerMask Only(int layer) { return {1u << layer}; }
+    static constexpr LayerSet Only(int layer) { return {1u << layer}; }
     constexpr bool Has(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer & 1) != 0; }
 };
-void ParseField(LayerMask& field, const FieldText& text);
+void ParseField(LayerSet& field, const FieldText& text);
 
 // A collider's shape in the world: a convex polygon, or with one point a circle.
 struct Outline {
@@ -26,7 +26,7 @@ struct Outline {
     Rect Bounds() const;
 };
 
-// A shape that casts, fingers and triggers can meet while it is active and enabled. It follows its node's placement.
+// A shape that casts, fingers and sensors can meet while it is active and enabled. It follows its node's placement.
 class Collider : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -37,13 +37,13 @@ public:
     Vec2 offset;
     // Where several cover a point, the highest comes first.
     int priority = 0;
-    // A trigger reports the colliders on the layers that it meets as they enter and leave it. See OverlapListener.
+    // A sensor reports the colliders on the layers that it meets as they enter and leave it. See OverlapListener.
     bool isSensor = false;
-    LayerMask meets;
+    LayerSet meets;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 class BoxCollider final : public Collider {

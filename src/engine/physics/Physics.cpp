@@ -59,9 +59,9 @@ void End(const Contact& contact)
     Tell(*contact.second, &OverlapListener::OnOverlapEnd, *contact.first);
 }
 
-bool Senses(const Collider& trigger, const Collider& other)
+bool Senses(const Collider& sensor, const Collider& other)
 {
-    return trigger.isSensor && trigger.node != other.node && trigger.meets.Has(other.node->Layer());
+    return sensor.isSensor && sensor.node != other.node && sensor.meets.Has(other.node->Layer());
 }
 
 bool AreApart(const Rect& a, const Rect& b)
@@ -77,15 +77,15 @@ void FindContacts(std::vector<Contact>& found)
         const Outline outline = collider->WorldOutline();
         placed.push_back({collider, outline, outline.Bounds()});
     }
-    for (const Placed& trigger : placed) {
-        if (!trigger.collider->isSensor)
+    for (const Placed& sensor : placed) {
+        if (!sensor.collider->isSensor)
             continue;
         for (const Placed& other : placed) {
-            if (AreApart(trigger.bounds, other.bounds) || !Senses(*trigger.collider, *other.collider))
+            if (AreApart(sensor.bounds, other.bounds) || !Senses(*sensor.collider, *other.collider))
                 continue;
-            const bool isFoundAlready = &other < &trigger && Senses(*other.collider, *trigger.collider);
-            if (!isFoundAlready && Geometry::Overlap(trigger.outline, other.outline))
-                found.push_back({trigger.collider, other.collider});
+            const bool isFoundAlready = &other < &sensor && Senses(*other.collider, *sensor.collider);
+            if (!isFoundAlready && Geometry::Overlap(sensor.outline, other.outline))
+                found.push_back({sensor.collider, other.collider});
         }
     }
 }
@@ -107,14 +107,14 @@ void UpdateContacts()
     }
 }
 
-bool Covers(const Collider& collider, Vec2 point, LayerMask layers)
+bool Covers(const Collider& collider, Vec2 point, LayerSet layers)
 {
     return layers.Has(collider.node->Layer()) && collider.Contains(point);
 }
 
 } // namespace
 
-std::vector<Ref<Collider>> Physics::AllAt(Vec2 point, LayerMask layers)
+std::vector<Ref<Collider>> Physics::AllAt(Vec2 point, LayerSet layers)
 {
     std::vector<Ref<Collider>> hits;
     for (Collider* collider : colliders) {
@@ -125,7 +125,7 @@ std::vector<Ref<Collider>> Physics::AllAt(Vec2 point, LayerMask layers)
     return hits;
 }
 
-Ref<Collider> Physics::OverlapPoint(Vec2 point, LayerMask layers)
+Ref<Collider> Physics::FirstAt(Vec2 point, LayerSet layers)
 {
     Collider* best = nullptr;
     for (Collider* collider : colliders) {
@@ -135,7 +135,7 @@ Ref<Collider> Physics::OverlapPoint(Vec2 point, LayerMask layers)
     return best;
 }
 
-std::optional<LineHit> Physics::FirstHitOnLine(Vec2 from, Vec2 to, LayerMask layers)
+std::optional<LineHit> Physics::FirstHitOnLine(Vec2 from, Vec2 to, LayerSet layers)
 {
     std::optional<LineHit> nearest;
     float nearestFraction = 0;

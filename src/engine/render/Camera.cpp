@@ -50,12 +50,12 @@ bool Camera::Sees(int layer) const
     return layers.empty() || std::ranges::count(layers, layer) > 0;
 }
 
-void Camera::OnEnable()
+void Camera::OnEnabled()
 {
     cameras.push_back(this);
 }
 
-void Camera::OnDisable()
+void Camera::OnDisabled()
 {
     std::erase(cameras, this);
 }

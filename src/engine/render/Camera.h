@@ -29,6 +29,6 @@ public:
     std::vector<int> layers;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 };

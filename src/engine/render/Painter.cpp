@@ -154,7 +154,7 @@ void Painter::CollectRenderers(const Node& node, const Renderer* except) const
             return;
     }
     for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActiveSelf())
+        if (child->IsActiveItself())
             CollectRenderers(*child, nullptr);
     }
 }

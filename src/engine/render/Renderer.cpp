@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-REGISTER_COMPONENT(SortingGroup);
+REGISTER_COMPONENT(SortedTogether);
 
 namespace {
 
@@ -51,7 +51,7 @@ Renderer::Depth Renderer::SortingDepth() const
     return {sortingLayer.rank, order, IsOverlay() || std::isnan(y) ? 0 : -y};
 }
 
-void SortingGroup::Draw(Painter& painter)
+void SortedTogether::Draw(Painter& painter)
 {
     painter.DrawSorted(*node, this);
 }

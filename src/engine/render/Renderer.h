@@ -50,7 +50,7 @@ private:
 
 // Sorts the renderers of its subtree among themselves, and as one thing among the others: a unit with its shadow and
 // its bar, say. They then go by this node's y, whatever their own.
-class SortingGroup : public Renderer {
+class SortedTogether : public Renderer {
 public:
     void Draw(Painter& painter) override;
     bool DrawsSubtree() const override { return IsEnabled(); }

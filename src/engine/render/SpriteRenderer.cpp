@@ -89,12 +89,12 @@ void SpriteMask::DrawAll(Painter& painter)
     }
 }
 
-void SpriteMask::OnEnable()
+void SpriteMask::OnEnabled()
 {
     masks.push_back(this);
 }
 
-void SpriteMask::OnDisable()
+void SpriteMask::OnDisabled()
 {
     std::erase(masks, this);
 }

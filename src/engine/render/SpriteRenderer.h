@@ -50,8 +50,8 @@ public:
     static void DrawAll(Painter& painter);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     Sprite sprite;

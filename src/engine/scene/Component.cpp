@@ -26,5 +26,5 @@ void Component::RefreshState()
         return;
     if (shouldLive)
         World::Enlist(*this);
-    Guarded([&] { shouldLive ? OnEnable() : OnDisable(); });
+    Guarded([&] { shouldLive ? OnEnabled() : OnDisabled(); });
 }

@@ -13,6 +13,7 @@ public:
     // A disabled component gets no updates, and draws and catches nothing.
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool isEnabled);
+    // Enabled, and on a node that is active in the tree.
     bool IsLive() const { return isLive; }
 
     // Takes this component off its node at the end of the frame.
@@ -31,12 +32,13 @@ protected:
     // Once, when the node is first active in the scene. All fields of the template are set by then; parents come
     // before their children.
     virtual void OnCreate() {}
-    virtual void OnEnable() {}
+    // Whenever it comes to be active and enabled; OnDisabled whenever it stops being so.
+    virtual void OnEnabled() {}
     // Once, before the first update.
     virtual void OnStart() {}
-    virtual void OnDisable() {}
+    virtual void OnDisabled() {}
     // Only after OnCreate.
-    virtual void OnDestroy() {}
+    virtual void OnDestroyed() {}
 
     // The game goes to the background or comes back; it is about to quit. Only while active and enabled.
     virtual void OnAppPause(bool /*isPaused*/) {}

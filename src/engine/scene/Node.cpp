@@ -36,7 +36,7 @@ std::unique_ptr<Node> Node::CopyTree(CloneMap& clones) const
     std::unique_ptr<Node> copy(new Node(name));
     clones.Add(this, copy.get());
     copy->layer = layer;
-    copy->isActiveSelf = isActiveSelf;
+    copy->isActiveItself = isActiveItself;
     copy->anchoredPosition = anchoredPosition;
     copy->scale = scale;
     copy->rotation = rotation;
@@ -73,7 +73,7 @@ std::string Node::Path() const
 
 void Node::SetActive(bool isActive)
 {
-    isActiveSelf = isActive;
+    isActiveItself = isActive;
     RefreshActivity();
 }
 
@@ -91,7 +91,7 @@ void Node::RefreshActivity()
 
 void Node::SpreadActivity(std::vector<Component*>& affected)
 {
-    const bool isActive = isActiveSelf && parent != nullptr && parent->isActiveInTree;
+    const bool isActive = isActiveItself && parent != nullptr && parent->isActiveInTree;
     if (isActive == std::exchange(isActiveInTree, isActive))
         return;
     for (const auto& component : components)

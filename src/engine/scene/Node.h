@@ -38,7 +38,8 @@ public:
     int Layer() const { return layer; }
     void SetLayer(int value) { layer = value; }
 
-    bool IsActiveSelf() const { return isActiveSelf; }
+    // Itself: as it was last set, whatever its parents. In the tree: so are all of its parents, and it is in the scene.
+    bool IsActiveItself() const { return isActiveItself; }
     bool IsActiveInTree() const { return isActiveInTree; }
     void SetActive(bool isActive);
 
@@ -184,7 +185,7 @@ private:
     std::vector<std::unique_ptr<Node>> children;
     std::vector<std::unique_ptr<Component>> components;
     int layer = 0;
-    bool isActiveSelf = true;
+    bool isActiveItself = true;
     bool isActiveInTree = false;
 
     Vec2 anchoredPosition;

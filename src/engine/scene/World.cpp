@@ -165,5 +165,5 @@ void World::DestroyNow(Component& component)
 void World::NotifyDestroyed(Component& component)
 {
     if (component.isCreated)
-        Guarded([&] { component.OnDestroy(); });
+        Guarded([&] { component.OnDestroyed(); });
 }

@@ -47,7 +47,7 @@ public:
 
     // For sequences only. An added tween belongs to the sequence, and runs on its clock.
     Tween Then(Tween step) const;
-    // Starts with the step that was appended last.
+    // Starts with the step that was added last.
     Tween Alongside(Tween step) const;
     Tween At(float at, Tween step) const;
     Tween ThenWait(float seconds) const;

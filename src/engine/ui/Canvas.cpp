@@ -42,7 +42,7 @@ void DrawNode(Painter& painter, const Node& node, float opacity)
     if (node.ChildCount() > 0 && EnabledComponent<RectMask>(node) != nullptr)
         clip.emplace(painter, node);
     for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActiveSelf())
+        if (child->IsActiveItself())
             DrawNode(painter, *child, opacity);
     }
 }
@@ -55,7 +55,7 @@ void CollectOutermost(const Node& node, std::vector<Ref<Canvas>>& found)
         return;
     }
     for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActiveSelf())
+        if (child->IsActiveItself())
             CollectOutermost(*child, found);
     }
 }
@@ -109,7 +109,7 @@ void Canvas::OnCreate()
     Screen::OnResize().Add(this, [this] { FitScreen(); });
 }
 
-void Canvas::OnEnable()
+void Canvas::OnEnabled()
 {
     FitScreen();
 }

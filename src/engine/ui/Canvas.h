@@ -30,7 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnabled() override;
 
 private:
     void FitScreen();

@@ -48,7 +48,7 @@ void UIButton::OnTap(const PointerEvent&)
         click();
 }
 
-void UIButton::OnDisable()
+void UIButton::OnDisabled()
 {
     RemoveTint();
 }

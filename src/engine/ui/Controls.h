@@ -29,7 +29,7 @@ private:
     void OnPress(const PointerEvent& event) override;
     void OnRelease(const PointerEvent& event) override;
     void OnTap(const PointerEvent& event) override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
     void RemoveTint();
 

@@ -40,7 +40,7 @@ void Dropdown::OnCreate()
     SetValue(value);
 }
 
-void Dropdown::OnDisable()
+void Dropdown::OnDisabled()
 {
     Close();
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisabled() override;
     void OnTap(const PointerEvent& event) override;
 
     void Open();

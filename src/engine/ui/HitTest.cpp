@@ -28,7 +28,7 @@ bool Catches(const Node& node, const Probe& probe)
 
 Node* Foremost(Node& node, const Probe& probe)
 {
-    if (!node.IsActiveSelf() || node.Scale().x == 0 || node.Scale().y == 0)
+    if (!node.IsActiveItself() || node.Scale().x == 0 || node.Scale().y == 0)
         return nullptr;
     if (const auto* group = LiveOn<CanvasGroup>(node); group != nullptr && !group->blocksTouches)
         return nullptr;

@@ -12,7 +12,7 @@ struct Hit {
     bool isUi = false;
 };
 
-// On a camera's node, it lets the colliders that the camera sees get pointer events. Triggers do not.
+// On a camera's node, it lets the colliders that the camera sees get pointer events. Sensors do not.
 class TouchPicker : public Component {};
 
 // The node's first active and enabled component that is a T, which may be a mix-in; null when there is none.

@@ -81,7 +81,7 @@ void InputField::OnCreate()
     SetText(text);
 }
 
-void InputField::OnDisable()
+void InputField::OnDisabled()
 {
     EndEditing();
 }

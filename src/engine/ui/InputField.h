@@ -20,7 +20,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisabled() override;
     void OnPress(const PointerEvent& event) override;
     void Update() override;
 

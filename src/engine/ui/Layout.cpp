@@ -80,13 +80,13 @@ void Layout::Digest::AddBytes(const void* bytes, std::size_t count)
         sum = (sum ^ byte) * 0x100000001b3;
 }
 
-void Layout::OnEnable()
+void Layout::OnEnabled()
 {
     applied = {};
     activeLayouts.push_back(this);
 }
 
-void Layout::OnDisable()
+void Layout::OnDisabled()
 {
     std::erase(activeLayouts, this);
 }
@@ -113,7 +113,7 @@ void LayoutGroup::DescribeInputs(Digest& digest) const
 
 bool LayoutGroup::TakesPart(const Node& child)
 {
-    return child.IsActiveSelf();
+    return child.IsActiveItself();
 }
 
 Vec2 LayoutGroup::PlaceFor(Vec2 size) const

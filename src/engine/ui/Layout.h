@@ -35,8 +35,8 @@ protected:
     virtual void DescribeInputs(Digest& digest) const = 0;
     virtual void Apply() = 0;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
 
 private:
     static void Settle(const std::vector<Layout*>& layouts);

@@ -11,7 +11,7 @@ void ParticleEmitter::Bind(Binder& bind)
     BIND_FIELDS(sprite, burst, rate, lifetime, angle, speed, startSize, endScale, gravity);
 }
 
-void ParticleEmitter::OnDisable()
+void ParticleEmitter::OnDisabled()
 {
     particles.clear();
     SetMeshDirty();

@@ -19,7 +19,7 @@ private:
         float age = 0;
     };
 
-    void OnDisable() override;
+    void OnDisabled() override;
     void Update() override;
     void BuildMesh(Mesh& mesh) const override;
     Sprite MeshTexture() const override { return sprite; }

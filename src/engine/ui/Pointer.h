@@ -24,15 +24,15 @@ struct PointerEvent {
 //         void OnTap(const PointerEvent& event) override;
 //
 // The press goes to all listeners of the nearest node that has an enabled one, from the node that the finger meets
-// (see HitTest.h) upwards. A tap is enter, down, up, click, exit.
+// (see HitTest.h) upwards. A tap is finger in, press, release, tap, finger out.
 class PointerListener {
 public:
     virtual void OnPress(const PointerEvent&) {}
     // To the pressed node, wherever the finger is by now.
     virtual void OnRelease(const PointerEvent&) {}
-    // The finger left while on the pressed node.
+    // The finger was lifted while on the pressed node.
     virtual void OnTap(const PointerEvent&) {}
-    // A list took the finger for a drag, or the system took it away. Up follows, and no click.
+    // A list took the finger for a drag, or the system took it away. The release follows, and no tap.
     virtual void OnPressLost(const PointerEvent&) {}
     // A finger that is down comes onto the node or its children, or goes off them. A hovering mouse does not count.
     virtual void OnFingerIn(const PointerEvent&) {}

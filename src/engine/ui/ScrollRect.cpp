@@ -101,7 +101,7 @@ void ScrollRect::OnWheel(float notches)
     MoveTo(axis, wanted.*axis - Overshoot(wanted).*axis);
 }
 
-void ScrollRect::OnDisable()
+void ScrollRect::OnDisabled()
 {
     isDragging = false;
     StopMovement();

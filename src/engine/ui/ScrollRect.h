@@ -38,7 +38,7 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent& event) override;
     void OnWheel(float notches) override;
-    void OnDisable() override;
+    void OnDisabled() override;
     void AfterUpdate() override;
 
     using Axis = float Vec2::*;

@@ -42,7 +42,7 @@ Rect UiSpace::RelativeBounds(const Node& space, const Node& target)
 {
     Rect bounds = RelativeRect(space, target);
     for (const auto& child : target.OwnedChildren()) {
-        if (child->IsActiveSelf()) {
+        if (child->IsActiveItself()) {
             const Rect inner = RelativeBounds(space, *child);
             bounds = bounds.Including(inner.min).Including(inner.Max());
         }

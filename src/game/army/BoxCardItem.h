@@ -21,7 +21,7 @@ public:
     void InitRewardItem(const RewardInfo& reward);
     // The texts beside the card, and the sparks of a unit's.
     void SetEffectShow(bool isShow);
-    bool IsShowCardBack() const { return tranBack->IsActiveSelf(); }
+    bool IsShowCardBack() const { return tranBack->IsActiveItself(); }
     void SetIsShowCardBack(bool isShow) { tranBack->SetActive(isShow); }
 
     void ShowTitleAnimation();

@@ -317,7 +317,7 @@ void SummonSkillItem::OnPress(const PointerEvent&)
     pressCallBack(skillItem);
     autoTotalTime = 0;
     isCanshowHand = false;
-    if (!handTf->IsActiveSelf()) {
+    if (!handTf->IsActiveItself()) {
         Game::islandMgr->SetIsShowSummonSkillHand(false);
         return;
     }

@@ -213,7 +213,7 @@ void BattleUnit::SetFlipx(bool facesLeft)
 
 bool BattleUnit::IsShow() const
 {
-    return unitView->node->IsActiveSelf();
+    return unitView->node->IsActiveItself();
 }
 
 void BattleUnit::SetIsShow(bool isShow)

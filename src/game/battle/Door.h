@@ -23,7 +23,7 @@ public:
     Vec2 Position() const { return node->Position(); }
     // A random point along the gate.
     Vec2 AttackPosition() const;
-    bool IsShow() const { return node->IsActiveSelf(); }
+    bool IsShow() const { return node->IsActiveItself(); }
 
     // An open gate closes by itself once nobody has passed for a while, but never during a fight.
     void Open();

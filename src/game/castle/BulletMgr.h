@@ -16,7 +16,7 @@ public:
     void Tick(float dt) { flight.Advance(dt); }
 
 private:
-    void OnDisable() override { flight.Kill(); }
+    void OnDisabled() override { flight.Kill(); }
     void OnOverlapBegin(Collider& other) override;
 
     float speed = 500;

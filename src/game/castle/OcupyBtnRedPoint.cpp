@@ -24,7 +24,7 @@ void OcupyBtnRedPoint::OnCreate()
     badge->SetEnabled(false);
 }
 
-void OcupyBtnRedPoint::OnEnable()
+void OcupyBtnRedPoint::OnEnabled()
 {
     badge->SetEnabled(!isClicked && Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kOpeningLevel);
 }

@@ -11,7 +11,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
+    void OnEnabled() override;
     void OnClick();
 
     Ref<Image> badge;

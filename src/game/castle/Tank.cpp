@@ -15,14 +15,14 @@ void Tank::Bind(Binder& bind)
     BIND_FIELDS(moveSpeed, tankType);
 }
 
-void Tank::OnEnable()
+void Tank::OnEnabled()
 {
     ++tripNumber;
     if (path && !path->empty())
         Tick(0);
 }
 
-void Tank::OnDisable()
+void Tank::OnDisabled()
 {
     path = nullptr;
     curIndex = 0;

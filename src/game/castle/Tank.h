@@ -27,8 +27,8 @@ public:
     OwnState ownState = OwnState::None;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void StartNextLeg();
 
     Ref<SpriteRenderer> carSr;

@@ -116,7 +116,7 @@ void TankMgr::AddTank(std::shared_ptr<const Route> lane, OwnState owner, Ref<Cas
 
 void TankMgr::RemoveTank(Ref<Tank> tank)
 {
-    if (!tank->node->IsActiveSelf())
+    if (!tank->node->IsActiveItself())
         return;
     std::erase(TanksOf(tank->ownState), tank);
     PoolOf(tank->tankType).PutBack(tank);

@@ -82,7 +82,7 @@ void BuildingUpgrading::ResetTimeLeft()
 
 void BuildingUpgrading::Show()
 {
-    if (clock.timeLeft <= 0 || node->IsActiveSelf())
+    if (clock.timeLeft <= 0 || node->IsActiveItself())
         return;
     node->SetActive(true);
     FadeTo(canvasGroup, 1);
@@ -103,7 +103,7 @@ void BuildingUpgrading::Tick(float dt)
 
 void BuildingUpgrading::UpdateProgress()
 {
-    if (node->IsActiveSelf() && imgProgress)
+    if (node->IsActiveItself() && imgProgress)
         imgProgress->SetFillAmount(clock.Progress());
 }
 
@@ -365,7 +365,7 @@ void BuildingClick::OnCreate()
     platformClick->OnClickUp = [this](Vec2) { SetPressed(false); };
 }
 
-void BuildingClick::OnDisable()
+void BuildingClick::OnDisabled()
 {
     SetPressed(false);
 }

@@ -176,7 +176,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisabled() override;
     void SetPressed(bool isPressed);
 
     // It shrinks under the finger like a button, and keeps the camera still meanwhile.

@@ -31,13 +31,13 @@ void Farm::Bind(Binder& bind)
     BIND_FIELDS(trees, golds);
 }
 
-void Farm::OnEnable()
+void Farm::OnEnabled()
 {
     for (const auto& farmer : farmers)
         farmer->Show();
 }
 
-void Farm::OnDisable()
+void Farm::OnDisabled()
 {
     for (const auto& farmer : farmers)
         farmer->Hide();
@@ -71,7 +71,7 @@ void Farm::ReInitFarm(bool isPlayers)
         FarmerGotoWork(*farmers.back(), dice->Between(0.0f, kLatestStart));
     }
     if (!IsLive())
-        OnDisable();
+        OnDisabled();
 }
 
 void Farm::ShowOwnersHouse()
@@ -166,7 +166,7 @@ void FarmerHouseInfo::Bind(Binder& bind)
 
 void FarmerHouseInfo::ShowAction()
 {
-    if (node->IsActiveSelf())
+    if (node->IsActiveItself())
         return HideAction();
     tweenScale.Kill();
     node->SetActive(true);
@@ -176,7 +176,7 @@ void FarmerHouseInfo::ShowAction()
 
 void FarmerHouseInfo::HideAction()
 {
-    if (!node->IsActiveSelf())
+    if (!node->IsActiveItself())
         return;
     tweenScale.Kill();
     tweenScale = Tweens::ToScale(node->Child(0), 0, kBubbleSeconds).OnDone([this] { Hide(); });

@@ -29,9 +29,9 @@ public:
     static void ShakeAtcion(Ref<Node> spot, bool isFellingWood);
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override { Clear(); }
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override { Clear(); }
     void Update() override;
 
     void ShowOwnersHouse();

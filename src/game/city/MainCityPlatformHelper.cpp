@@ -94,7 +94,7 @@ void MainCityPlatformHelper::Tick(float dt)
     ship->Tick(dt);
     for (const auto& [type, building] : dictBuilding)
         building->Tick(dt);
-    if (!node->IsActiveSelf())
+    if (!node->IsActiveItself())
         return;
     for (const auto& hero : mainCityUnits)
         hero->Tick(dt);

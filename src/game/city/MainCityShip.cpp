@@ -41,7 +41,7 @@ void MainCityShip::Tick(float dt)
     if (getRewardIndex >= maxRewardCount)
         return;
     totalOnlineTime -= dt;
-    if (totalOnlineTime <= 0 && !node->IsActiveSelf())
+    if (totalOnlineTime <= 0 && !node->IsActiveItself())
         Show();
 }
 

@@ -64,7 +64,7 @@ void MainCityUnit::GoPatrol(Ref<Node> belong)
 
 void MainCityUnit::Rest(Ref<Node> belong)
 {
-    if (!uintView->node->IsActiveSelf())
+    if (!uintView->node->IsActiveItself())
         return;
     tweenPatrol.Kill();
     SwitchToState(BattleUnitState::Idle);

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-// Debugging hooks for an editor. In the game they do nothing.
+// Hooks for pausing and looking into objects while debugging. In the game they do nothing.
 class EditorTools {
 public:
     static void PausePlay() {}

@@ -11,7 +11,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnEnable() override { counter = 0; }
+    void OnEnabled() override { counter = 0; }
     void OnClicked();
     static void OnLogMessage(const LogMessage& message);
 

@@ -183,7 +183,7 @@ void Game::ShowFirstView()
 void Game::Update()
 {
     timerMgr->UpdateTime();
-    if (canvasGo && canvasGo->IsActiveSelf()) {
+    if (canvasGo && canvasGo->IsActiveItself()) {
         for (int step = 0; step < Global::battleSpeedRatial; ++step) {
             // A fault in the fight must leave the pages, and so the way out of it, working.
             Guarded([] { battleMgr->Tick(kBattleStep); });

@@ -101,7 +101,7 @@ void Loading::Update()
     }
 }
 
-void Loading::OnDisable()
+void Loading::OnDisabled()
 {
     Services::Telemetry().StopRecordingLoadingTime(result);
     AnalyticsMgr::LogEvent("loading_ended");

@@ -15,7 +15,7 @@ public:
 private:
     void OnStart() override;
     void Update() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
     Routine Login();
     void OnLogin(const std::string& playerId);

@@ -37,14 +37,14 @@ Ref<Text> LocalizationText::TextCom()
     return textCom ? textCom : textCom = Get<Text>();
 }
 
-void LocalizationText::OnEnable()
+void LocalizationText::OnEnabled()
 {
     if (IsOpenLocalize)
         LocalizationManager::OnLocalize.Add(this, [this] { Refresh(); });
     Refresh();
 }
 
-void LocalizationText::OnDisable()
+void LocalizationText::OnDisabled()
 {
     LocalizationManager::OnLocalize.Remove(this);
 }

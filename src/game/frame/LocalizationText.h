@@ -34,8 +34,8 @@ public:
     bool IsOpenLocalize = true;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
     void Refresh();
 
     Ref<Text> textCom;

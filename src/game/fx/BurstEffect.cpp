@@ -9,7 +9,7 @@ class BurstEffect : public Component {
     static constexpr float kStartScale = 0.2f;
     static constexpr float kSeconds = 1.2f;
 
-    void OnEnable() override
+    void OnEnabled() override
     {
         const Ref<CanvasGroup> group = Get<CanvasGroup>();
         node->SetScale(kStartScale);
@@ -19,7 +19,7 @@ class BurstEffect : public Component {
                     .Alongside(Tweens::ToAlpha(group, 0, kSeconds).SetEasing(Ease::InCubic));
     }
 
-    void OnDisable() override { burst.Kill(); }
+    void OnDisabled() override { burst.Kill(); }
 
     Tween burst;
 };

@@ -46,7 +46,7 @@ Ref<Effect> EffectManager::GetEffect(const std::string& name)
 
 void EffectManager::Recycle(Ref<Effect> effect)
 {
-    if (!effect->node->IsActiveSelf()) {
+    if (!effect->node->IsActiveItself()) {
         Log::Error("Recycle 特效已经回收..." + effect->Id());
         return;
     }

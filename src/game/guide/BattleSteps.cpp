@@ -72,7 +72,7 @@ void BattleBuildSoldiers::OnBeforeStepShow(const GuideStepData&)
 
 bool BattleClickPlatform::IsStepCanEnd(const GuideStepData& step)
 {
-    return step.costomParam.z == 0 && Game::islandMgr->tranSummonFlag->IsActiveSelf();
+    return step.costomParam.z == 0 && Game::islandMgr->tranSummonFlag->IsActiveItself();
 }
 
 void BattleClickPlatform::OnBeforeStepShow(const GuideStepData& step)

@@ -52,7 +52,7 @@ public:
 private:
     void OnStart() override;
     void AfterUpdate() override;
-    void OnDestroy() override { DeRegister(); }
+    void OnDestroyed() override { DeRegister(); }
 
     void RegisterAsSingle();
     void RegisterAsOneOfMany();

@@ -61,7 +61,7 @@ void ClickBuilding::Bind(Binder& bind)
 
 bool ClickBuilding::IsStepCanEnd(const GuideStepData&)
 {
-    return buildingInfo->GetBuildingType() == buildingType && buildingInfo->node->IsActiveSelf();
+    return buildingInfo->GetBuildingType() == buildingType && buildingInfo->node->IsActiveItself();
 }
 
 void ClickBuilding::OnBeforeStepShow(const GuideStepData&)

@@ -94,6 +94,6 @@ void OptionGuideMgr::Hide()
 
 void OptionGuideMgr::AfterUpdate()
 {
-    if (handTf->IsActiveSelf() && Input::WasPointerPressed())
+    if (handTf->IsActiveItself() && Input::WasPointerPressed())
         Hide();
 }

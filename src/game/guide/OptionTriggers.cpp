@@ -62,7 +62,7 @@ void BuildSoldiersOptionTrigger::CheckAndShowOptionGuide()
         OptionGuideMgr::ShowGuideType(GuideType::SolidersLoad, 0, false);
 }
 
-void BuildSoldiersOptionTrigger::OnDisable()
+void BuildSoldiersOptionTrigger::OnDisabled()
 {
     OptionGuideMgr::Hide();
 }
@@ -99,7 +99,7 @@ const GuideStepData* BuildSoldiersOptionTrigger::FindStep() const
     return nullptr;
 }
 
-void HeroReviveOptionTrigger::OnDisable()
+void HeroReviveOptionTrigger::OnDisabled()
 {
     OptionGuideMgr::Hide();
     isShowGuide = false;

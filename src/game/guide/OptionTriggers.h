@@ -13,8 +13,8 @@ public:
     static void CheckAndShowOptionGuide();
 
 private:
-    void OnEnable() override { isShowGuide = false; }
-    void OnDisable() override;
+    void OnEnabled() override { isShowGuide = false; }
+    void OnDisabled() override;
     void AfterUpdate() override;
 
     // Null when there is nothing to advise.
@@ -36,7 +36,7 @@ public:
     static void CheckAndShowOptionGuide() { isShowGuide = true; }
 
 private:
-    void OnDisable() override;
+    void OnDisabled() override;
     void AfterUpdate() override;
 
     static inline bool isShowGuide = false;

@@ -21,7 +21,7 @@ protected:
     virtual std::string GetKey() const { return cfg->name; }
 
 private:
-    void OnEnable() override { CheckAt(TriggerType::OnEnabled); }
+    void OnEnabled() override { CheckAt(TriggerType::OnEnabled); }
     void OnStart() override { CheckAt(TriggerType::OnStart); }
     void Update() override { CheckAt(TriggerType::OnUpdate); }
     void CheckAt(TriggerType moment);

@@ -26,7 +26,7 @@ void HomePageGuide::Bind(Binder& bind)
                   heroHandGo, mainCityHandGo, clickPlatGo, triggersGo);
 }
 
-void HomePageGuide::OnEnable()
+void HomePageGuide::OnEnabled()
 {
     const bool isPastFirstGroup = Game::user->StageGroup() > 1;
     for (const Ref<Node>& group : {topGo, bottomRightGo, taskGo, bottomLeftResGo, bottomLeftUpgradeGo})

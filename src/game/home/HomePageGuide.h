@@ -19,8 +19,8 @@ public:
 
 private:
     void OnStart() override { OnBattleOver(); }
-    void OnEnable() override;
-    void OnDisable() override { seq.Kill(); }
+    void OnEnabled() override;
+    void OnDisabled() override { seq.Kill(); }
     void ShowHand();
 
     static const class StaticReset reset;

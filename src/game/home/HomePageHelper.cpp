@@ -53,7 +53,7 @@ void HomePageHelper::OnCreate()
 void HomePageHelper::Show()
 {
     FlyAirDrop();
-    tranAirDropBtn->SetActive(Global::IsShowAirDropBtn() && !tranFlyAirDrop->IsActiveSelf());
+    tranAirDropBtn->SetActive(Global::IsShowAirDropBtn() && !tranFlyAirDrop->IsActiveItself());
     Utils::HideChildren(tranBottom);
     SetHeroReviveStatus();
 }
@@ -87,7 +87,7 @@ void HomePageHelper::SetHeroReviveStatus()
 
 void HomePageHelper::FlyAirDrop()
 {
-    if (!Global::IsShowAirDropBtn() || tranAirDropBtn->IsActiveSelf())
+    if (!Global::IsShowAirDropBtn() || tranAirDropBtn->IsActiveItself())
         return;
     tranFlyAirDrop->SetAnchoredPosition(flyAirDropInitPos);
     tranFlyAirDrop->SetActive(true);

@@ -10,7 +10,7 @@ public:
 
     virtual void RefeshRedPoint(const Args& /*datas*/) {}
 
-    bool IsShow() const { return objRedPoint->IsActiveSelf(); }
+    bool IsShow() const { return objRedPoint->IsActiveItself(); }
     void SetIsShow(bool isShow) { objRedPoint->SetActive(isShow); }
 
 protected:

@@ -267,7 +267,7 @@ void StageTaskPage::Stamp()
 void StageTaskPage::HideScrollRewardEffect()
 {
     for (const Ref<RewardItem>& item : rewardItems) {
-        if (!item->node->IsActiveSelf())
+        if (!item->node->IsActiveItself())
             continue;
         FlyEffectMgr::Instance()->FlyEffectToTopBar(item->RewardType(), item->IconPostion(),
                                                     Payout(item->RewardType(), item->RewardCount()));

@@ -159,7 +159,7 @@ void TopBarPage::MsgGoldMaxOrWoodMaxChanged()
 
 void TopBarPage::OnClickDiamond()
 {
-    if (diamonAddGo->IsActiveSelf())
+    if (diamonAddGo->IsActiveItself())
         Game::uiMgr->ShowDialog(PageType::DailyRewardPage, {PropType::Diamond});
 }
 

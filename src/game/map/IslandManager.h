@@ -35,7 +35,7 @@ public:
     // False for the arena, and for the map of a group that has just been passed.
     bool IsShowingPlayersGroup() const;
 
-    bool IsShowPlatforms() const { return tranPlatformRoot->IsActiveSelf(); }
+    bool IsShowPlatforms() const { return tranPlatformRoot->IsActiveItself(); }
     void SetIsShowPlatforms(bool isShow) { tranPlatformRoot->SetActive(isShow); }
     void SetSeaBg(float width, float height);
     void SetIsShowPlatformColorShade(bool isShow);

@@ -8,7 +8,7 @@
 namespace {
 
 // The layer of the colliders that are walked on: the islands' grounds and their bridge ends.
-constexpr LayerMask kGround = LayerMask::Only(1);
+constexpr LayerSet kGround = LayerSet::Only(1);
 
 // Where a point stands on its island: at a gate or beyond it, or, with side None, on the open ground.
 struct Footing {
@@ -103,7 +103,7 @@ std::vector<Vec2> IslandManager::FindBridgeMovePath(int startRow, int startCol, 
 Vec2 IslandManager::GetBoundPosition(Vec2 current, Vec2 wanted) const
 {
     constexpr float kFromTheEdge = 0.1f;
-    if (Physics::OverlapPoint(wanted, kGround))
+    if (Physics::FirstAt(wanted, kGround))
         return wanted;
     const std::optional<LineHit> edge = Physics::FirstHitOnLine(wanted, current, kGround);
     return edge ? edge->point + (current - wanted).Normalized() * kFromTheEdge : current;

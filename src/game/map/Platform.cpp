@@ -76,7 +76,7 @@ void Platform::Clear()
         farm->Clear();
 }
 
-void Platform::OnEnable()
+void Platform::OnEnabled()
 {
     if (!locked)
         SetUnitsShown(true);
@@ -333,7 +333,7 @@ void Platform::ShowValidClickZone()
 
 void Platform::ShowValidClickZoneAction(Ref<PlatformClick> zone)
 {
-    if (zone->node->IsActiveSelf())
+    if (zone->node->IsActiveItself())
         zone->node->Child(0)->Get<BhvTweenValidClickZone>()->ShowAction();
 }
 

@@ -155,8 +155,8 @@ public:
 
 private:
     void Update() override;
-    void OnEnable() override;
-    void OnDisable() override { SetUnitsShown(false); }
+    void OnEnabled() override;
+    void OnDisabled() override { SetUnitsShown(false); }
 
     char BridgeAt(Dir side) const { return data.bridges.at(static_cast<std::size_t>(side)); }
     std::array<Ref<PlatformClick>, 5> GroundZones() const;

@@ -248,7 +248,7 @@ void PlatformView::GrowFlags()
 
 bool PlatformView::HasBridge(Dir side) const
 {
-    return bridgeSrList.at(IndexOf(side))->node->IsActiveSelf();
+    return bridgeSrList.at(IndexOf(side))->node->IsActiveItself();
 }
 
 void PlatformView::SetHasBridge(Dir side, bool isPresent)

@@ -21,7 +21,7 @@ public:
     void SetBottomWallId(int id);
     void SetLeftWallId(int id);
     void SetRightWallId(int id);
-    bool IsShowWall() const { return wallGroupGo->IsActiveSelf(); }
+    bool IsShowWall() const { return wallGroupGo->IsActiveItself(); }
     void SetIsShowWall(bool isShow) { wallGroupGo->SetActive(isShow); }
 
     void SetNormalState();

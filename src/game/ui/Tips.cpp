@@ -99,7 +99,7 @@ void UnLockTips::Show(const std::string& strName, const std::string& strDesc)
 
 void UnLockTips::HideAction()
 {
-    if (!node->IsActiveSelf())
+    if (!node->IsActiveItself())
         return;
     tweenScale.Kill();
     tweenScale = Tweens::ToScale(node, 0, kUnlockShrinkSeconds).SetEasing(Ease::InBack).OnDone([this] { Hide(); });
@@ -107,5 +107,5 @@ void UnLockTips::HideAction()
 
 bool UnLockTips::IsRepeatShowSomeInfo(const std::string& strName) const
 {
-    return node->IsActiveSelf() && textName->GetText() == strName;
+    return node->IsActiveItself() && textName->GetText() == strName;
 }

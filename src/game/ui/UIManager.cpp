@@ -189,7 +189,7 @@ void UIManager::OnClickPop()
 // A mask that is still fading out behind the last dialog is brought back, or the new one would be left without.
 void UIManager::ShowDimMask()
 {
-    const bool isHidden = !dialogBlackMask->node->IsActiveSelf();
+    const bool isHidden = !dialogBlackMask->node->IsActiveItself();
     if (isHidden) {
         dialogBlackMask->SetColor(Color::White().WithAlpha(0));
         dialogBlackMask->node->SetActive(true);
@@ -203,7 +203,7 @@ void UIManager::ShowDimMask()
 
 void UIManager::FadeOutDimMask()
 {
-    if (!dialogBlackMask->node->IsActiveSelf())
+    if (!dialogBlackMask->node->IsActiveItself())
         return;
     maskFadeOut.Kill();
     maskFadeOut = Tweens::ToAlpha(dialogBlackMask, 0, kMaskFadeOutSeconds).OnDone([mask = dialogBlackMask->node] {
@@ -281,7 +281,7 @@ void UIManager::SetCloudsActive(bool isActive)
 
 bool UIManager::AreCloudsOut() const
 {
-    return tranClouds->Child(0)->IsActiveSelf();
+    return tranClouds->Child(0)->IsActiveItself();
 }
 
 void UIManager::OpenCloudEffect(Action callBack)

@@ -10,7 +10,7 @@ class PhysicsTest : public SceneTest {
 protected:
     void Build(const std::string& nodes) { root = Prefab::Parse("<node>" + nodes + "</node>").Make(); }
 
-    static std::string NamesAt(Vec2 point, LayerMask layers = {})
+    static std::string NamesAt(Vec2 point, LayerSet layers = {})
     {
         std::string names;
         for (const Ref<Collider>& hit : Physics::AllAt(point, layers))
@@ -43,8 +43,8 @@ TEST_F(PhysicsTest, APointMeetsActiveCollidersByPriorityWhereverTheyArePlaced)
              <node name="hidden" active="false"><BoxCollider/></node>)");
     EXPECT_EQ(NamesAt({0, 0}), "ground ");
     EXPECT_EQ(NamesAt({0.9f, 2}), "flag ground ");
-    EXPECT_EQ(NamesAt({0.9f, 2}, LayerMask::Only(0)), "ground ");
-    EXPECT_EQ(Physics::OverlapPoint({0.9f, 2})->node->Name(), "flag");
+    EXPECT_EQ(NamesAt({0.9f, 2}, LayerSet::Only(0)), "ground ");
+    EXPECT_EQ(Physics::FirstAt({0.9f, 2})->node->Name(), "flag");
     EXPECT_EQ(NamesAt({1.1f, 0}), "");
     EXPECT_EQ(NamesAt({10.9f, 0.9f}), "sail ");
     EXPECT_EQ(NamesAt({11.1f, 1.1f}), "");
@@ -64,7 +64,7 @@ TEST_F(PhysicsTest, ALineStopsAtTheNearestEdge)
     EXPECT_FALSE(Physics::FirstHitOnLine({10, 0}, {10, 0}));
 }
 
-TEST_F(PhysicsTest, ATriggerHearsOfItsLayersEnteringAndLeavingHoweverTheyGo)
+TEST_F(PhysicsTest, ASensorHearsOfItsLayersEnteringAndLeavingHoweverTheyGo)
 {
     Build(R"(<node name="tower"><CircleCollider radius="1" isSensor="true" meets="4"/></node>
              <node name="tank" layer="4" pos="2 0"><CircleCollider/></node>

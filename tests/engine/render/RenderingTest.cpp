@@ -112,8 +112,8 @@ TEST_F(RenderingTest, SortsByLayerThenOrderThenHeightThenTree)
 
 TEST_F(RenderingTest, AGroupSortsAsOneThing)
 {
-    ShowWorld(R"(<node pos="0 0.2"><SortingGroup/>)" + Square(R"(color="#00ff00" order="9")") + Square("") + "</node>" +
-              Square(R"(color="#ff0000")"));
+    ShowWorld(R"(<node pos="0 0.2"><SortedTogether/>)" + Square(R"(color="#00ff00" order="9")") + Square("") +
+              "</node>" + Square(R"(color="#ff0000")"));
     EXPECT_EQ(At(0, 0), "f00");
     EXPECT_EQ(At(0, 60), "0f0");
 }

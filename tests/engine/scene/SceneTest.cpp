@@ -45,11 +45,11 @@ private:
     void Tell(const std::string& what) const { story += word + what + " "; }
     void OnPoke(int value) const { Tell("poked" + ToText(value)); }
     void OnCreate() override { Tell("create"); }
-    void OnEnable() override { Tell("enable"); }
+    void OnEnabled() override { Tell("enable"); }
     void OnStart() override { Tell("start"); }
-    void OnDisable() override { Tell("disable"); }
-    void OnDestroy() override { Tell("destroy"); }
-    void AfterUpdate() override { Tell("late"); }
+    void OnDisabled() override { Tell("disable"); }
+    void OnDestroyed() override { Tell("destroy"); }
+    void AfterUpdate() override { Tell("after"); }
     void Update() override
     {
         Tell("update");
@@ -84,14 +84,14 @@ TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
 
     teller->node->SetActive(true);
     RunFrames();
-    EXPECT_EQ(TakeStory(), "create enable start update late ");
+    EXPECT_EQ(TakeStory(), "create enable start update after ");
 
     teller->SetEnabled(false);
     teller->SetEnabled(true);
     teller->node->Destroy();
     EXPECT_TRUE(teller);
     RunFrames();
-    EXPECT_EQ(TakeStory(), "disable enable update late disable destroy ");
+    EXPECT_EQ(TakeStory(), "disable enable update after disable destroy ");
     EXPECT_FALSE(teller);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)
     Node::Create("second")->Add<Teller>()->word = "2";
     first->onUpdate = [&] { first->other->word = "never"; };
     RunFrames();
-    EXPECT_THAT(story, testing::HasSubstr("update 2update late 2late"));
+    EXPECT_THAT(story, testing::HasSubstr("update 2update after 2after"));
     EXPECT_EQ(spy.Count("Teller> that is not set"), 1);
 }
 

@@ -11,12 +11,12 @@
 namespace {
 
 struct Witness : Component, PointerListener {
-    void OnFingerIn(const PointerEvent&) override { Note("enter"); }
-    void OnPress(const PointerEvent&) override { Note("down"); }
-    void OnRelease(const PointerEvent&) override { Note("up"); }
-    void OnTap(const PointerEvent&) override { Note("click"); }
-    void OnPressLost(const PointerEvent&) override { Note("cancel"); }
-    void OnFingerOut(const PointerEvent&) override { Note("exit"); }
+    void OnFingerIn(const PointerEvent&) override { Note("in"); }
+    void OnPress(const PointerEvent&) override { Note("press"); }
+    void OnRelease(const PointerEvent&) override { Note("release"); }
+    void OnTap(const PointerEvent&) override { Note("tap"); }
+    void OnPressLost(const PointerEvent&) override { Note("lost"); }
+    void OnFingerOut(const PointerEvent&) override { Note("out"); }
     void Note(const char* what) const { *log += node->Name() + "." + what + " "; }
 
     std::string* log = nullptr;
@@ -30,7 +30,7 @@ protected:
     std::string log;
 };
 
-TEST_F(PointerTest, APressBubblesToTheNearestListenerAndClicksOnlyWhereItEnds)
+TEST_F(PointerTest, APressBubblesToTheNearestListenerAndTapsOnlyWhereItEnds)
 {
     Build(R"(<node name="page"><node name="a" pos="100 100"><image size="50" touchTarget="true"/></node>
              <node name="b" pos="200 100" size="50"/></node>)");
@@ -38,18 +38,18 @@ TEST_F(PointerTest, APressBubblesToTheNearestListenerAndClicksOnlyWhereItEnds)
         Watch(root->Find(path));
 
     Tap({100, 100});
-    EXPECT_EQ(Heard(), "a.enter page.enter a.down a.up a.click a.exit page.exit ");
+    EXPECT_EQ(Heard(), "a.in page.in a.press a.release a.tap a.out page.out ");
     Down({100, 100});
     Heard();
     Move({200, 100});
     Up();
-    EXPECT_EQ(Heard(), "a.exit b.enter a.up page.exit b.exit ");
+    EXPECT_EQ(Heard(), "a.out b.in a.release page.out b.out ");
 
     Down({100, 100});
     Heard();
     Input::CancelTouches();
     RunFrames();
-    EXPECT_EQ(Heard(), "a.cancel a.up a.exit page.exit ");
+    EXPECT_EQ(Heard(), "a.lost a.release a.out page.out ");
 }
 
 TEST_F(PointerTest, AFingerMeetsTheForemostThingThatTakesTouches)
@@ -91,10 +91,10 @@ TEST_F(PointerTest, ADragInAListCancelsThePressUnlessTheListIsLocked)
         Watch(root->Find("list/rows/row"));
         Down({200, 200});
         Move({200, 205});
-        EXPECT_EQ(Heard(), "row.enter row.down ");
+        EXPECT_EQ(Heard(), "row.in row.press ");
         Move({200, 240});
         Up();
-        EXPECT_EQ(Heard(), isLocked ? "row.up row.click row.exit " : "row.cancel row.up row.exit ");
+        EXPECT_EQ(Heard(), isLocked ? "row.release row.tap row.out " : "row.lost row.release row.out ");
         World::Quit();
     }
 }
@@ -110,7 +110,7 @@ TEST_F(PointerTest, AHandlerMayThrowOrDestroyItsButtonAndTheFingerStaysOverUi)
     Watch(root->Find("a"));
     Tap({100, 100});
     EXPECT_EQ(exceptions.Count("oops"), 1);
-    EXPECT_EQ(Heard(), "a.enter a.down a.up a.click ");
+    EXPECT_EQ(Heard(), "a.in a.press a.release a.tap ");
     EXPECT_TRUE(Pointers::IsOverUi(Input::kMouseFinger));
 
     root->Find("a")->SetActive(true);
@@ -135,7 +135,7 @@ TEST_F(PointerTest, CollidersGetEventsUnderACameraThatOptsInAndBehindTheUi)
     EXPECT_EQ(Heard(), "");
     world->Add<TouchPicker>();
     Tap(point);
-    EXPECT_EQ(Heard(), "castle.enter castle.down castle.up castle.click castle.exit ");
+    EXPECT_EQ(Heard(), "castle.in castle.press castle.release castle.tap castle.out ");
     EXPECT_FALSE(Pointers::IsOverUi(Input::kMouseFinger));
     root->Find("cover")->SetActive(true);
     Tap(point);

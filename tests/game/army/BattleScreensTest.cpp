@@ -1,6 +1,7 @@
 #include "game/army/ResultParam.h"
 #include "game/battle/skills/SkillBase.h"
 #include "game/data/User.h"
+#include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "support/Arena.h"
 #include "support/LogSpy.h"

@@ -19,7 +19,7 @@ TEST_F(ShowRewardPageTest, AnyNumberOfCardsLiesAroundTheMiddle)
         std::vector<float> xs;
         std::vector<float> ys;
         for (const auto& card : Game::uiMgr->uiRoot->GetAllInSubtree<BoxCardItem>()) {
-            if (card->node->IsActiveSelf() && card->node->Path().find("ShowRewardPage") != std::string::npos) {
+            if (card->node->IsActiveItself() && card->node->Path().find("ShowRewardPage") != std::string::npos) {
                 const Vec2 place = card->node->LocalPosition() + card->node->Parent()->LocalPosition();
                 xs.push_back(place.x);
                 ys.push_back(place.y);

@@ -1,4 +1,5 @@
 #include "game/army/SkillBar.h"
+#include "game/rules/Global.h"
 
 #include "engine/scene/Prefab.h"
 #include "game/battle/skills/SkillBase.h"

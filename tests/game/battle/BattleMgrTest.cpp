@@ -1,4 +1,5 @@
 #include "game/battle/BattleTest.h"
+#include "game/rules/Global.h"
 
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleUnitView.h"

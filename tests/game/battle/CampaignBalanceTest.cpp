@@ -3,6 +3,7 @@
 // With CAMPAIGN_WEIGHING set in the environment, every island of every group is weighed.
 
 #include "game/battle/BattleTest.h"
+#include "game/rules/Global.h"
 
 #include "game/city/BuildingType.h"
 #include "game/city/MainCityDataMgr.h"

@@ -19,7 +19,7 @@ protected:
     {
         std::vector<Vec2> positions;
         for (const auto& view : Game::islandMgr->tranSoldiersRoot->GetAllInSubtree<FarmerView>()) {
-            if (view->node->IsActiveSelf())
+            if (view->node->IsActiveItself())
                 positions.push_back(view->node->Position());
         }
         return positions;

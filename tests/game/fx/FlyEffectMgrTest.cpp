@@ -27,7 +27,7 @@ TEST_F(FlyEffectMgrTest, ABurstLandsOnItsCounterReportsOnceAndReusesItsIcons)
     const auto cells = Game::uiMgr->uiRootUpper->GetAllInSubtree<FlyEffectCell>();
     ASSERT_EQ(std::ssize(cells), FlyEffectMgr::showCount);
     for (const auto& cell : cells) {
-        EXPECT_FALSE(cell->node->IsActiveSelf());
+        EXPECT_FALSE(cell->node->IsActiveItself());
         EXPECT_NEAR(Distance(cell->node->Position(), FlyEffectMgr::homeTopWoodPos), 0, 0.1f);
     }
 

@@ -7,6 +7,7 @@
 #include "game/guide/GuideTypeRegister.h"
 #include "game/guide/StepCustom.h"
 #include "game/home/HomePageGuide.h"
+#include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "play/Sight.h"
 #include "support/Arena.h"

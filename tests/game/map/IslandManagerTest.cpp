@@ -64,7 +64,7 @@ TEST_F(IslandManagerTest, APooledIslandKeepsNothingOfItsSunkLook)
     for (const int index : {1, 2, 3})
         Game::user->PassStage(index);
     Rebuild();
-    ASSERT_TRUE(sunk->node->IsActiveSelf());
+    ASSERT_TRUE(sunk->node->IsActiveItself());
     for (const Dir side : kSides)
         EXPECT_EQ(sunk->GetDoor(side)->node->Scale(), Vec2::All(1));
     EXPECT_TRUE(sunk->node->Find("shade")->Get<SpriteRenderer>()->IsEnabled());

@@ -73,7 +73,7 @@ TEST_F(ToolsWithNodes, WidgetsWithoutDataAreHidden)
     const auto shown = [&widgets] {
         std::vector<std::string> texts;
         for (const Ref<Widget>& widget : widgets)
-            texts.push_back(widget->node->IsActiveSelf() ? widget->text : "hidden");
+            texts.push_back(widget->node->IsActiveItself() ? widget->text : "hidden");
         return texts;
     };
 

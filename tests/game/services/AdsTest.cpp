@@ -47,7 +47,7 @@ protected:
         return helper;
     }
 
-    static bool IsMasked() { return Game::uiMgr->canvasRect->Find("blackMask")->IsActiveSelf(); }
+    static bool IsMasked() { return Game::uiMgr->canvasRect->Find("blackMask")->IsActiveItself(); }
     size_t EventCount(const std::string& name) const
     {
         return services.JournalLines("events", '"' + name + '"').size();

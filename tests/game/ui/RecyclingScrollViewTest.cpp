@@ -35,7 +35,7 @@ protected:
     {
         std::string names;
         for (const Ref<Node>& item : list->ItemList())
-            names += item->IsActiveSelf() ? item->Name() + " " : "";
+            names += item->IsActiveItself() ? item->Name() + " " : "";
         return names;
     }
 

@@ -34,7 +34,7 @@ protected:
 
     static bool IsMaskBehind(PageType dialog)
     {
-        return Mask()->IsActiveSelf() && Mask()->Get<Image>()->Alpha() == 1 &&
+        return Mask()->IsActiveItself() && Mask()->Get<Image>()->Alpha() == 1 &&
                Mask()->IndexInParent() + 1 == Game::uiMgr->uiRoot->Find(NameOf(dialog))->IndexInParent();
     }
 
@@ -53,7 +53,7 @@ TEST_F(Dialogs, StackOverTheMaskAndCloseInReverse)
 
     Play("tap 40,375\n wait 0.5\n expect dialogs 0");
     EXPECT_FALSE(Game::uiMgr->IsPageShow(kOtherDialog));
-    EXPECT_FALSE(Mask()->IsActiveSelf());
+    EXPECT_FALSE(Mask()->IsActiveItself());
 }
 
 TEST_F(Dialogs, OneOpenedWhileTheMaskFadesOutKeepsIt)

@@ -72,7 +72,7 @@ void BattleSkillItem::Tick()
     timerProgressImg->SetFillAmount(1 - skill->CdPercent());
     timerMaskGo->SetActive(timerProgressImg->FillAmount() > 0);
     lightGo->SetActive(IsCanRelease() && !skill->IsInReleaseState);
-    if (lightGo->IsActiveSelf())
+    if (lightGo->IsActiveItself())
         pressBtn->SetIsCanClick(true);
 }
 
@@ -134,7 +134,7 @@ void BattleSummonItem::Tick(float dt)
     timerProgressImg->SetFillAmount(1 - accTime / interval);
 
     bornLeftTime -= dt;
-    if (bornLeftTime <= 0 && count > 0 && Game::islandMgr->tranSummonFlag->IsActiveSelf())
+    if (bornLeftTime <= 0 && count > 0 && Game::islandMgr->tranSummonFlag->IsActiveItself())
         Summon();
     if (!isMapHandShowed && Game::user->StageGroup() <= kLastGroupWithHint && count > kChargesBeforeHint) {
         isMapHandShowed = true;

@@ -18,7 +18,7 @@ public:
     void SetSkill(Ref<SkillBase> heroSkill);
     void Tick();
 
-    bool IsActive() const { return node->IsActiveSelf(); }
+    bool IsActive() const { return node->IsActiveItself(); }
     void SetIsActive(bool isActive) { node->SetActive(isActive); }
     bool IsDeath() const { return isDeath; }
     void SetIsDeath(bool isDead);

@@ -183,7 +183,7 @@ void BattlePage::TickFight(float dt)
 
 void BattlePage::CheckShowSkillIcons()
 {
-    if (tranSkillRoot->IsActiveSelf())
+    if (tranSkillRoot->IsActiveItself())
         return;
     tranSkillRoot->SetActive(true);
     Tweens::ToLocalY(tranSkillRoot, kSkillRowShownY, kSkillRowSeconds).SetEasing(Ease::Linear);

@@ -10,7 +10,7 @@ void ResultDetailInfo::Bind(Binder& bind)
     BIND_REQUIRED(mySoldiersIconItems, otherSoliderIconItems);
 }
 
-void ResultDetailInfo::OnEnable()
+void ResultDetailInfo::OnEnabled()
 {
     for (const Items& items : {mySoldiersIconItems, otherSoliderIconItems})
         items.at(0)->node->Parent()->SetAnchoredPosition({});

@@ -19,5 +19,5 @@ public:
     Items otherSoliderIconItems;
 
 private:
-    void OnEnable() override;
+    void OnEnabled() override;
 };

@@ -73,7 +73,7 @@ void ResultPage::Show(const Args& datas)
     btnContinue->SetIsGray(false);
     Tools::BindToData(rewardItems, resultParam.rewardInfos, false);
     for (const Ref<RewardItem>& item : rewardItems) {
-        if (item->node->IsActiveSelf())
+        if (item->node->IsActiveItself())
             item->SetIconType(PropIconType::Shop);
     }
     ShowLosses();
@@ -172,7 +172,7 @@ void ResultPage::OnClickVideo()
 
 void ResultPage::OnClickMore()
 {
-    resultDetailInfo->node->SetActive(!resultDetailInfo->node->IsActiveSelf());
+    resultDetailInfo->node->SetActive(!resultDetailInfo->node->IsActiveItself());
 }
 
 void ResultPage::OnClickTouchEvent()

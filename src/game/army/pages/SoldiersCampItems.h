@@ -32,7 +32,7 @@ public:
 
 private:
     void Update() override { SendEvent(false); }
-    void OnDisable() override { SendEvent(true); }
+    void OnDisabled() override { SendEvent(true); }
     // Unless forced, it waits for the finger to lift, so that a held press is one event.
     void SendEvent(bool isForce);
     void OnClickSoldiersCampUpItem();

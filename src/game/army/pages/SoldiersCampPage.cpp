@@ -139,7 +139,7 @@ bool SoldiersCampPage::CheckDictionaryElement(CommonPram entry, const CampList& 
 std::vector<Ref<SoldiersCampUpItem>> SoldiersCampPage::ShownUpItems() const
 {
     auto items = upScrollView->node->GetAllInSubtree<SoldiersCampUpItem>();
-    std::erase_if(items, [](const auto& item) { return !item->node->IsActiveSelf(); });
+    std::erase_if(items, [](const auto& item) { return !item->node->IsActiveItself(); });
     return items;
 }
 

@@ -43,7 +43,7 @@ void SoldiersUpdradeGroupItem::SetItemRootOffset()
 
 float SoldiersUpdradeGroupItem::TitleHeight() const
 {
-    return tranLine->IsActiveSelf() ? kTitleHeight : 0;
+    return tranLine->IsActiveItself() ? kTitleHeight : 0;
 }
 
 float SoldiersUpdradeGroupItem::GetHeight() const

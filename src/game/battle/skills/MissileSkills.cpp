@@ -26,7 +26,7 @@ void RetireBomb(Ref<Effect> bomb)
     Tools::DelayTime(bomb, kBombLingerSeconds, [bomb, body] {
         body->SetActive(true);
         // A flight takes all effects back.
-        if (bomb->node->IsActiveSelf())
+        if (bomb->node->IsActiveItself())
             bomb->Remove();
     });
 }

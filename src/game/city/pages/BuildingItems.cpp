@@ -140,7 +140,7 @@ Ref<Item> BuildingUnLockHanlder::PlaceIcon(std::vector<Ref<Item>>& made, const P
     constexpr float kScale = 0.38f;
     constexpr float kSpacing = 90;
     constexpr Vec2 kFirst{84, -45};
-    const auto unused = std::ranges::find_if(made, [](const Ref<Item>& item) { return !item->node->IsActiveSelf(); });
+    const auto unused = std::ranges::find_if(made, [](const Ref<Item>& item) { return !item->node->IsActiveItself(); });
     const Ref<Item> icon = unused != made.end() ? *unused : made.emplace_back(prefab.Make<Item>(node));
     icon->node->SetActive(true);
     icon->node->SetScale(kScale);

@@ -157,12 +157,12 @@ void MapEditor::ChangeInfoVisible()
 
 void MapEditor::ChangeSoldiersVisible()
 {
-    soliderRoot->SetActive(!soliderRoot->IsActiveSelf());
+    soliderRoot->SetActive(!soliderRoot->IsActiveItself());
 }
 
 void MapEditor::OnBuildingClicked()
 {
-    buildingGo->SetActive(!buildingGo->IsActiveSelf());
+    buildingGo->SetActive(!buildingGo->IsActiveItself());
 }
 
 void MapEditor::ExportStagesInfo()

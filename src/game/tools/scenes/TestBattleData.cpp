@@ -186,7 +186,7 @@ void TestBattleData::AutoStartBattle(int counter, int winCount)
 
 void TestBattleData::OnEditClicked()
 {
-    editorGo->SetActive(!editorGo->IsActiveSelf());
+    editorGo->SetActive(!editorGo->IsActiveItself());
 }
 
 void TestBattleData::OnMyIdChange(int index)

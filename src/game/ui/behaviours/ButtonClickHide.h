@@ -11,7 +11,7 @@ public:
     void OnTap(const PointerEvent&) override { SetShown(false); }
 
 private:
-    void OnEnable() override { SetShown(true); }
+    void OnEnabled() override { SetShown(true); }
     void SetShown(bool isShown);
 
     std::vector<Ref<Node>> goList;

@@ -45,7 +45,7 @@ void ButtonExpand::OnStart()
         pageType = Game::uiMgr->CurShowPageType();
 }
 
-void ButtonExpand::OnDisable()
+void ButtonExpand::OnDisabled()
 {
     if (isHeld)
         SetInitScale();

@@ -45,7 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
+    void OnDisabled() override;
 
     void EndPress();
     void StopRepeating();

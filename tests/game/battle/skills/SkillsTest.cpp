@@ -1,4 +1,5 @@
 #include "game/battle/BattleTest.h"
+#include "game/rules/Global.h"
 
 #include "game/battle/skills/SkillBase.h"
 #include "game/battle/skills/SkillFactory.h"
