@@ -17,7 +17,7 @@ void SaveNotice::Bind(Binder& bind)
 void SaveNotice::Update()
 {
     const bool isFailing = !Services::Prefs().IsSaving();
-    if (band->IsActiveSelf() == isFailing)
+    if (band->IsActiveItself() == isFailing)
         return;
     band->SetActive(isFailing);
     if (!isFailing)

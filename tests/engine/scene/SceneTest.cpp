@@ -60,8 +60,8 @@ REGISTER_COMPONENT(Teller);
 
 // Tells whether its node's first child is active in the tree when its own state changes.
 class Looker : public Component {
-    void OnEnable() override { Tell(); }
-    void OnDisable() override { Tell(); }
+    void OnEnabled() override { Tell(); }
+    void OnDisabled() override { Tell(); }
     void Tell() const { story += node->Child(0)->IsActiveInTree() ? "child on " : "child off "; }
 };
 REGISTER_COMPONENT(Looker);

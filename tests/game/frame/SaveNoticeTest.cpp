@@ -22,22 +22,22 @@ TEST_F(SaveNoticeTest, TellsThePlayerWhileProgressCannotBeSavedAndOnceItIsAgain)
     const Ref<Node> band = Game::uiMgr->canvasRect->Find("saveNotice/saveBand");
     const auto shownText = [&] { return band->GetInSubtree<Text>()->GetText(); };
     RunFrames();
-    EXPECT_FALSE(band->IsActiveSelf());
+    EXPECT_FALSE(band->IsActiveItself());
     {
         const FullDisk full;
         Game::user->AddGlod(-1);
         RunFrames(2);
-        EXPECT_TRUE(band->IsActiveSelf());
+        EXPECT_TRUE(band->IsActiveItself());
         EXPECT_THAT(shownText(), HasSubstr("cannot be saved"));
         Localization::SwitchLanguage("cn");
         RunFrames(100);
-        EXPECT_TRUE(band->IsActiveSelf()) << "while every try fails";
+        EXPECT_TRUE(band->IsActiveItself()) << "while every try fails";
         EXPECT_THAT(shownText(), HasSubstr("无法保存"));
     }
     EXPECT_THAT(ShownTips(), ElementsAre());
-    for (int frame = 0; frame < 100 && band->IsActiveSelf(); ++frame)
+    for (int frame = 0; frame < 100 && band->IsActiveItself(); ++frame)
         RunFrames();
-    EXPECT_FALSE(band->IsActiveSelf());
+    EXPECT_FALSE(band->IsActiveItself());
     EXPECT_THAT(ShownTips(), ElementsAre(Localization::Get("Save_again")));
 }
 
