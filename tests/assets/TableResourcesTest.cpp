@@ -3,6 +3,7 @@
 #include "game/frame/ResMgr.h"
 #include "game/frame/RoleProp.h"
 #include "game/fx/FrameAnimationClip.h"
+#include "game/rules/GlobalArmy.h"
 #include "support/ShippedTables.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,19 @@ TEST_F(TableResources, EveryLookOfAUnitHasTheClipsAndEventsThatItsFightWaitsFor)
             ExpectClipsFor(unit, skill, look);
         if (skill != nullptr && skill->type == kThrowSkill)
             ExpectClipsFor(unit, skill, unit.res + "_1");
+    }
+}
+
+TEST_F(TableResources, ThePlayersKindsHaveTheRivalsLooksToo)
+{
+    for (const auto& [id, unit] : SoldiersCfgMgr::Instance().Dict()) {
+        if (!Global::HasRivalLook(id))
+            continue;
+        const SkillCfg* skill = SkillCfgMgr::Instance().GetDataByID(unit.skillId);
+        for (const std::string& look : LooksOf(unit)) {
+            ExpectClipsFor(unit, skill, look + "_rival");
+            EXPECT_TRUE(ResMgr::GetSoliderIcon(look + "_rival")) << look;
+        }
     }
 }
 

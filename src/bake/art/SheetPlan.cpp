@@ -240,10 +240,17 @@ SpritePlan CutOut(SpritePlan sprite, const Rect& square, float size, std::vector
     return sprite;
 }
 
-void PlanLook(Figure& unit, int look, bool isAlternate, SheetPlan& plan)
+struct Look {
+    int number = 1;
+    bool isRival = false;
+    bool isAlternate = false;
+};
+
+void PlanLook(Figure& unit, Look look, SheetPlan& plan)
 {
     const std::string base = unit.Text("data-unit");
-    const std::string res = base + (look > 1 ? fmt::format("_l{}", look) : "") + (isAlternate ? "_1" : "");
+    const std::string res = base + (look.number > 1 ? fmt::format("_l{}", look.number) : "") +
+                            (look.isRival ? "_rival" : "") + (look.isAlternate ? "_1" : "");
     const std::string folder = "BattleUnit/" + res;
     const float size = unit.Number("data-size", 1);
     const SpritePlan atRest = unit.Draw({}, size, kUnitLine, kUnitSilhouette);
@@ -262,9 +269,9 @@ void PlanLook(Figure& unit, int look, bool isAlternate, SheetPlan& plan)
     if (idle == frames.sprites.end())
         throw Error("a unit needs the clip idel");
     idle->paths.push_back("Textures/Animasions/" + idle->paths.front());
-    if (isAlternate)
+    if (look.isAlternate)
         return;
-    if (look == 1)
+    if (look.number == 1 && !look.isRival)
         plan.files.push_back({folder + "/RoleProp.xml", RolePropXml(unit, size)});
 
     // Apart from the frames, so that a page of cards does not load every flipbook.
@@ -272,6 +279,8 @@ void PlanLook(Figure& unit, int look, bool isAlternate, SheetPlan& plan)
     AtlasNamed(plan, "icons/" + base)
         .sprites.push_back(CutOut(atRest, Square(Vec2{icon[0], icon[1]} * size, icon[2] * size), kIconSize,
                                   {"IconsUI/Soldiers/" + res, "Textures/UI/Soldiers/" + res}));
+    if (look.isRival)
+        return;
     constexpr float kMargin = 8;
     AtlasNamed(plan, "portraits/" + res)
         .sprites.push_back(
@@ -282,13 +291,22 @@ void PlanUnit(ArtLibrary& library, Element root, SheetPlan& plan)
 {
     const int looks = root.node.attribute("data-looks").as_int(1);
     const int skins = root.node.attribute("data-alternate") ? 2 : 1;
+    const int sides = root.node.attribute("data-rival") ? 2 : 1;
+    // The islanders' blue is the player's colour, and red the rival's.
+    const std::string rivalColour = library.Palette().Substitute("$red");
     for (int look = 1; look <= looks; ++look) {
-        for (int alternate = 0; alternate < skins; ++alternate) {
-            const Scope outer(library.Palette(), {{"look", ToText(look)}, {"alternate", ToText(alternate)}});
-            ForEachVariant(root, outer, [&](const Scope& scope) {
-                Figure unit(library, root, scope);
-                PlanLook(unit, look, alternate == 1, plan);
-            });
+        for (int rival = 0; rival < sides; ++rival) {
+            for (int alternate = 0; alternate < skins; ++alternate) {
+                Scope::Values values{
+                    {"look", ToText(look)}, {"rival", ToText(rival)}, {"alternate", ToText(alternate)}};
+                if (rival == 1)
+                    values.emplace("blue", rivalColour);
+                const Scope outer(library.Palette(), std::move(values));
+                ForEachVariant(root, outer, [&](const Scope& scope) {
+                    Figure unit(library, root, scope);
+                    PlanLook(unit, {look, rival == 1, alternate == 1}, plan);
+                });
+            }
         }
     }
 }

@@ -55,6 +55,37 @@ void ScrollRect::StopMovement()
     velocity = {};
 }
 
+bool ScrollRect::Shows(const Node& descendant) const
+{
+    constexpr float kSlack = 0.5f;
+    const Node& space = *content->Parent();
+    const Rect view = UiSpace::RelativeRect(space, viewport ? *viewport : *node);
+    const Rect shown = UiSpace::RelativeBounds(space, descendant);
+    return shown.min.x >= view.min.x - kSlack && shown.min.y >= view.min.y - kSlack &&
+           shown.Max().x <= view.Max().x + kSlack && shown.Max().y <= view.Max().y + kSlack;
+}
+
+void ScrollRect::BringIntoView(const Node& descendant)
+{
+    Layout::RefreshAll();
+    StopMovement();
+    const Node& space = *content->Parent();
+    const Rect view = UiSpace::RelativeRect(space, viewport ? *viewport : *node);
+    const Rect shown = UiSpace::RelativeBounds(space, descendant);
+    const Rect travel = Travel();
+    for (const Axis axis : kAxes) {
+        const bool startsHigh = axis == &Vec2::y;
+        float shift = 0;
+        // The end that is read first is brought in last, so that it wins.
+        if (startsHigh ? shown.min.*axis < view.min.*axis : shown.Max().*axis > view.Max().*axis)
+            shift = startsHigh ? view.min.*axis - shown.min.*axis : view.Max().*axis - shown.Max().*axis;
+        if (startsHigh ? shown.Max().*axis + shift > view.Max().*axis : shown.min.*axis + shift < view.min.*axis)
+            shift = startsHigh ? view.Max().*axis - shown.Max().*axis : view.min.*axis - shown.min.*axis;
+        const float position = content->AnchoredPosition().*axis + shift;
+        MoveTo(axis, Math::Clamp(position, travel.min.*axis, travel.Max().*axis));
+    }
+}
+
 // A list that cannot move leaves the finger to the button under it.
 float ScrollRect::DragThreshold() const
 {

@@ -24,6 +24,12 @@ public:
 
     void StopMovement();
 
+    // Whether all of a node of the content lies within the view.
+    bool Shows(const Node& descendant) const;
+    // Moves the content as little as brings all of it into the view, along either axis and whatever the player may
+    // do, and stops any glide. Of one longer than the view, its top or its left end.
+    void BringIntoView(const Node& descendant);
+
     Ref<Node> content;
     // The axes along which the player may move it.
     bool horizontal = true;

@@ -41,8 +41,9 @@ void SoldiersIconItem::InitSoldiersIconItem(int soldiersId, int chips, bool isNe
     chipCount = chips;
     cfg = Global::GetSoldiersCfg(id);
     if (cfg != nullptr) {
-        Global::SetSoldiersIconByRes(imgIcon, cfg->res);
-        Global::SetSoldiersIconByRes(imgIconShadow, cfg->res);
+        const std::string look = isRival && Global::HasRivalLook(id) ? cfg->res + "_rival" : cfg->res;
+        Global::SetSoldiersIconByRes(imgIcon, look);
+        Global::SetSoldiersIconByRes(imgIconShadow, look);
         imgBg->SetSprite(bgArr.at(cfg->quality - 1));
         imgEdging->SetSprite(edgingArr.at(cfg->quality - 1));
     }

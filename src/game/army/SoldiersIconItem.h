@@ -14,6 +14,8 @@ public:
     // data: the list of unit ids.
     void UpdateItem(const std::any& data, int index) override;
     void InitSoldiersIconItem(int soldiersId, int chips = 0, bool isNew = false);
+    // For the units of a ladder rival, or of whoever fights the player with the player's kinds.
+    void SetIsRival(bool isShown) { isRival = isShown; }
 
     // These two share one label.
     void SetIsShowLevel(bool isShow);
@@ -48,6 +50,7 @@ private:
     int id = 0;
     int chipCount = 0;
     bool isShowUnlockTips = false;
+    bool isRival = false;
     const SoldiersCfg* cfg = nullptr;
 };
 

@@ -65,8 +65,19 @@ void BattleUnit::PutOnLook()
 {
     const auto anchors = ResMgr::GetRoleProp(cfg->res);
     roleProp = anchors ? *anchors : RoleProp{};
-    unitView->Init(cfg->res, roleProp);
+    unitView->Init(LookName(), roleProp);
     SetIsShowHp(Global::IsShowHp(battleUnitType));
+}
+
+std::string BattleUnit::LookName() const
+{
+    return isPvpEnemy && Global::HasRivalLook(id) ? cfg->res + "_rival" : cfg->res;
+}
+
+void BattleUnit::MarkPvpEnemry()
+{
+    if (!std::exchange(isPvpEnemy, true))
+        PutOnLook();
 }
 
 void BattleUnit::ReInit()
@@ -93,7 +104,7 @@ void BattleUnit::Upgrade()
 {
     cfg = Global::GetSoldiersCfg(id);
     curHp = maxHp = static_cast<float>(cfg->hp);
-    if (unitView->Res() != cfg->res)
+    if (unitView->Res() != LookName())
         PutOnLook();
 }
 

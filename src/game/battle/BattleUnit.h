@@ -39,7 +39,9 @@ public:
     void Remove();
     void FadeOutRemove(float delay);
     bool IsRemoved() const { return !unitView; }
-    void MarkPvpEnemry() {}
+    // A ladder rival's. It and what it summons wear the rival's colours, where the player's kinds have them.
+    void MarkPvpEnemry();
+    bool IsPvpEnemy() const { return isPvpEnemy; }
 
     // Cool-down and buffs, which run only in a fight.
     void PreTick(float dt);
@@ -206,6 +208,7 @@ private:
     BattleUnit(int id, bool isPlayer, const SoldiersCfg& cfg, Ref<BattleUnitView> view);
     void SetUp();
     void PutOnLook();
+    std::string LookName() const;
     bool IsStationary() const { return IsBox() || IsBuilding(); }
     ArmyBuffGroup& ArmyBuffs() const;
 
@@ -266,6 +269,7 @@ private:
     bool isAssassinator = false;
     bool isCanHeal = true;
     bool isSummoned = false;
+    bool isPvpEnemy = false;
     bool isFrozen = false;
     bool isDizzy = false;
     bool isBloodlust = false;

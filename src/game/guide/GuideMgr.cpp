@@ -116,6 +116,12 @@ bool GuideMgr::IsGuidingStep(const GuideStepData* step)
     return step != nullptr && IsOnGuide() && CurrentStep().get() == step;
 }
 
+bool GuideMgr::IsOnScreen(const GuideTypeRegister& target)
+{
+    const Node& mask = *instance->guideMask->node;
+    return mask.LocalRect().Contains(target.PositionIn(mask));
+}
+
 bool GuideMgr::IsDone(const std::string& key)
 {
     return Services::Prefs().GetInt(key) == 1;

@@ -37,6 +37,8 @@ public:
     static const std::string& GuideKey() { return guideKey; }
     static bool IsGuiding(GuideType type, int subId);
     static bool IsGuidingStep(const GuideStepData* step);
+    // Whether a target's middle lies on the screen.
+    static bool IsOnScreen(const GuideTypeRegister& target);
     static std::shared_ptr<const GuideStepData> CurrentStep();
     // Whether the tutorial is on and the new player's guide is not done.
     static bool WillGuideNewPlayer();

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiSpace.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideTools.h"
@@ -29,6 +30,15 @@ Ref<GuideTypeRegister> FindIn(const std::map<Key, Ref<GuideTypeRegister>>& targe
 {
     const auto found = targets.find(key);
     return found == targets.end() ? nullptr : found->second;
+}
+
+template <class Visit>
+void ForEachListAround(const Node& node, Visit visit)
+{
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (const Ref<ScrollRect> list = above->Get<ScrollRect>())
+            visit(*list);
+    }
 }
 
 } // namespace
@@ -100,12 +110,32 @@ void GuideTypeRegister::AfterUpdate()
     const std::shared_ptr<const GuideStepData> step = data;
     if (!GuideMgr::IsGuidingStep(step.get()) || step->subTypeId != subId)
         return;
-    if (IsStepCanStart())
-        GuideMgr::ShowStep(type, subId);
+    if (IsStepCanStart()) {
+        BringIntoView();
+        if (IsInView())
+            GuideMgr::ShowStep(type, subId);
+    }
     if (custom && custom->IsStepCanEnd(*step))
         GuideMgr::EndStep(type, subId);
     if (isClickAnywhereEnd && isShowFinished && GuideTools::HasTouchBegun())
         GuideMgr::EndStep(type, subId);
+}
+
+bool GuideTypeRegister::IsInView() const
+{
+    bool isInView = GuideMgr::IsOnScreen(*this);
+    ForEachListAround(*node, [&](const ScrollRect& list) { isInView = isInView && list.Shows(*node); });
+    return isInView;
+}
+
+void GuideTypeRegister::BringIntoView()
+{
+    ForEachListAround(*node, [this](ScrollRect& list) {
+        if (!list.Shows(*node))
+            list.BringIntoView(*node);
+    });
+    if (!IsInView())
+        TellCustom(&StepCustom::OnOutOfView);
 }
 
 void GuideTypeRegister::OnTapped()

@@ -30,6 +30,8 @@ public:
     // Its rectangle in the mask's space, also when it stands on the map.
     Rect GetRectRalativeTransform(Ref<Node> mask) const;
     Vec2 PositionIn(const Node& mask) const;
+    // All of it within every list that holds it, and its middle on the screen.
+    bool IsInView() const;
 
     void OnTapped();
 
@@ -57,6 +59,8 @@ private:
     void RegisterAsSingle();
     void RegisterAsOneOfMany();
     void TellCustom(void (StepCustom::*hook)(const GuideStepData&));
+    // Scrolls the lists that hold it; a custom step may move a camera.
+    void BringIntoView();
 
     static inline std::map<GuideType, Ref<GuideTypeRegister>> type2RectTfDict;
     static inline std::map<GuideType, std::map<int, Ref<GuideTypeRegister>>> type2MultyRectTfDict;

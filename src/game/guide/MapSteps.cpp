@@ -46,10 +46,22 @@ bool ClickPlatform::IsStepCanEnd(const GuideStepData&)
     return Game::islandMgr->platformOption->IsLive();
 }
 
+void ClickPlatform::OnOutOfView(const GuideStepData&)
+{
+    if (!std::exchange(isCameraSent, true))
+        LookAtIsland();
+}
+
 void ClickPlatform::OnBeforeStepShow(const GuideStepData&)
 {
+    LookAtIsland();
+}
+
+void ClickPlatform::LookAtIsland() const
+{
     constexpr float kPastTheBridge = 0.2f;
-    GuideTools::LookAt(Vec2{IslandRightOfCamp()->LeftBottom().x + kPastTheBridge, 0});
+    if (const Ref<Platform> island = IslandRightOfCamp())
+        GuideTools::LookAt(Vec2{island->LeftBottom().x + kPastTheBridge, 0});
 }
 
 void ClickBuilding::Bind(Binder& bind)
@@ -62,6 +74,12 @@ void ClickBuilding::Bind(Binder& bind)
 bool ClickBuilding::IsStepCanEnd(const GuideStepData&)
 {
     return buildingInfo->GetBuildingType() == buildingType && buildingInfo->node->IsActiveItself();
+}
+
+void ClickBuilding::OnOutOfView(const GuideStepData&)
+{
+    if (!std::exchange(isCameraSent, true))
+        GuideTools::LookAt(Vec2{});
 }
 
 void ClickBuilding::OnBeforeStepShow(const GuideStepData&)

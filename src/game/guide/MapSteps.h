@@ -22,13 +22,17 @@ class ClickPlatform : public MapMarkerStep {
 public:
     void Bind(Binder& bind) override;
     bool IsStepCanEnd(const GuideStepData&) override;
+    void OnStepWillStart(const GuideStepData&) override { isCameraSent = false; }
+    void OnOutOfView(const GuideStepData&) override;
     void OnBeforeStepShow(const GuideStepData&) override;
 
 private:
     std::optional<Vec2> MarkedPoint() const override;
+    void LookAtIsland() const;
 
     // From an island's centre.
     Vec2 flagOffset;
+    bool isCameraSent = false;
 };
 
 // Has the player tap a building of the city.
@@ -37,10 +41,13 @@ public:
     void Bind(Binder& bind) override;
     int GetSubId() override { return subId; }
     bool IsStepCanEnd(const GuideStepData&) override;
+    void OnStepWillStart(const GuideStepData&) override { isCameraSent = false; }
+    void OnOutOfView(const GuideStepData&) override;
     void OnBeforeStepShow(const GuideStepData&) override;
     void OnStepEnd(const GuideStepData&) override;
 
 private:
+    bool isCameraSent = false;
     int subId = 0;
     Ref<BuildingInfo> buildingInfo;
     BuildingType buildingType = BuildingType::None;

@@ -21,6 +21,9 @@ public:
     virtual void OnBeforeStepShow(const GuideStepData&) {}
     virtual void OnAfterStepShow(const GuideStepData&) {}
     virtual void OnStepEnd(const GuideStepData&) {}
+    // In each frame in which its step could be shown but the target is out of sight, even after its lists were
+    // scrolled: the place to move a camera to it.
+    virtual void OnOutOfView(const GuideStepData&) {}
 
     bool isClickButtonCanEnd = false;
 };

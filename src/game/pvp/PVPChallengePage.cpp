@@ -20,7 +20,7 @@ REGISTER_COMPONENT(PVPChallengePage);
 
 void PVPChallengeItem::Bind(Binder& bind)
 {
-    BIND_REQUIRED(imgFace, textName, textTrophyCount, textSoldiersCount);
+    BIND_REQUIRED(imgFace, textName, textTrophyCount, textSoldiersCount, imgArmy);
     BIND_HANDLERS(OnClickChallenge, OnClickItem);
 }
 
@@ -28,7 +28,7 @@ void PVPChallengeItem::UpdateItem(const std::any& list, int index)
 {
     BaseItem::UpdateItem(list, index);
     rankData = Unbox<Args>(list).Get<PVPRankData>(index);
-    PVPRivalCard{imgFace, textName, textTrophyCount, textSoldiersCount}.Show(rankData);
+    PVPRivalCard{imgFace, textName, textTrophyCount, textSoldiersCount, imgArmy}.Show(rankData);
 }
 
 void PVPChallengeItem::OnClickItem()

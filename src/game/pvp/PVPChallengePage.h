@@ -26,6 +26,7 @@ private:
     Ref<Text> textName;
     Ref<Text> textTrophyCount;
     Ref<Text> textSoldiersCount;
+    Ref<Image> imgArmy;
 
     PVPRankData rankData;
     Callback<const PVPRankData&> _callBack;

@@ -135,6 +135,8 @@ void PVPDataMgr::UpdatePlayerSelfData()
     self.trophyCount = Game::userPvpData->TrophyNum();
     self.glory = GetGloryLevel(self.trophyCount);
     SetArmy(self, Game::userPvpData->PvpBattleSoldierInfo());
+    // Heroes fight too, but the limit leaves them out, as the top bar and the camp do.
+    self.soldiersCount = Game::user->GetBattleAllSoliderCount();
     self.soldiersLimitCount = Global::GetPopulationLimit();
 }
 

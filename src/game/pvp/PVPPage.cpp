@@ -32,7 +32,7 @@ constexpr int kFirstRowCount = 50;
 void PVPRankItem::Bind(Binder& bind)
 {
     BIND_REQUIRED(tranBg, tranSelfBg, tranTops, imgFace, imgGlory, textRank, textName, textTrophyCount,
-                  textSoldiersCount);
+                  textSoldiersCount, imgArmy);
     BIND_HANDLERS(OnClickItem);
 }
 
@@ -50,7 +50,7 @@ void PVPRankItem::RefreshItem(const PVPRankData& row)
     if (hasMedal)
         tranTops->Child(row.rank - 1)->SetActive(true);
     textRank->SetText(hasMedal ? "" : ToText(row.rank));
-    PVPRivalCard{imgFace, textName, textTrophyCount, textSoldiersCount}.Show(row);
+    PVPRivalCard{imgFace, textName, textTrophyCount, textSoldiersCount, imgArmy}.Show(row);
     PVPPage::SetGloryIcon(imgGlory, row.glory);
     SetIsSelf(row.isPlayerSelf);
 }

@@ -37,6 +37,7 @@ private:
     Ref<Text> textName;
     Ref<Text> textTrophyCount;
     Ref<Text> textSoldiersCount;
+    Ref<Image> imgArmy;
 
     PVPRankData _rankData;
 };

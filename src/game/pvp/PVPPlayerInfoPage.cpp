@@ -32,7 +32,7 @@ bool IsHero(int id)
 
 void PVPPlayerInfoPage::Bind(Binder& bind)
 {
-    BIND_REQUIRED(superView, imgIcon, imgGlory, textName, textRank, textTrophyCount, textSolidersCount);
+    BIND_REQUIRED(superView, imgIcon, imgGlory, textName, textRank, textTrophyCount, textSolidersCount, imgArmy);
     BIND_FIELDS(tranItemRoot);
     BIND_HANDLERS(OnClickClose);
 }
@@ -42,7 +42,7 @@ void PVPPlayerInfoPage::Show(const Args& datas)
     BasePage::Show(datas);
     rankData = datas.Get<PVPRankData>(0);
     textRank->SetText(ToText(rankData.rank));
-    PVPRivalCard{imgIcon, textName, textTrophyCount, textSolidersCount}.Show(rankData);
+    PVPRivalCard{imgIcon, textName, textTrophyCount, textSolidersCount, imgArmy}.Show(rankData);
     PVPPage::SetGloryIcon(imgGlory, rankData.glory);
 
     std::vector<int> heroIds;
@@ -89,6 +89,8 @@ void PVPPlayerInfoItem::UpdateItem(const std::any& data, int index)
 {
     BaseItem::UpdateItem(data, index);
     const auto [id, count] = Unbox<CommonPram>(data);
+    // Only a challenger's army is listed so.
+    item->SetIsRival(true);
     item->InitSoldiersIconItem(id);
     textCount->SetText("x" + ToText(count));
 }

@@ -31,6 +31,7 @@ private:
     Ref<Text> textRank;
     Ref<Text> textTrophyCount;
     Ref<Text> textSolidersCount;
+    Ref<Image> imgArmy;
 };
 
 // The same about a challenger, with the soldiers too.

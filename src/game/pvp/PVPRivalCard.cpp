@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/frame/ResMgr.h"
 #include "game/pvp/PVPRankData.h"
 #include "game/rules/Global.h"
 #include "game/rules/GlobalScreens.h"
@@ -16,4 +17,6 @@ void PVPRivalCard::Show(const PVPRankData& row) const
     name->SetText(ReplaceAll(row.isPlayerSelf ? Global::GetPlayerName() : row.name, " ", Global::no_breaking_space));
     trophies->SetText(ToText(row.trophyCount));
     army->SetText(Format("{0}/{1}", row.soldiersCount, row.soldiersLimitCount));
+    if (armyIcon)
+        armyIcon->SetSprite(ResMgr::LoadSprite(row.isPlayerSelf ? "UI/Menu/population" : "UI/Menu/rivalPopulation"));
 }

@@ -14,4 +14,6 @@ struct PVPRivalCard {
     Ref<Text> name;
     Ref<Text> trophies;
     Ref<Text> army;
+    // Beside it; a rival's is drawn in its colours.
+    Ref<Image> armyIcon;
 };

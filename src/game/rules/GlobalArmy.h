@@ -21,6 +21,12 @@ inline bool IsMySoldiers(int id)
 {
     return id < 1000;
 }
+// The player's soldiers and summons, which a ladder rival's army wears in colours of its own. Heroes keep theirs.
+inline bool HasRivalLook(int id)
+{
+    const BattleUnitType type = BattleUnitTypeOf(id);
+    return id < 10000 && (type == BattleUnitType::Soldiers || type == BattleUnitType::Summoned);
+}
 // Null without a row. The level counts only for the player's kinds: any other id carries its own.
 const SoldiersCfg* GetSoldiersCfg(int id, int level = kPlayerLevel);
 int GetSoldiersLevel(int id);

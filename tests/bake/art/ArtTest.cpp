@@ -197,6 +197,42 @@ TEST_F(ArtTest, AUnitGetsItsLooksIconsAndAnchors)
     EXPECT_FLOAT_EQ(sprites.at("Textures/UI/Soldiers/frog_l2").width, 128);
 }
 
+TEST_F(ArtTest, ARivalWearsRedWhereThePlayersOwnWearBlue)
+{
+    Write("assets/art/rigs/hop.xml", "<rig><clip name='idel' durations='1'/></rig>");
+    Write("assets/art/units/frog.svg",
+          R"(<svg data-unit='frog' data-rig='hop' data-looks='2' data-alternate='' data-rival='' data-head='0 -100'
+                  data-emit='30 -40' data-shadow='60 20' data-icon='0 -20 30'>
+               <rect x='-30' y='-50' width='30' height='50' fill='$blue'/>
+               <rect y='-50' width='30' height='50' fill='${if(rival, $red, $ink)}'/></svg>)");
+    Bake();
+    for (const char* look : {"frog_rival", "frog_rival_1", "frog_l2_rival", "frog_l2_rival_1"})
+        EXPECT_TRUE(files.contains(fmt::format("BattleUnit/{}/idel.xml", look))) << look;
+    EXPECT_TRUE(sprites.contains("IconsUI/Soldiers/frog_l2_rival"));
+    // It shares the anchors, and has no page of its own to need a portrait.
+    EXPECT_FALSE(files.contains("BattleUnit/frog_rival/RoleProp.xml"));
+    EXPECT_FALSE(sprites.contains("IconsUI/Portraits/frog_rival"));
+
+    ArtLibrary library(workshop);
+    const SheetPlan plan = PlanSheet(library, "assets/art/units/frog.svg");
+    const auto paint = [&](const std::string& icon, int x, int y) {
+        for (const AtlasPlan& atlas : plan.atlases) {
+            for (const SpritePlan& sprite : atlas.sprites) {
+                if (sprite.paths.front() == icon) {
+                    picture = RenderSprite(sprite).picture;
+                    return PaintAt(x, y);
+                }
+            }
+        }
+        return std::string("missing");
+    };
+    const int middle = static_cast<int>(sprites.at("IconsUI/Soldiers/frog").width / 2);
+    EXPECT_EQ(paint("IconsUI/Soldiers/frog", middle / 2, middle), blue);
+    EXPECT_EQ(paint("IconsUI/Soldiers/frog", middle * 3 / 2, middle), "#000000");
+    EXPECT_EQ(paint("IconsUI/Soldiers/frog_rival", middle / 2, middle), "#e5483f");
+    EXPECT_EQ(paint("IconsUI/Soldiers/frog_rival", middle * 3 / 2, middle), "#e5483f");
+}
+
 TEST_F(ArtTest, AFaultNamesItsLine)
 {
     const std::pair<const char*, const char*> cases[] = {

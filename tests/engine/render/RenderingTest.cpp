@@ -391,7 +391,7 @@ TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)
 {
-    constexpr int kCrowdPixels = 12'000'000;
+    constexpr int kCrowdPixels = 12'800'000;
     ShowWorld(R"(<node name="crowd"/><sprite name="effect" order="1"/>)");
     Add(UnitLooks(kCrowdPixels), "crowd");
     Redraw();

@@ -141,4 +141,45 @@ TEST_F(ControlsTest, AListGivesBeyondItsEndAndSpringsBackUnlessDisabled)
     EXPECT_EQ(list->content->AnchoredPosition().y, 0) << "a short content rests at its pivot's end";
 }
 
+// As a guide does with the card that it points at, wherever the player left the list.
+TEST_F(ControlsTest, AListBringsANodeIntoViewByTheLeastMoveEvenWhileThePlayerMayNot)
+{
+    Build(R"(<node name="list" pos="300 300" size="200"><ScrollRect content="@rows" horizontal="false"/>
+             <node id="rows" anchor="top" pivot="top" size="200 1000">
+               <node name="near" anchor="top" pivot="top" pos="0 -50" size="100 100"/>
+               <node name="far" anchor="top" pivot="top" pos="0 -700" size="100 100"/>
+               <node name="tall" anchor="top" pivot="top" pos="0 -400" size="100 300"/>
+               <node name="last" anchor="top" pivot="top" pos="0 -950" size="100 50"/>
+             </node></node>)");
+    const Ref<ScrollRect> list = At<ScrollRect>("list");
+    struct Case {
+        const char* row;
+        float from;
+        float to;
+    };
+    for (const Case each : {Case{"far", 0, 600}, Case{"far", 650, 650}, Case{"near", 600, 50}, Case{"tall", 0, 400},
+                            Case{"last", 100, 800}, Case{"near", 300, 50}}) {
+        const Ref<Node> row = root->Find(std::string("list/rows/") + each.row);
+        list->content->SetAnchoredPosition({0, each.from});
+        EXPECT_EQ(list->Shows(*row), each.from == each.to) << each.row << " from " << each.from;
+        list->BringIntoView(*row);
+        EXPECT_EQ(list->content->AnchoredPosition().y, each.to) << each.row << " from " << each.from;
+        EXPECT_EQ(list->Shows(*row), each.row != std::string("tall")) << each.row;
+    }
+
+    // In the middle of a glide, and where the player may not move it.
+    const Ref<Node> far = root->Find("list/rows/far");
+    list->content->SetAnchoredPosition({0, 0});
+    Down({300, 220});
+    Move({300, 320});
+    Up();
+    list->BringIntoView(*far);
+    RunFrames(30);
+    EXPECT_EQ(list->content->AnchoredPosition().y, 600);
+    list->vertical = false;
+    list->content->SetAnchoredPosition({0, 0});
+    list->BringIntoView(*far);
+    EXPECT_TRUE(list->Shows(*far));
+}
+
 } // namespace

@@ -96,6 +96,20 @@ TEST_F(BattleUnitTest, SurvivorsLookNormalAgain)
     EXPECT_EQ(theirs->View()->showSp->GetMaterial(), Material::Default);
 }
 
+// A ladder rival fields the player's kinds, and must not look like the player's army.
+TEST_F(BattleUnitTest, ALadderRivalsSoldiersWearItsColoursAndItsHeroesTheirOwn)
+{
+    constexpr int kWren = 11001;
+    constexpr int kVeteranArcher = 1110;
+    for (const auto& [id, look] : std::vector<std::pair<int, std::string>>{
+             {kArcher, "archer_rival"}, {kVeteranArcher, "archer_l2_rival"}, {kWren, "hero_wren"}}) {
+        const UnitPtr unit = BattleUnit::Create(id, false);
+        unit->MarkPvpEnemry();
+        EXPECT_EQ(unit->View()->Res(), look);
+        EXPECT_EQ(BattleUnit::Create(id, true)->View()->Res(), unit->cfg->res);
+    }
+}
+
 TEST_F(BattleUnitTest, AUnitThatDiesWhileFadingGivesItsBodyBackOnceAndWhole)
 {
     StartStalemate();

@@ -4,6 +4,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "game/config/ConfigTables.h"
+#include "game/data/User.h"
+#include "game/frame/Game.h"
+#include "game/rules/GlobalArmy.h"
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
@@ -113,13 +116,19 @@ TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
     EXPECT_EQ(PVPDataMgr::GetRankLevel(4000), 0);
 }
 
-TEST_F(PVPDataMgrTest, ThePlayersRowFollowsTheArmyAtEachShow)
+TEST_F(PVPDataMgrTest, ThePlayersRowFollowsTheArmyAtEachShowAndCountsItAsTheTopBarDoes)
 {
     ladder.Init();
     const int before = ladder.PlayerSelfRankData().soldiersCount;
     Record().PvpBattleSoldierInfo().GetOrAdd(10) += 3;
+    Record().PvpBattleSoldierInfo().GetOrAdd(110) = 1;
     ladder.Init();
-    EXPECT_EQ(ladder.PlayerSelfRankData().soldiersCount, before + 3);
+    const PVPRankData& own = ladder.PlayerSelfRankData();
+    EXPECT_EQ(own.soldiersCount, before + 3);
+    EXPECT_EQ(own.soldiersCount, Game::user->GetBattleAllSoliderCount());
+    EXPECT_EQ(own.soldiersLimitCount, Global::GetPopulationLimit());
+    // The hero still goes into the fight.
+    EXPECT_EQ(own.solidersDict.Get(110), 1);
 }
 
 TEST_F(PVPDataMgrTest, ChallengersStepDownFromAboveThePlayer)

@@ -91,6 +91,30 @@ TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
     EXPECT_TRUE(!Game::islandMgr->playerPlatform || Game::islandMgr->IsShowingPlayersGroup());
 }
 
+// A fight on the ladder is fought by a copy of the army, heroes and all; the figure beside it counts the soldiers
+// against the limit, as the top bar does.
+TEST_F(PVPPageTest, TheArmyOnTheLadderIsTheCampsBeforeAndAfterALostFight)
+{
+    SerializationDict<int, int>& army = Game::user->BattleSoldierInfo();
+    army.Clear();
+    army.GetOrAdd(10) = 19;
+    army.GetOrAdd(110) = 1;
+    OpenLadder();
+    Play(R"(expect text self/army/text 19/20
+            tap challenge
+            tap PVPChallengePage/rival[1]/fight
+            until touchable ResultPage/collect within 120
+            expect visible "text=Defeat"
+            tap ResultPage/collect
+            until touchable challenge
+            expect text self/army/text 19/20
+            expect army 19
+            expect soldiers:110 1
+            tap PVPPage/close
+            until touchable MainCityPage/fight within 2
+            expect text TopBarPage/army/text 19/20)");
+}
+
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)
 {
     OpenLadder();

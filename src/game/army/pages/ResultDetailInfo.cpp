@@ -34,6 +34,7 @@ void ResultDetailInfo::UpdateItems(Items& items, const std::vector<SoliderData>&
     for (std::size_t i = 0; i < items.size(); ++i) {
         items[i]->node->SetActive(i < losses.size());
         if (i < losses.size()) {
+            items[i]->SetIsRival(&items == &otherSoliderIconItems);
             items[i]->InitSoldiersIconItem(losses[i].id);
             items[i]->SetTextOtherInfo("-" + std::to_string(losses[i].count));
             items[i]->SetIsShowLevel(true);

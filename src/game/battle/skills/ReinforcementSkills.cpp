@@ -115,6 +115,8 @@ void SkillType100::AddBattleUnitToPlatform() const
     const UnitPtr unit = BattleUnit::Create(Math::ToInt(cfg->parm1), ownerUnit->isPlayer);
     if (!unit)
         return;
+    if (ownerUnit->IsPvpEnemy())
+        unit->MarkPvpEnemry();
     const Ref<Platform> island = ownerUnit->OwnerPlaform() ? ownerUnit->OwnerPlaform() : ownerUnit->lastPlaform;
     unit->SetPosition(Doorstep());
     unit->lastPlaform = ownerUnit->lastPlaform;

@@ -211,6 +211,8 @@ UnitPtr SkillBase::Summon(int id, Vec2 position, bool facesLeft) const
     if (unit) {
         unit->SetIsSummoned(true);
         unit->SetFlipx(facesLeft);
+        if (ownerUnit && ownerUnit->IsPvpEnemy())
+            unit->MarkPvpEnemry();
     }
     return unit;
 }

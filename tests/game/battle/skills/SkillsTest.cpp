@@ -1,6 +1,7 @@
 #include "game/battle/BattleTest.h"
 #include "game/rules/Global.h"
 
+#include "game/battle/BattleUnitView.h"
 #include "game/battle/skills/SkillBase.h"
 #include "game/battle/skills/SkillFactory.h"
 #include "support/LogSpy.h"
@@ -114,6 +115,23 @@ TEST_F(SkillsTest, EachKindDoesItsJobAndItsCasterFightsOn)
         EXPECT_TRUE(RunUntil([&] { return caster->State() != BattleUnitState::Skill; }, 3));
     }
     EXPECT_EQ(errors.Count(), 0);
+}
+
+// A ladder rival's hero calls up the player's kinds, and what it calls wears the rival's colours as the rest do.
+TEST_F(SkillsTest, WhatALadderRivalSummonsWearsItsColours)
+{
+    for (const int hero : {21001, 17001}) {
+        SCOPED_TRACE(hero);
+        Stage(hero);
+        caster->MarkPvpEnemry();
+        const SkillCfg row = *caster->Skill()->GetSkillCfg();
+        ASSERT_TRUE(RunUntil([&] { return AreFighting(row.parm1); }, 15));
+        for (const UnitPtr& unit : Battle().GetAllBattleUnit(true)) {
+            if (unit->IsSummoned()) {
+                EXPECT_EQ(unit->View()->Res(), unit->cfg->res + "_rival");
+            }
+        }
+    }
 }
 
 // Kinds 17 and 29 have then noted no target, and 3, 12 and 14 are made for firing without a cast.
