@@ -115,14 +115,14 @@ TEST(HttpClient, EveryRequestEndsInItsTimeAndOnlyAFewAreUnderWay)
         for (int request = 0; request < count; ++request)
             client.Send({server.Address()}, [&](const HttpResponse& response) { answers.push_back(response); });
     };
-    // Polls for so long, or less once every answer is in.
+    // Polls at least once, for so long, or less once every answer is in.
     const auto pollFor = [&](HttpClient& client, std::chrono::milliseconds time, size_t answerCount = 0) {
-        for (const auto end = std::chrono::steady_clock::now() + time;
-             std::chrono::steady_clock::now() < end && (answerCount == 0 || answers.size() < answerCount);) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        do {
             client.Poll();
             mailbox.Deliver();
             std::this_thread::sleep_for(1ms);
-        }
+        } while (std::chrono::steady_clock::now() < end && (answerCount == 0 || answers.size() < answerCount));
     };
 
     HttpClient client(mailbox, "", {.standardTimeoutMs = 1000, .mostUnderWay = 3, .mostWaiting = 4});

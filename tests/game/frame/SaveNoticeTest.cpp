@@ -19,7 +19,7 @@ using SaveNoticeTest = GameTest;
 
 TEST_F(SaveNoticeTest, TellsThePlayerWhileProgressCannotBeSavedAndOnceItIsAgain)
 {
-    const Ref<Node> band = Game::uiMgr->canvasRect->Find("saveNotice/saveBand");
+    const Ref<Node> band = Game::gameMgr->node->Find("saveNotice/saveBand");
     const auto shownText = [&] { return band->GetInSubtree<Text>()->GetText(); };
     RunFrames();
     EXPECT_FALSE(band->IsActiveItself());
@@ -27,12 +27,14 @@ TEST_F(SaveNoticeTest, TellsThePlayerWhileProgressCannotBeSavedAndOnceItIsAgain)
         const FullDisk full;
         Game::user->AddGlod(-1);
         RunFrames(2);
-        EXPECT_TRUE(band->IsActiveItself());
+        EXPECT_TRUE(band->IsActiveInTree());
         EXPECT_THAT(shownText(), HasSubstr("cannot be saved"));
         Localization::SwitchLanguage("cn");
+        Game::uiMgr->canvasRect->SetActive(false); // As the castle mode puts the pages away.
         RunFrames(100);
-        EXPECT_TRUE(band->IsActiveItself()) << "while every try fails";
+        EXPECT_TRUE(band->IsActiveInTree()) << "while every try fails, also in the castle mode";
         EXPECT_THAT(shownText(), HasSubstr("无法保存"));
+        Game::uiMgr->canvasRect->SetActive(true);
     }
     EXPECT_THAT(ShownTips(), ElementsAre());
     for (int frame = 0; frame < 100 && band->IsActiveItself(); ++frame)
