@@ -21,10 +21,11 @@ bool IsIdeographic(char32_t character)
            character >= 0x20000;
 }
 
+constexpr std::u32string_view kNeverFirst = U" \u00A0，。、！？：；）】》」』”’…％,.!?:;)%";
+constexpr std::u32string_view kNeverLast = U"\u00A0（【《「『“‘(";
+
 bool CanBreakBetween(char32_t before, char32_t after)
 {
-    constexpr std::u32string_view kNeverFirst = U" \u00A0，。、！？：；）】》」』”’…％,.!?:;)%";
-    constexpr std::u32string_view kNeverLast = U"\u00A0（【《「『“‘(";
     if (before == ' ')
         return after != ' ';
     return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == kNeverFirst.npos &&
@@ -103,8 +104,10 @@ void TextLayout::BreakLines()
     lines.clear();
     splitsWord = false;
     for (std::size_t begin = 0; !letters.empty() && begin <= letters.size();) {
-        const std::size_t end = EndOfLine(begin);
+        std::size_t end = EndOfLine(begin);
         const bool isWrapped = end < letters.size() && letters[end].character != '\n';
+        if (isWrapped)
+            end = KeepLastLineCompany(begin, end);
         Line line{begin, end, 0};
         while (isWrapped && line.end > begin && letters[line.end - 1].character == ' ')
             --line.end;
@@ -113,6 +116,27 @@ void TextLayout::BreakLines()
         lines.push_back(line);
         begin = isWrapped ? end : end + 1;
     }
+}
+
+std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) const
+{
+    // The rest of the paragraph, after this line: is it one Chinese character, with nothing but the punctuation
+    // that may not start a line after it?
+    std::size_t paragraphEnd = end;
+    while (paragraphEnd < letters.size() && letters[paragraphEnd].character != '\n')
+        ++paragraphEnd;
+    if (!IsIdeographic(letters[end].character) || kNeverFirst.find(letters[end].character) != kNeverFirst.npos)
+        return end;
+    for (std::size_t i = end + 1; i < paragraphEnd; ++i) {
+        if (kNeverFirst.find(letters[i].character) == kNeverFirst.npos)
+            return end;
+    }
+    // Then the character before it goes down too, where a break may stand before that one and the line keeps
+    // more than one letter.
+    const std::size_t earlier = end - 1;
+    if (earlier > begin + 1 && CanBreakBetween(letters[earlier - 1].character, letters[earlier].character))
+        return earlier;
+    return end;
 }
 
 std::size_t TextLayout::EndOfLine(std::size_t begin)

@@ -7,7 +7,7 @@
 #include <vector>
 
 // A text broken into lines. Lines break at spaces and between Chinese characters, and inside a word only when it is
-// wider than a line.
+// wider than a line. Closing punctuation never starts a line, and a paragraph never ends on a lone Chinese character.
 class TextLayout {
 public:
     struct Style {
@@ -49,6 +49,8 @@ private:
     void ReadLetters();
     void BreakLines();
     std::size_t EndOfLine(std::size_t begin);
+    // A wrapped paragraph does not end on a line of a single Chinese character: one more comes down with it.
+    std::size_t KeepLastLineCompany(std::size_t begin, std::size_t end) const;
 
     std::string text;
     Style style;

@@ -17,6 +17,13 @@ constexpr int kMinute = 60;
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
+// A duration's words come from the language, which may put its units after the numbers in its own way. Without the
+// texts, the short English forms.
+std::string TimePattern(const char* key, const char* fallback)
+{
+    return Localization::Exists(key) ? Localization::Get(key) : fallback;
+}
+
 Stamp Now()
 {
     return Stamp(milliseconds(Utils::GetSystemTimeMS()));
@@ -112,7 +119,8 @@ std::string Utils::FormatTime(std::int64_t seconds, bool showHour)
 {
     const int s = Math::ToInt(static_cast<double>(seconds));
     if (s >= kDay)
-        return Format("{0:D1}d:{1:D2}:{2:D2}", s / kDay, s % kDay / kHour, s % kHour / kMinute);
+        return Format(TimePattern("common_time_days", "{0:D1}d:{1:D2}:{2:D2}"), s / kDay, s % kDay / kHour,
+                      s % kHour / kMinute);
     if (s < kHour && !showHour)
         return Format("{0:D2}:{1:D2}", s / kMinute, s % kMinute);
     return Format("{0:D2}:{1:D2}:{2:D2}", s / kHour, s % kHour / kMinute, s % kMinute);
@@ -126,13 +134,18 @@ std::string Utils::FormatTimeMinuteSecDesc(std::int64_t s)
 
 std::string Utils::FormatTimeDayMinuteSecDesc(std::int64_t s)
 {
+    const auto two = [](const char* both, const char* bothDefault, const char* one, const char* oneDefault,
+                        std::int64_t large, std::int64_t small) {
+        return small > 0 ? Format(TimePattern(both, bothDefault), large, small)
+                         : Format(TimePattern(one, oneDefault), large);
+    };
     if (s >= kDay)
-        return Format(s % kDay >= kHour ? "{0:D1}d{1:D1}h" : "{0:D1}d", s / kDay, s % kDay / kHour);
+        return two("common_time_dh", "{0:D1}d{1:D1}h", "common_time_d", "{0:D1}d", s / kDay, s % kDay / kHour);
     if (s >= kHour)
-        return Format(s % kHour >= kMinute ? "{0:D1}h{1:D1}m" : "{0:D1}h", s / kHour, s % kHour / kMinute);
+        return two("common_time_hm", "{0:D1}h{1:D1}m", "common_time_h", "{0:D1}h", s / kHour, s % kHour / kMinute);
     if (s >= kMinute)
-        return Format(s % kMinute > 0 ? "{0:D1}m{1:D1}s" : "{0:D1}m", s / kMinute, s % kMinute);
-    return s > 0 ? Format("{0:D1}s", s) : "";
+        return two("common_time_ms", "{0:D1}m{1:D1}s", "common_time_m", "{0:D1}m", s / kMinute, s % kMinute);
+    return s > 0 ? Format(TimePattern("common_time_s", "{0:D1}s"), s) : "";
 }
 
 void Utils::HideChildren(Ref<Node> parent)

@@ -8,6 +8,7 @@
 #include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideTools.h"
+#include "game/guide/TapPrompt.h"
 #include "game/map/IslandManager.h"
 #include "game/rules/Global.h"
 
@@ -39,10 +40,12 @@ void WallDefense::OnAfterStepShow(const GuideStepData&)
 {
     targetDoor->ShowDenfenseBreath();
     isCanEnd = true;
+    TapPrompt::Await();
 }
 
 void WallDefense::OnStepEnd(const GuideStepData&)
 {
+    TapPrompt::Withdraw();
     SetFightHeld(false);
     targetDoor->HideDenfseBreath();
 }

@@ -8,6 +8,7 @@
 #include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideTools.h"
+#include "game/guide/TapPrompt.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/map/SceneCameraController.h"
@@ -75,7 +76,10 @@ void WomenMsg::PopBubble()
                     .Then(Tweens::ToRotation(bubble, -kFirstTilt, kSwingSeconds))
                     .Alongside(Tweens::ToAlpha(msgCanvasGroup, 1, kSwingSeconds))
                     .Alongside(Tweens::ToScale(bubble, 1, kSwingSeconds))
-                    .ThenCall([this] { isCanEnd = true; });
+                    .ThenCall([this] {
+                        isCanEnd = true;
+                        TapPrompt::Await();
+                    });
     for (const float tilt : kLaterTilts)
         bubbleSeq.Then(Tweens::ToRotation(bubble, tilt, kSwingSeconds));
 }
@@ -90,6 +94,7 @@ bool WomenMsg::IsStepCanEnd(const GuideStepData& step)
 void WomenMsg::Close(const GuideStepData& step)
 {
     isCanEnd = false;
+    TapPrompt::Withdraw();
     // The next step may need the bubble before its wobble is over.
     bubbleSeq.Kill();
     bubbleSeq = GuideTools::Sequence(this).Then(Tweens::ToScale(msgCanvasGroup->node, 0, kCloseSeconds));

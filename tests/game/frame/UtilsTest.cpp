@@ -1,6 +1,8 @@
 #include "game/frame/Utils.h"
 
 #include "engine/core/Clock.h"
+#include "game/frame/Localization.h"
+#include "support/GameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,29 @@ TEST(Utils, WritesDurations)
                                              {89999, "1d"},
                                              {90000, "1d1h"}})
         EXPECT_EQ(Utils::FormatTimeDayMinuteSecDesc(seconds), text);
+}
+
+using LocalizedDurations = GameTest;
+
+// With the game's texts, each language writes durations in its own units; English keeps the short forms above.
+TEST_F(LocalizedDurations, SpeakTheLanguagesOwnUnits)
+{
+    const struct {
+        std::int64_t seconds;
+        const char* english;
+        const char* chinese;
+    } left[]{{59, "00:59", "00:59"}, {3600, "01:00:00", "01:00:00"}, {221471, "2d:13:31", "2天13小时31分"}},
+        spans[]{{0, "", ""},           {45, "45s", "45秒"},          {60, "1m", "1分钟"},  {61, "1m1s", "1分1秒"},
+                {3659, "1h", "1小时"}, {3660, "1h1m", "1小时1分钟"}, {89999, "1d", "1天"}, {90000, "1d1h", "1天1小时"}};
+    for (const char* language : {"en", "cn"}) {
+        Localization::SwitchLanguage(language);
+        const bool isEnglish = language == std::string_view("en");
+        for (const auto& [seconds, english, chinese] : left)
+            EXPECT_EQ(Utils::FormatTime(seconds), isEnglish ? english : chinese);
+        for (const auto& [seconds, english, chinese] : spans)
+            EXPECT_EQ(Utils::FormatTimeDayMinuteSecDesc(seconds), isEnglish ? english : chinese);
+        EXPECT_EQ(Utils::FormatTimeMinuteSecDesc(90), isEnglish ? "1m30s" : "1分30秒");
+    }
 }
 
 TEST(Utils, DaysFollowTheLocalClock)

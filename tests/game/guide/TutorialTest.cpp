@@ -6,6 +6,7 @@
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideTypeRegister.h"
 #include "game/guide/StepCustom.h"
+#include "game/guide/TapPrompt.h"
 #include "game/home/HomePageGuide.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
@@ -89,7 +90,10 @@ TEST_F(GuideTest, TheGateAndTheHornEachHoldOneFightUntilTapped)
         Attack(arena, 500);
         Play("until visible overlay/tip within 3\n wait 2");
         EXPECT_TRUE(Game::battleMgr->IsPaused()) << guide;
-        Play("tap 900,600\n wait 1\n tap 900,600\n wait 1");
+        // Only once the line has stood for a while does it say how to go on.
+        EXPECT_FALSE(TapPrompt::IsShown()) << guide;
+        Play("wait 3\n expect visible goOnText");
+        Play("tap 900,600\n wait 1\n expect hidden goOnText");
         EXPECT_TRUE(GuideMgr::IsDone(guide));
         EXPECT_FALSE(Game::battleMgr->IsPaused()) << guide;
     }

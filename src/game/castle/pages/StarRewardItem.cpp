@@ -34,7 +34,8 @@ void StarRewardItem::SetReward(int type, int amount, int chipId)
         rewardItem->InitRewardItem(type, amount, false);
     }
     rewardItem->SetRewardId(chipId);
-    tipMsg = ToText(type == PropType::Hero ? 1 : amount) + " " + Localization::Get("common_prop_" + ToText(type));
+    tipMsg = Localization::Format("StarRewardItem_tip", type == PropType::Hero ? 1 : amount,
+                                  Localization::Get("common_prop_" + ToText(type)));
 }
 
 void StarRewardItem::SetStarCount(int needed)

@@ -97,8 +97,10 @@ void BuildingNextLevelPage::Hide()
 
 void BuildingNextLevelPage::ShowNextLevelTitle()
 {
-    textTitle->SetText(Localization::Get("common_btn_7") + " " + Building::NameOfType(param.buildingType) + " " +
-                       Localization::Format("BuildingUpgradeDescPage_Desc1", Level() + 1));
+    // Each language joins the three in its own way: Chinese without spaces.
+    textTitle->SetText(Localization::Format("BuildingNextLevelPage_title", Localization::Get("common_btn_7"),
+                                            Building::NameOfType(param.buildingType),
+                                            Localization::Format("BuildingUpgradeDescPage_Desc1", Level() + 1)));
 }
 
 void BuildingNextLevelPage::OnClickBg()

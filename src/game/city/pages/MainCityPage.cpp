@@ -50,7 +50,8 @@ void MainCityPage::Show(const Args& datas)
                                           viewRectRightUp.y);
     Game::islandMgr->SetSeaBg(kSeaSize, kSeaSize);
     RefreshOffers();
-    textStage->SetText(Localization::Get("common_btn_11") + " " + ToText(Game::user->StageGroup()));
+    textStage->SetText(
+        Localization::Format("MainCityPage_stage", Localization::Get("common_btn_11"), Game::user->StageGroup()));
     SetHeroReviveStatus();
 }
 
