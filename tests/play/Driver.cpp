@@ -12,6 +12,9 @@
 #include "play/Sight.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -98,7 +101,20 @@ void Driver::RunFrames(int count)
         game.Frame(seconds, drawsOneFrameIn > 0 && Time::FrameCount() % drawsOneFrameIn == 0);
         secondsRun += seconds;
         ThrowLoggedFault();
+        if (framesBeforeKill && --*framesBeforeKill <= 0)
+            KillAfter(0);
     }
+}
+
+void Driver::KillAfter(int frames)
+{
+    if (frames > 0) {
+        framesBeforeKill = frames;
+        return;
+    }
+    std::cout.flush();
+    std::fflush(nullptr);
+    raise(SIGKILL);
 }
 
 void Driver::RunSeconds(float seconds)

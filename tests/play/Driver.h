@@ -24,6 +24,9 @@ public:
     void SetWindowSize(Vec2 pixels);
 
     void RunFrames(int count = 1);
+    // Kills this process with SIGKILL once that many more frames have run, as a power loss would: nothing after the
+    // last frame's commit reaches the store.
+    void KillAfter(int frames);
     void RunSeconds(float seconds);
     // False when the condition does not come to hold within that many seconds of the game.
     bool RunUntil(const std::function<bool()>& holds, float seconds);
@@ -63,6 +66,7 @@ private:
     Vec2 Pointed();
     Vec2 RandomPoint();
 
+    std::optional<int> framesBeforeKill;
     std::optional<App> app;
     std::optional<Vec2> windowSize;
     Vec2 finger;

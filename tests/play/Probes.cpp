@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/fx/FlyEffectMgr.h"
 #include "game/guide/GuideMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
@@ -48,6 +49,8 @@ const Probe kProbes[] = {
     PROBE(wood, Game::user->Wood()),
     PROBE(diamond, Game::user->Diamond()),
     PROBE(medal, Game::user->Medal()),
+    PROBE(owed, Game::user->OwedCount()),
+    PROBE(landings, FlyEffectMgr::Instance()->PendingLandingCount()),
     PROBE(stageGroup, Game::user->StageGroup()),
     PROBE(camp, Game::user->IndexPos()),
     PROBE(passedIslands, Game::user->GetPassStageCount()),

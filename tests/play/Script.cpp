@@ -122,6 +122,7 @@ void Script::RunLine(const std::string& line)
         {"save", &Script::Save},
         {"include", &Script::Include},
         {"campaign", &Script::Campaign},
+        {"kill", &Script::Kill},
     };
     Words words(line);
     if (words.IsEmpty())
@@ -396,6 +397,17 @@ void Script::Include(Words& words)
         throw Error("scripts include each other without end");
     RunFile(FindFile(words.Take("the file")));
     --includeDepth;
+}
+
+void Script::Kill(Words& words)
+{
+    int frames = 0;
+    if (words.TakeIf("after")) {
+        frames = Math::ToInt(words.TakeNumber("the frames"));
+        if (!words.TakeIf("frames"))
+            throw Error("a kill comes after so many frames");
+    }
+    driver.KillAfter(frames);
 }
 
 void Script::Campaign(Words& words)

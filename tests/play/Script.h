@@ -60,6 +60,7 @@ private:
     void Save(Words& words);
     void Include(Words& words);
     void Campaign(Words& words);
+    void Kill(Words& words);
     // Writes NAME.png, lists the texts that overflow and says how many.
     std::size_t TakePicture(const std::string& name);
 

@@ -78,6 +78,21 @@ public:
     SerializationDict<int, int>& BattleSoldierInfo() { return userData.battleSoldierInfo; }
     SerializationDict<int, int>& LastSaveBattleSoldierInfo() { return userData.lastSaveBattleSoldierInfo; }
 
+    // ---- What is owed (UserGrants.cpp): rewards earned or paid for and not yet received. Each is saved with what
+    // earned it, and received when its icons land, so that a game that ends in between pays it at the next start.
+
+    // Notes that many gold, wood, diamonds, medals or chips (of the unit `unitId`) as owed, and answers its number;
+    // 0, noting nothing, for any other kind or a count below 1. Gold and wood meet the caps as `credit` tells when
+    // they are received. Saved.
+    int Owe(int propType, int64_t amount, int unitId = 0, Credit credit = Credit::Earned);
+    // Changes what an owed grant pays. Saved.
+    void Reprice(int grant, int64_t amount);
+    // Pays an owed grant and forgets it, in one save. A grant that has been received pays nothing again.
+    void Receive(int grant);
+    // Pays everything that is owed.
+    void ReceiveOwed();
+    int OwedCount() const { return static_cast<int>(userData.owedGrants.size()); }
+
     // ---- Stages, islands and buildings (UserStages.cpp). An island is named by its map index in the current group.
 
     // One past the table's last row once the campaign is won.
@@ -192,4 +207,5 @@ private:
     bool isLoaded = false;
     bool enableSave = false;
     std::vector<int> newUnlockHeros; // Set to fight since the army was last reset.
+    int lastGrantNumber = 0;
 };

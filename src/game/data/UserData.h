@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/city/BuildingType.h"
+#include "game/data/Credit.h"
 #include "game/data/SerializationDict.h"
 
 // The player's saved records, with the values of a new player. The names and order of their members are the save
@@ -76,6 +77,18 @@ struct RechargeDailyData {
     FIELDS(refreshTime, freeRewardIndex, isBuyFree, dailyRewardInfo)
 };
 
+// A reward earned or paid for that the player has not received yet: its icons are still flying to the counters, or
+// the page that shows it waits for its tap. Paid at the next start if it never lands.
+struct OwedGrant {
+    int number = 0;
+    int propType = 0;
+    int64_t amount = 0;
+    int unitId = 0; // Of chips.
+    Credit credit = Credit::Earned;
+
+    FIELDS(number, propType, amount, unitId, credit)
+};
+
 struct UserData {
     static constexpr int kNoCamp = -1;
 
@@ -119,12 +132,13 @@ struct UserData {
     MainCityData mainCityData;
     int64_t lastShowShayuTime = 0; // The shark's timer.
     bool isFisrtFail = true;       // No battle has been lost yet.
+    std::vector<OwedGrant> owedGrants;
 
     FIELDS(name, avatar, gold, diamond, wood, medal, stage, maxStage, buyNewPlayerGiftCount, buyDailyGiftRefreshTime,
            isDoubleGold, doubleGoldCardCount, showSoldiersCampTipsCount, unitDatas, battleSoldierInfo,
            lastSaveBattleSoldierInfo, stageGroup, indexPos, passStageInfo, passedStages, stageSoldiersInfo,
            stageBridgeInfo, stageBuildingsInfo, resRewardInfo, rechargeDailyData, enemyHandbookInfo, dailyRewardData,
-           mainCityData, lastShowShayuTime, isFisrtFail)
+           mainCityData, lastShowShayuTime, isFisrtFail, owedGrants)
 };
 
 // The settings, which are saved apart and in the clear.

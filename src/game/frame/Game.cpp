@@ -159,6 +159,8 @@ Routine Game::EntryGame(std::string playerId)
     AnalyticsMgr::LogEvent("entryGame");
 
     ShowFirstView();
+    // What the last game owed when it ended, once the city has set the caps.
+    user->ReceiveOwed();
     AchievementMgr::Init();
     audioMgr->PlayBackgroundMusic(SoundDefine::musicHomeBackground);
 }

@@ -12,6 +12,7 @@
 #include "game/frame/ResMgr.h"
 #include "game/frame/Utils.h"
 #include "game/fx/FlyEffectHelper.h"
+#include "game/fx/Payout.h"
 #include "game/map/IslandManager.h"
 #include "game/rules/Tools.h"
 #include "game/ui/UIManager.h"
@@ -128,13 +129,12 @@ void FlyEffectMgr::DropPropByRewardCfg(const RewardCfg* reward, Vec2 worldPoint)
         Log::Error("DropPropByRewardCfg 奖励数据错误!");
         return;
     }
-    const auto dropAndPay = [&](int propType, std::int64_t amount, void (User::*add)(std::int64_t, bool)) {
+    for (const auto& [propType, amount] : {std::pair{PropType::Gold, reward->gold},
+                                           {PropType::Diamond, reward->diamond},
+                                           {PropType::Wood, reward->wood}}) {
         if (amount > 0)
-            DropProp(propType, amount, worldPoint, [=] { (*Game::user.*add)(amount, true); });
-    };
-    dropAndPay(PropType::Gold, reward->gold, &User::AddGlod);
-    dropAndPay(PropType::Diamond, reward->diamond, &User::AddDiamond);
-    dropAndPay(PropType::Wood, reward->wood, &User::AddWood);
+            DropProp(propType, amount, worldPoint, Payout(propType, amount));
+    }
 
     if (!reward->chips.empty()) {
         int total = 0;

@@ -41,6 +41,7 @@ public:
 
     // Runs the callbacks of everything that is still in the air, in the order in which it started.
     void RunPendingLandings();
+    int PendingLandingCount() const { return static_cast<int>(pendingLandings.size()); }
 
     Ref<FlyEffectCell> GetFlyEffectCell();
     void RecoverEffectCell(Ref<FlyEffectCell> cell);

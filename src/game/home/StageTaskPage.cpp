@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/army/RewardItem.h"
 #include "game/config/ConfigTables.h"
+#include "game/data/User.h"
 #include "game/frame/AudioMgr.h"
 #include "game/frame/Game.h"
 #include "game/frame/ResMgr.h"
@@ -56,6 +57,16 @@ std::vector<RewardInfo> RewardsOf(const TaskCfg& task)
 }
 
 } // namespace
+
+std::vector<int> StageTaskPage::OweRewards(int group)
+{
+    std::vector<int> grants;
+    if (const TaskCfg* task = TaskCfgMgr::Instance().GetDataByID(group)) {
+        for (const RewardInfo& reward : RewardsOf(*task))
+            grants.push_back(Game::user->Owe(reward.RewardType, reward.RewardCount));
+    }
+    return grants;
+}
 
 StageTaskPage::StageTaskPage() : colorGray(Utils::HexToColor("787878")), colorNormal(Utils::HexToColor("0F4503")) {}
 
@@ -266,11 +277,14 @@ void StageTaskPage::Stamp()
 
 void StageTaskPage::HideScrollRewardEffect()
 {
+    std::size_t shown = 0;
     for (const Ref<RewardItem>& item : rewardItems) {
         if (!item->node->IsActiveItself())
             continue;
-        FlyEffectMgr::Instance()->FlyEffectToTopBar(item->RewardType(), item->IconPostion(),
-                                                    Payout(item->RewardType(), item->RewardCount()));
+        const Action payout =
+            shown < param.grants.size() ? Payout(param.grants[shown]) : Payout(item->RewardType(), item->RewardCount());
+        ++shown;
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(item->RewardType(), item->IconPostion(), payout);
     }
     collectBtnGo->SetActive(false);
     Tweens::Sequence(this)

@@ -18,7 +18,12 @@ public:
         bool isCollect = false;
         // Runs when the dialog is gone.
         Action onClose;
+        // Of the rewards that it collects, from OweRewards; none pays them afresh.
+        std::vector<int> grants;
     };
+
+    // Notes the rewards of a group's task as owed, for the page that collects them; answers their numbers.
+    static std::vector<int> OweRewards(int group);
 
     StageTaskPage();
 

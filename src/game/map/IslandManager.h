@@ -123,7 +123,7 @@ private:
     void TakeFallenNeighbours(Battle& battle);
     void RecordWin(Battle& battle);
     void RecordLoss(Battle& battle);
-    void OnWinClosed(bool isPassStageGroup);
+    void OnWinClosed(bool isPassStageGroup, const std::vector<int>& taskGrants);
 
     static inline std::deque<Ref<Platform>> platformPool;
     static const class StaticReset reset;

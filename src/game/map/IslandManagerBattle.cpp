@@ -35,6 +35,8 @@ struct IslandManager::Battle {
     std::vector<int> afterHeroIds;
     // The neighbours whose garrisons came to help, and did not return.
     std::vector<Ref<Platform>> fallen;
+    // The rewards of the stage group's task, owed when the win passes the group.
+    std::vector<int> taskGrants;
 };
 
 namespace {
@@ -73,13 +75,20 @@ void ShowHomePage()
     Game::uiMgr->ShowPage(PageType::HomePage);
 }
 
-void ShowPassedGroupsTask()
+// The first group's task is not shown, and pays nothing.
+bool ShowsTaskOf(int passedGroup)
+{
+    return passedGroup != 1;
+}
+
+void ShowPassedGroupsTask(std::vector<int> grants)
 {
     const int passedGroup = Game::user->StageGroup() - 1;
-    const auto showTask = [passedGroup] {
-        Game::uiMgr->ShowDialog(PageType::StageTaskPage, {StageTaskPage::Param{passedGroup, true, ShowHomePage}});
+    const auto showTask = [passedGroup, grants] {
+        Game::uiMgr->ShowDialog(PageType::StageTaskPage,
+                                {StageTaskPage::Param{passedGroup, true, ShowHomePage, grants}});
     };
-    if (passedGroup == 1) {
+    if (!ShowsTaskOf(passedGroup)) {
         ShowHomePage();
     } else if (passedGroup == 2 && IsSpeakerDue()) {
         WomenMsg::Instance->node->SetActive(true);
@@ -157,10 +166,11 @@ void IslandManager::OnBattleResult(Battle& battle, bool isWin)
     TakeFallenNeighbours(battle);
     isWin ? RecordWin(battle) : RecordLoss(battle);
     RefreshObstacles();
-    battle.result.onClose = [self = Ref(this), fallen = battle.fallen, isWin, isPass = battle.result.isPassStageGroup] {
+    battle.result.onClose = [self = Ref(this), fallen = battle.fallen, isWin, isPass = battle.result.isPassStageGroup,
+                             grants = battle.taskGrants] {
         for (const Ref<Platform>& island : isPass ? decltype(fallen)() : fallen)
             self->UnLockPlatformsAround(island);
-        isWin ? self->OnWinClosed(isPass) : ShowHomePage();
+        isWin ? self->OnWinClosed(isPass, grants) : ShowHomePage();
     };
     Game::uiMgr->ShowDialog(PageType::ResultPage, {battle.result});
     if (!isWin && IsSpeakerDue())
@@ -205,6 +215,8 @@ void IslandManager::RecordWin(Battle& battle)
     if (battle.result.isPassStageGroup) {
         AnalyticsMgr::LogEvent("stage_group_pass", "stageGroup", Game::user->StageGroup());
         Game::user->PassStageGroup();
+        if (const int passedGroup = Game::user->StageGroup() - 1; ShowsTaskOf(passedGroup))
+            battle.taskGrants = StageTaskPage::OweRewards(passedGroup);
     }
 }
 
@@ -216,10 +228,10 @@ void IslandManager::RecordLoss(Battle& battle)
     Global::CalcStageFailRewards(battle.result, Game::battleMgr->GetOtherBattleSoliderDamageInfo());
 }
 
-void IslandManager::OnWinClosed(bool isPassStageGroup)
+void IslandManager::OnWinClosed(bool isPassStageGroup, const std::vector<int>& taskGrants)
 {
     if (isPassStageGroup) {
-        ShowPassedGroupsTask();
+        ShowPassedGroupsTask(taskGrants);
         return;
     }
     UnLockPlatformsAround(playerPlatform);

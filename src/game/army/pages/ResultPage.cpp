@@ -33,14 +33,15 @@ constexpr float kSkipSpeed = 10000;
 constexpr float kLingerSeconds = 1.5f;
 constexpr float kFadeOutSeconds = 0.1f;
 
-void Pay(const RewardItem& item, int multiple)
+void Pay(const RewardItem& item, int multiple, int grant)
 {
     const int type = item.RewardType();
     const std::int64_t amount = multiple * item.RewardCount();
+    Game::user->Reprice(grant, amount);
     if (type == PropType::SoldiersChip || type == PropType::HeroChip) {
-        Game::user->AddChip(item.RewardId(), static_cast<int>(amount));
+        Game::user->Receive(grant);
     } else if (amount > 0) {
-        FlyEffectMgr::Instance()->FlyEffectToTopBar(type, item.IconPostion(), Payout(type, amount));
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(type, item.IconPostion(), Payout(grant));
     }
 }
 
@@ -64,6 +65,11 @@ void ResultPage::Show(const Args& datas)
 {
     BasePage::Show(datas);
     resultParam = datas.Get<ResultParam>(0);
+    grants.clear();
+    for (std::size_t i = 0; i < std::min(rewardItems.size(), resultParam.rewardInfos.size()); ++i) {
+        const RewardInfo& reward = resultParam.rewardInfos[i];
+        grants.push_back(Game::user->Owe(reward.RewardType, reward.RewardCount, reward.RewardId));
+    }
     resultDetailInfo->node->SetActive(false);
     ShowOutcome();
     nMultiple = resultParam.isPassStageGroup ? 3 : 2;
@@ -150,7 +156,7 @@ void ResultPage::CollectRewards(int multiple)
     if (Game::user->IsDoubleGold() && Game::user->DoubleGoldCardCount() > 0)
         Game::user->SetDoubleGoldCardCount(Game::user->DoubleGoldCardCount() - 1);
     for (std::size_t i = 0; i < std::min(rewardItems.size(), resultParam.rewardInfos.size()); ++i)
-        Pay(*rewardItems[i], multiple);
+        Pay(*rewardItems[i], multiple, grants.at(i));
 
     touchMask->SetEnabled(true);
     Tweens::ToAlpha(rootGroup, 0, kFadeOutSeconds).SetDelay(kLingerSeconds).OnDone([this] {

@@ -16,7 +16,7 @@ class Text;
 class Toggle;
 
 // The outcome of a fight, with its losses and rewards. It stays until those are collected: plainly, multiplied by a
-// video, and doubled by a card.
+// video, and doubled by a card. The plain rewards are owed from the moment it shows, with the fight's outcome.
 class ResultPage : public BasePage {
 public:
     void Bind(Binder& bind) override;
@@ -63,5 +63,6 @@ private:
 
     int nMultiple = 3;
     ResultParam resultParam;
+    std::vector<int> grants; // Of the rewards, in order.
     Vec2 initBtnContinuePos;
 };

@@ -12,6 +12,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
 #include "game/fx/FlyEffectMgr.h"
+#include "game/fx/Payout.h"
 #include "game/ui/behaviours/BhvTweenFadeScale.h"
 
 REGISTER_COMPONENT(castle::MissionDialog);
@@ -112,6 +113,7 @@ void VictoryDialog::Show(Ref<Level> level)
     rewardCount = level->cfg->coin;
     rewardItem->ResetCount(rewardCount, false);
     OccupyDataMgr::SaveLevelStar(level->CfgId(), level->starCount);
+    grant = Game::user->Owe(PropType::Gold, rewardCount);
     PopIn(node);
 }
 
@@ -128,10 +130,8 @@ int VictoryDialog::JudgeConditions() const
 
 void VictoryDialog::OnClickClose()
 {
-    if (rewardCount > 0) {
-        FlyEffectMgr::Instance()->FlyEffectToTopBar(PropType::Gold, rewardItem->IconPostion(),
-                                                    [gold = rewardCount] { Game::user->AddGlod(gold); });
-    }
+    if (rewardCount > 0)
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(PropType::Gold, rewardItem->IconPostion(), Payout(grant));
     GameMgr::Instance->ShowChapterView();
     Hide();
 }

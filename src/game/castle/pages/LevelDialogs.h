@@ -56,7 +56,7 @@ private:
     Ref<Level> levelInst;
 };
 
-// Judges and saves the stars as it opens, and pays the gold as it closes.
+// Judges and saves the stars as it opens, with the gold owed, and pays the gold as it closes.
 class VictoryDialog : public LevelDialog {
 public:
     void Bind(Binder& bind) override;
@@ -73,6 +73,7 @@ private:
     Color failColor;
     Ref<Level> levelInst;
     int rewardCount = 0;
+    int grant = 0; // Of the gold.
 };
 
 class FailDialog : public LevelDialog {

@@ -1,0 +1,69 @@
+#include "game/data/User.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "game/rules/PropType.h"
+
+namespace {
+
+bool IsOwable(int propType)
+{
+    return propType == PropType::Gold || propType == PropType::Wood || propType == PropType::Diamond ||
+           propType == PropType::Medal || PropType::IsChip(propType);
+}
+
+} // namespace
+
+int User::Owe(int propType, int64_t amount, int unitId, Credit credit)
+{
+    if (amount < 1 || !IsOwable(propType) || (PropType::IsChip(propType) && unitId == 0))
+        return 0;
+    for (const OwedGrant& owed : userData.owedGrants)
+        lastGrantNumber = std::max(lastGrantNumber, owed.number);
+    const int number = ++lastGrantNumber;
+    userData.owedGrants.push_back(
+        {.number = number, .propType = propType, .amount = amount, .unitId = unitId, .credit = credit});
+    Save();
+    return number;
+}
+
+void User::Reprice(int grant, int64_t amount)
+{
+    const auto owed = std::ranges::find(userData.owedGrants, grant, &OwedGrant::number);
+    if (owed == userData.owedGrants.end())
+        return;
+    owed->amount = amount;
+    Save();
+}
+
+void User::Receive(int grant)
+{
+    const auto owed = std::ranges::find(userData.owedGrants, grant, &OwedGrant::number);
+    if (grant == 0 || owed == userData.owedGrants.end())
+        return;
+    const OwedGrant paid = *owed;
+    userData.owedGrants.erase(owed);
+    if (paid.amount < 1)
+        Log::Warning(Format("an owed grant of {0} of kind {1} is dropped", paid.amount, paid.propType));
+    else if (paid.propType == PropType::Gold)
+        AddGlod(paid.amount, false, paid.credit);
+    else if (paid.propType == PropType::Wood)
+        AddWood(paid.amount, false, paid.credit);
+    else if (paid.propType == PropType::Diamond)
+        AddDiamond(paid.amount, false);
+    else if (paid.propType == PropType::Medal)
+        AddMedal(paid.amount, false);
+    else if (PropType::IsChip(paid.propType))
+        AddChip(paid.unitId, static_cast<int>(std::min<int64_t>(paid.amount, INT32_MAX)), false);
+    else
+        Log::Warning(Format("an owed grant of kind {0} is dropped", paid.propType));
+    Save();
+}
+
+void User::ReceiveOwed()
+{
+    while (!userData.owedGrants.empty())
+        Receive(userData.owedGrants.front().number);
+}
