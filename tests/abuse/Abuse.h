@@ -39,6 +39,9 @@ struct TouchRun {
 };
 bool RunTouches(const TouchRun& run, int processes);
 bool RunKills(int kills, int killsPerLine, int processes);
+// The game killed at every `step`th frame of each window of tests/play/windows, in which a reward has been paid for or
+// won and not yet received; after each kill it must come back with all of it, once.
+bool RunWindowKills(int step, int processes);
 bool RunSoak(double hours, double sampleMinutes, int drawsOneFrameIn);
 
 } // namespace Abuse

@@ -24,6 +24,12 @@ int main(int argc, char** argv)
     CLI::App* killing = commandLine.add_subcommand("kills", "Kills of the game at random moments");
     killing->add_option("count", kills)->required();
     killing->add_option("--per-folder", perFolder, "Kills on one data folder")->capture_default_str();
+    bool killsWindows = false;
+    int windowStep = 1;
+    killing->add_flag("--windows", killsWindows, "Then kills at the frames of each reward in flight");
+    killing->add_option("--window-step", windowStep, "Of those frames, kills at one in so many")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
 
     double hours = 0;
     double sampleMinutes = 5;
@@ -39,9 +45,11 @@ int main(int argc, char** argv)
     bool isSound = false;
     if (random->parsed())
         isSound = Abuse::RunTouches(touches, processes);
-    else if (killing->parsed())
+    else if (killing->parsed()) {
         isSound = Abuse::RunKills(kills, perFolder, processes);
-    else
+        if (killsWindows)
+            isSound = Abuse::RunWindowKills(windowStep, processes) && isSound;
+    } else
         isSound = Abuse::RunSoak(hours, sampleMinutes, drawsOneFrameIn);
     return isSound ? 0 : 1;
 }
