@@ -103,6 +103,8 @@ std::vector<std::string> CheckRestart(const std::string& dataFolder, int seed, R
     else if (Game::user->StageGroup() != progress.stageGroup)
         faults.push_back(
             Format("the game plays group {0} of saved {1}", Game::user->StageGroup(), progress.stageGroup));
+    else if (Game::user->OwedCount() > 0)
+        faults.push_back(Format("after a restart {0} rewards are still owed", Game::user->OwedCount()));
     driver.Stop();
     return faults;
 }

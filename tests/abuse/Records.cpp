@@ -75,6 +75,9 @@ void CheckPlayer(Checker& check, const UserData& user)
     check.NoneNegative(user.battleSoldierInfo, "the army's count of unit");
     check.NoneNegative(user.lastSaveBattleSoldierInfo, "the saved army's count of unit");
     check.NoneNegative(user.dailyRewardData.rewardCountInfo, "the daily rewards taken of prop");
+    for (const OwedGrant& owed : user.owedGrants)
+        check.Expect(owed.amount > 0,
+                     Format("grant {0} owes {1} of kind {2}", owed.number, owed.amount, owed.propType));
     for (const auto& [id, unit] : user.unitDatas) {
         check.NotNegative(unit.chipCount, Format("the chips of unit {0}", id));
         check.Expect(unit.level >= 1 && unit.level <= Global::SoldiersMaxLevel &&
