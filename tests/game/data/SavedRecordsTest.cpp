@@ -70,7 +70,7 @@ TEST(SavedRecords, OpensslDeciphersANewPlayersRecord)
             none +
             R"(},"mainCityData":{"skinId":1,"upgradeBuildingLimitCount":1,)"
             R"("buildingInfo":{"keys":[1,2,3,4,5,6,7,8,9,10,11,12],"values":[)" +
-            buildings + R"(]}},"lastShowShayuTime":0,"isFisrtFail":true})");
+            buildings + R"(]}},"lastShowShayuTime":0,"isFisrtFail":true,"owedGrants":[]})");
 }
 
 TEST(SavedRecords, AStoredDictionaryReplacesTheDefaultOneAndAMissingOneKeepsIt)
