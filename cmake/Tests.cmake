@@ -28,7 +28,7 @@ endforeach()
 
 # Short forms of the long runs of rough play; see docs/playtest.md.
 add_test(NAME abuse.touches COMMAND abuse --processes 3 touches 9000 --per-seed 1500 --out ${CMAKE_BINARY_DIR}/shots/abuse)
-add_test(NAME abuse.kills COMMAND abuse --processes 3 kills 18 --per-folder 3 --windows --window-step 7)
+add_test(NAME abuse.kills COMMAND abuse --processes 3 kills 18 --per-folder 3 --windows --window-step 3)
 add_test(NAME abuse.soak COMMAND abuse soak 1 --draw-one-frame-in 0)
 set_tests_properties(abuse.touches abuse.kills abuse.soak PROPERTIES TIMEOUT 600 ENVIRONMENT ${test_environment})
 set_tests_properties(abuse.touches abuse.kills PROPERTIES PROCESSORS 3)
