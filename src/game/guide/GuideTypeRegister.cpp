@@ -124,7 +124,7 @@ void GuideTypeRegister::AfterUpdate()
 bool GuideTypeRegister::IsInView() const
 {
     bool isInView = GuideMgr::IsOnScreen(*this);
-    ForEachListAround(*node, [&](const ScrollRect& list) { isInView = isInView && list.Shows(*node); });
+    ForEachListAround(*node, [&](const ScrollRect& list) { isInView = isInView && list.IsBroughtIntoView(*node); });
     return isInView;
 }
 

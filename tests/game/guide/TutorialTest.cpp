@@ -1,4 +1,5 @@
 #include "engine/render/Screen.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "game/data/User.h"
 #include "game/guide/BattleTriggers.h"
@@ -229,6 +230,24 @@ TEST_F(GuideTest, ABubbleFitsItsWordsAndItsArrowPointsAtTheTarget)
         EXPECT_EQ(many.size.x, kWidest) << language;
         EXPECT_GT(many.size.y, few.size.y) << language;
     }
+}
+
+// Its list brings it into view as far as it can, and the step does not wait for more.
+TEST_F(GuideTest, ATargetLongerThanItsListIsPointedAtOnceItsTopIsShown)
+{
+    Enter();
+    const Ref<Node> page = Prefab::Parse(R"(<node><Canvas/>
+        <node name="list" size="300 200"><ScrollRect content="@rows" horizontal="false"/><RectMask/>
+          <node id="rows" anchor="top" pivot="top" size="300 1000">
+            <image name="long" anchor="top" pivot="top" pos="0 -600" size="200 300">
+              <GuideTypeRegister type="SolidersSave"/>
+            </image>
+          </node>
+        </node></node>)")
+                               .Make();
+    StartOn(GuideType::SolidersSave, MaskType::Rect);
+    Play("until visible overlay/hand within 3");
+    EXPECT_EQ(page->Find("list/rows")->AnchoredPosition().y, 600);
 }
 
 TEST_F(GuideTest, ARefilledCellIsFoundUnderItsNewIdOnly)
