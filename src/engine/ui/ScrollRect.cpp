@@ -13,6 +13,8 @@ REGISTER_COMPONENT(ScrollRect);
 namespace {
 
 constexpr float Vec2::*kAxes[] = {&Vec2::x, &Vec2::y};
+// Of a pixel, within which a node counts as shown.
+constexpr float kShownSlack = 0.5f;
 
 // The share of a glide's speed that is left after a second.
 constexpr float kSpeedKeptPerSecond = 0.135f;
@@ -57,22 +59,35 @@ void ScrollRect::StopMovement()
 
 bool ScrollRect::Shows(const Node& descendant) const
 {
-    constexpr float kSlack = 0.5f;
     const Node& space = *content->Parent();
     const Rect view = UiSpace::RelativeRect(space, viewport ? *viewport : *node);
     const Rect shown = UiSpace::RelativeBounds(space, descendant);
-    return shown.min.x >= view.min.x - kSlack && shown.min.y >= view.min.y - kSlack &&
-           shown.Max().x <= view.Max().x + kSlack && shown.Max().y <= view.Max().y + kSlack;
+    return shown.min.x >= view.min.x - kShownSlack && shown.min.y >= view.min.y - kShownSlack &&
+           shown.Max().x <= view.Max().x + kShownSlack && shown.Max().y <= view.Max().y + kShownSlack;
+}
+
+bool ScrollRect::IsBroughtIntoView(const Node& descendant) const
+{
+    const Vec2 shift = PlaceShowing(descendant) - content->AnchoredPosition();
+    return Shows(descendant) || (std::abs(shift.x) <= kShownSlack && std::abs(shift.y) <= kShownSlack);
 }
 
 void ScrollRect::BringIntoView(const Node& descendant)
 {
     Layout::RefreshAll();
     StopMovement();
+    const Vec2 place = PlaceShowing(descendant);
+    for (const Axis axis : kAxes)
+        MoveTo(axis, place.*axis);
+}
+
+Vec2 ScrollRect::PlaceShowing(const Node& descendant) const
+{
     const Node& space = *content->Parent();
     const Rect view = UiSpace::RelativeRect(space, viewport ? *viewport : *node);
     const Rect shown = UiSpace::RelativeBounds(space, descendant);
     const Rect travel = Travel();
+    Vec2 place;
     for (const Axis axis : kAxes) {
         const bool startsHigh = axis == &Vec2::y;
         float shift = 0;
@@ -81,9 +96,9 @@ void ScrollRect::BringIntoView(const Node& descendant)
             shift = startsHigh ? view.min.*axis - shown.min.*axis : view.Max().*axis - shown.Max().*axis;
         if (startsHigh ? shown.Max().*axis + shift > view.Max().*axis : shown.min.*axis + shift < view.min.*axis)
             shift = startsHigh ? view.Max().*axis - shown.Max().*axis : view.min.*axis - shown.min.*axis;
-        const float position = content->AnchoredPosition().*axis + shift;
-        MoveTo(axis, Math::Clamp(position, travel.min.*axis, travel.Max().*axis));
+        place.*axis = Math::Clamp(content->AnchoredPosition().*axis + shift, travel.min.*axis, travel.Max().*axis);
     }
+    return place;
 }
 
 // A list that cannot move leaves the finger to the button under it.

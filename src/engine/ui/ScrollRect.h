@@ -29,6 +29,8 @@ public:
     // Moves the content as little as brings all of it into the view, along either axis and whatever the player may
     // do, and stops any glide. Of one longer than the view, its top or its left end.
     void BringIntoView(const Node& descendant);
+    // Whether that has been done: all of it is shown, or as much as the content can bring into the view.
+    bool IsBroughtIntoView(const Node& descendant) const;
 
     Ref<Node> content;
     // The axes along which the player may move it.
@@ -56,6 +58,8 @@ private:
     bool Moves(Axis axis) const;
     void Coast(Axis axis, float seconds);
     void MoveTo(Axis axis, float position);
+    // Where BringIntoView puts the content.
+    Vec2 PlaceShowing(const Node& descendant) const;
 
     // The rectangle that shows the content, where that is not its own.
     Ref<Node> viewport;

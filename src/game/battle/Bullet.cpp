@@ -132,8 +132,18 @@ void BulletCommon::Bind(Binder& bind)
 void BulletCommon::Init(const BulletCfg& cfg)
 {
     Bullet::Init(cfg);
-    if (!cfg.resSprite.empty())
-        sprIcon->SetSprite(ResMgr::GetBulletSprite(cfg.resSprite));
+    look = cfg.resSprite;
+    if (!look.empty())
+        sprIcon->SetSprite(ResMgr::GetBulletSprite(look));
+}
+
+void BulletCommon::Fire(Ref<BattleUnit> owner, Vec2 point, Action onLanded, float duration, float height)
+{
+    if (owner && owner->IsPvpEnemy() && !look.empty()) {
+        if (const Sprite rival = Sprite::Load(std::string(ResMgr::bulletSpriteAltasUrl) + "/" + look + "_rival"))
+            sprIcon->SetSprite(rival);
+    }
+    Bullet::Fire(std::move(owner), point, std::move(onLanded), duration, height);
 }
 
 void BulletBomb::Fire(Ref<BattleUnit> owner, BattleUnit& target, Action onLanded)

@@ -5,6 +5,8 @@
 #include "game/battle/BattleTypes.h"
 #include "game/config/Rows.h"
 
+#include <string>
+
 class SpriteRenderer;
 
 // A projectile. It flies from where it stands to a point, meeting nothing on the way; its callback decides what is hit.
@@ -55,9 +57,14 @@ class BulletCommon : public Bullet {
 public:
     void Bind(Binder& bind) override;
     void Init(const BulletCfg& cfg) override;
+    using Bullet::Fire;
+    // A ladder rival's wears its colours, where its kind has them.
+    void Fire(Ref<BattleUnit> owner, Vec2 point, Action onLanded, float duration = 0, float height = 0) override;
 
 private:
     Ref<SpriteRenderer> sprIcon;
+    // Its row's sprite.
+    std::string look;
 };
 
 // Bursts where its target stood.

@@ -14,6 +14,9 @@
 #include "game/guide/StepCustom.h"
 #include "game/ui/behaviours/ButtonExpand.h"
 
+#include <algorithm>
+#include <vector>
+
 REGISTER_COMPONENT(GuideTypeRegister);
 
 const StaticReset GuideTypeRegister::reset(Lifetime::Scene, type2RectTfDict, type2MultyRectTfDict);
@@ -32,12 +35,16 @@ Ref<GuideTypeRegister> FindIn(const std::map<Key, Ref<GuideTypeRegister>>& targe
     return found == targets.end() ? nullptr : found->second;
 }
 
+// Those whose content holds it; a node beside a content does not move with it.
 template <class Visit>
 void ForEachListAround(const Node& node, Visit visit)
 {
+    std::vector<const Node*> path{&node};
     for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
-        if (const Ref<ScrollRect> list = above->Get<ScrollRect>())
+        const Ref<ScrollRect> list = above->Get<ScrollRect>();
+        if (list && list->content && std::ranges::find(path, list->content.Get()) != path.end())
             visit(*list);
+        path.push_back(above.Get());
     }
 }
 
@@ -124,7 +131,7 @@ void GuideTypeRegister::AfterUpdate()
 bool GuideTypeRegister::IsInView() const
 {
     bool isInView = GuideMgr::IsOnScreen(*this);
-    ForEachListAround(*node, [&](const ScrollRect& list) { isInView = isInView && list.Shows(*node); });
+    ForEachListAround(*node, [&](const ScrollRect& list) { isInView = isInView && list.IsBroughtIntoView(*node); });
     return isInView;
 }
 

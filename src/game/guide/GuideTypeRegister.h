@@ -30,7 +30,7 @@ public:
     // Its rectangle in the mask's space, also when it stands on the map.
     Rect GetRectRalativeTransform(Ref<Node> mask) const;
     Vec2 PositionIn(const Node& mask) const;
-    // All of it within every list that holds it, and its middle on the screen.
+    // As much of it as each list that holds it can show, and its middle on the screen.
     bool IsInView() const;
 
     void OnTapped();

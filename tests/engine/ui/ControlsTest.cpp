@@ -162,9 +162,11 @@ TEST_F(ControlsTest, AListBringsANodeIntoViewByTheLeastMoveEvenWhileThePlayerMay
         const Ref<Node> row = root->Find(std::string("list/rows/") + each.row);
         list->content->SetAnchoredPosition({0, each.from});
         EXPECT_EQ(list->Shows(*row), each.from == each.to) << each.row << " from " << each.from;
+        EXPECT_EQ(list->IsBroughtIntoView(*row), each.from == each.to) << each.row << " from " << each.from;
         list->BringIntoView(*row);
         EXPECT_EQ(list->content->AnchoredPosition().y, each.to) << each.row << " from " << each.from;
         EXPECT_EQ(list->Shows(*row), each.row != std::string("tall")) << each.row;
+        EXPECT_TRUE(list->IsBroughtIntoView(*row)) << each.row << " from " << each.from;
     }
 
     // In the middle of a glide, and where the player may not move it.

@@ -3,6 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleTools.h"
 #include "game/battle/BattleUnitView.h"
+#include "game/battle/Bullet.h"
+#include "game/battle/BulletManager.h"
 #include "support/LogSpy.h"
 
 #include <set>
@@ -107,6 +109,21 @@ TEST_F(BattleUnitTest, ALadderRivalsSoldiersWearItsColoursAndItsHeroesTheirOwn)
         unit->MarkPvpEnemry();
         EXPECT_EQ(unit->View()->Res(), look);
         EXPECT_EQ(BattleUnit::Create(id, true)->View()->Res(), unit->cfg->res);
+    }
+}
+
+// What they shoot, too; a shot that the player's side takes up again is the player's.
+TEST_F(BattleUnitTest, ALadderRivalsArrowsAreFletchedInItsColour)
+{
+    for (const bool isRival : {true, false}) {
+        const UnitPtr archer = BattleUnit::Create(kArcher, !isRival);
+        if (isRival)
+            archer->MarkPvpEnemry();
+        const UnitPtr target = BattleUnit::Create(kArcher, isRival);
+        const Ref<Bullet> arrow = BulletManager::GetBullet(archer->cfg->bulletId);
+        arrow->Fire(archer.get(), *target, {});
+        EXPECT_EQ(arrow->node->GetInSubtree<SpriteRenderer>()->GetSprite().Name(), isRival ? "arrow_rival" : "arrow");
+        BulletManager::RecoverBullet(arrow);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/Screen.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
 #include "game/data/User.h"
 #include "game/guide/BattleTriggers.h"
@@ -232,6 +233,31 @@ TEST_F(GuideTest, ABubbleFitsItsWordsAndItsArrowPointsAtTheTarget)
         EXPECT_LT(few.size.x, kWidest / 2) << language;
         EXPECT_EQ(many.size.x, kWidest) << language;
         EXPECT_GT(many.size.y, few.size.y) << language;
+    }
+}
+
+// Its list brings it into view as far as it can, and the step waits for no more; nor for a list that does not hold it.
+TEST_F(GuideTest, ATargetThatNoListCanShowWholeIsPointedAtAsFarAsItIsShown)
+{
+    Enter();
+    const Ref<Node> page = Prefab::Parse(R"(<node><Canvas/>
+        <node name="list" size="300 260"><ScrollRect content="@rows" viewport="@view" horizontal="false"/>
+          <node id="view" anchor="bottom" pivot="bottom" size="300 200"><RectMask/>
+            <node id="rows" anchor="top" pivot="top" size="300 1000">
+              <image name="long" anchor="top" pivot="top" pos="0 -600" size="200 300">
+                <GuideTypeRegister type="SolidersSave"/>
+              </image>
+            </node>
+          </node>
+          <image name="header" anchor="top" pivot="top" size="300 60"><GuideTypeRegister type="SolidersLoad"/></image>
+        </node></node>)")
+                               .Make();
+    for (const GuideType type : {GuideType::SolidersSave, GuideType::SolidersLoad}) {
+        StartOn(type, MaskType::Rect);
+        Play("until visible overlay/hand within 3");
+        EXPECT_EQ(page->Find("list/view/rows")->AnchoredPosition().y, 600) << NameOf(type);
+        GuideMgr::EndStep(type, 0);
+        Play("wait 1");
     }
 }
 
