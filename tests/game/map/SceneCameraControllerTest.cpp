@@ -1,8 +1,6 @@
 #include "game/map/SceneCameraController.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Rendering.h"
-#include "engine/render/Screen.h"
 #include "game/map/MapTest.h"
 
 #include <array>
@@ -19,28 +17,6 @@ protected:
     static SceneCameraController& Control() { return *Game::sceneCameraControl; }
     static float X() { return Control().node->Position().x; }
     static float Size() { return Control().MainCamera()->orthographicSize; }
-
-    // The mean colour of a few pixels around a point of the world, as drawn now.
-    static std::array<float, 3> ColourAt(Vec2 point)
-    {
-        constexpr int kReach = 2;
-        const Picture shot = Rendering::Screenshot();
-        const Vec2 place = Control().MainCamera()->WorldToScreen(point);
-        const int x = static_cast<int>(place.x * Screen::PixelScale());
-        const int y = static_cast<int>((Screen::Size().y - place.y) * Screen::PixelScale());
-        std::array<float, 3> sum{};
-        for (int dy = -kReach; dy <= kReach; ++dy) {
-            for (int dx = -kReach; dx <= kReach; ++dx) {
-                const Pixel& pixel = shot.At(x + dx, y + dy);
-                sum[0] += pixel.r;
-                sum[1] += pixel.g;
-                sum[2] += pixel.b;
-            }
-        }
-        for (float& channel : sum)
-            channel /= (2 * kReach + 1) * (2 * kReach + 1);
-        return sum;
-    }
 };
 
 TEST_F(MapCameraTest, TheGroundFollowsTheFingerAndOnlyAFlickGlides)
