@@ -51,7 +51,7 @@ public:
     void OnTouchUp() { SetFlagsScale(Vec2::All(1)); }
     void OnClicked();
 
-    // Darkens the island when the camera is far out.
+    // Shades the island's coast when the camera is far out.
     void SetShowColorShade(bool isShow);
     void TweenColorShadeKill() { tweenColorShade.Kill(); }
 

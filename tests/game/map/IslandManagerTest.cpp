@@ -2,6 +2,7 @@
 #include "game/battle/BattleUnit.h"
 #include "game/battle/Door.h"
 #include "game/map/MapTest.h"
+#include "game/map/SceneCameraController.h"
 #include "game/rules/GlobalArmy.h"
 #include "support/LogSpy.h"
 
@@ -68,6 +69,27 @@ TEST_F(IslandManagerTest, APooledIslandKeepsNothingOfItsSunkLook)
     for (const Dir side : kSides)
         EXPECT_EQ(sunk->GetDoor(side)->node->Scale(), Vec2::All(1));
     EXPECT_TRUE(sunk->node->Find("shade")->Get<SpriteRenderer>()->IsEnabled());
+    EXPECT_FALSE(sunk->node->Find("ground/masks/shoal")->IsActiveInTree());
+}
+
+// Where an island will rise the sea shows shallows, never a hole darker than the water around it.
+TEST_F(IslandManagerTest, ASunkIslandLooksLikeShallowsInTheSea)
+{
+    BuildRow();
+    const Vec2 sunk = At(0, 2)->Position();
+    ASSERT_TRUE(At(0, 2)->IsLocked());
+    Game::sceneCameraControl->MoveToPosition(sunk.x, sunk.y, 0);
+    Play("wheel -10 \n wait 1");
+
+    const auto lightness = [](Vec2 point) {
+        const std::array<float, 3> colour = ColourAt(point);
+        return colour[0] + colour[1] + colour[2];
+    };
+    float sea = 0;
+    for (const Vec2 offset : {Vec2{-1.5f, 4}, Vec2{1.5f, 4}, Vec2{-1.5f, -4.2f}, Vec2{1.5f, -4.2f}})
+        sea += lightness(sunk + offset) / 4;
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{-1.6f, 0.8f}, Vec2{1.6f, -1.2f}})
+        EXPECT_GT(lightness(sunk + offset), sea) << offset.x << ", " << offset.y;
 }
 
 TEST_F(IslandManagerTest, AGuardedIslandLosesItsBridgeToTheFirstNeighbourThatRises)

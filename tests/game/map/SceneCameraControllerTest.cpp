@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "game/map/MapTest.h"
 
+#include <array>
+
 class MapCameraTest : public MapTest {
 protected:
     void SetUp() override
@@ -42,6 +44,26 @@ TEST_F(MapCameraTest, ZoomAndMovesStayWithinTheirLimits)
     RunFrames(2);
     EXPECT_NEAR(X(), At(0, 3)->RightUp().x + Size() * 1334 / 750 / 2, 0.01f);
     EXPECT_NEAR(Control().node->Position().y, At(0, 3)->LeftBottom().y - Size() / 2, 0.01f);
+}
+
+// Fights on the far islands start there, so it must look like the same art as close up.
+TEST_F(MapCameraTest, FarOutTheGroundKeepsItsColours)
+{
+    const Vec2 island = At(0, 1)->Position();
+    Control().MoveToPosition(island.x, island.y, 0);
+    RunFrames(2);
+    const std::array<Vec2, 3> grassAndSand{island + Vec2{1.4f, -1.1f}, island + Vec2{-1.4f, 1.0f},
+                                           island + Vec2{-2.0f, 0}};
+    std::array<std::array<float, 3>, 3> close{};
+    for (std::size_t index = 0; index < grassAndSand.size(); ++index)
+        close[index] = ColourAt(grassAndSand[index]);
+
+    Play("wheel -10 \n wait 1 \n expect cameraSize 8");
+    for (std::size_t index = 0; index < grassAndSand.size(); ++index) {
+        const std::array<float, 3> far = ColourAt(grassAndSand[index]);
+        for (std::size_t channel = 0; channel < far.size(); ++channel)
+            EXPECT_NEAR(far[channel], close[index][channel], 16) << "point " << index << ", channel " << channel;
+    }
 }
 
 TEST_F(MapCameraTest, AFingerLiftedDuringABlockingMoveLeavesNoMotionBehind)
