@@ -19,12 +19,28 @@ add_dependencies(unit_tests data vantreles)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                      PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
 
+# Each script runs on a few seeds, since what it leaves to chance must hold on any. The first seed's pictures go to
+# shots/NAME, the others' to shots/NAME.seedN.
+set(play_seeds 1 2 3)
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play)
 foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
-    add_test(NAME play.${name} COMMAND playtest ${script} --out ${CMAKE_BINARY_DIR}/shots/${name})
-    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
+    foreach(seed ${play_seeds})
+        set(shots ${CMAKE_BINARY_DIR}/shots/${name})
+        if(NOT seed EQUAL 1)
+            string(APPEND shots .seed${seed})
+        endif()
+        add_test(NAME play.${name}.seed${seed} COMMAND playtest ${script} --seed ${seed} --out ${shots})
+        set_tests_properties(play.${name}.seed${seed} PROPERTIES TIMEOUT 1200 ENVIRONMENT ${test_environment})
+    endforeach()
 endforeach()
+
+# The data folder that a script names need not exist yet, even when the script begins by emptying it.
+set(new_folder ${CMAKE_BINARY_DIR}/new-data-folder)
+add_test(NAME play.new-data-folder
+         COMMAND sh -c "rm -rf \"$1\" && printf 'fresh\\nwait 1\\n' | \"$0\" - --data-dir \"$1/data\" --out \"$1/shots\""
+                 $<TARGET_FILE:playtest> ${new_folder})
+set_tests_properties(play.new-data-folder PROPERTIES TIMEOUT 120 ENVIRONMENT ${test_environment})
 
 # Short forms of the long runs of rough play; see docs/playtest.md.
 add_test(NAME abuse.touches COMMAND abuse --processes 3 touches 9000 --per-seed 1500 --out ${CMAKE_BINARY_DIR}/shots/abuse)

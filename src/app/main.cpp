@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Play.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         commandLine.parse(argc, argv);
         if (isLogged)
             Log::SetOutput(Log::Output::Always);
+        Random::SeedByChance();
         Play(options);
         return 0;
     } catch (const CLI::Success& helpOrVersion) {

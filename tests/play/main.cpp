@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -22,6 +23,11 @@ int Play(Arguments arguments)
     const TempFolder scratch;
     if (arguments.app.dataFolder.empty())
         arguments.app.dataFolder = scratch.Path();
+    // A script may empty it or write into it before the game has first started.
+    if (std::error_code failure; !std::filesystem::create_directories(arguments.app.dataFolder, failure) && failure) {
+        std::cerr << arguments.app.dataFolder << ": " << failure.message() << std::endl;
+        return 1;
+    }
     Log::SetOutput(arguments.isLogged ? Log::Output::Always : Log::Output::Never);
 
     Driver driver(arguments.app, arguments.seed);
@@ -47,7 +53,8 @@ int main(int argc, char** argv)
     Arguments arguments;
     CLI::App commandLine("Plays the game from a script, without a window. See docs/playtest.md.", "playtest");
     commandLine.add_option("script", arguments.script, "The script, or - for standard input")->required();
-    commandLine.add_option("--data-dir", arguments.app.dataFolder, "Folder for saves and settings; else a fresh one");
+    commandLine.add_option("--data-dir", arguments.app.dataFolder,
+                           "Folder for saves and settings, made when missing; else a fresh one");
     commandLine.add_option("--seed", arguments.seed, "Of the game's and the monkey's chance")->capture_default_str();
     commandLine.add_option("--out", arguments.shotFolder, "Folder for pictures")->capture_default_str();
     commandLine.add_option("--language", arguments.app.language, "Of the texts")->check(CLI::IsMember({"en", "cn"}));

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <random>
 #include <utility>
 
 // SplitMix64.
@@ -36,6 +37,12 @@ RandomSource* current = &shared;
 void Seed(std::uint64_t seed)
 {
     shared = RandomSource(seed);
+}
+
+void SeedByChance()
+{
+    std::random_device entropy;
+    Seed(std::uint64_t{entropy()} << 32 | entropy());
 }
 
 int Between(int low, int high)

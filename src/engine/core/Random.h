@@ -20,10 +20,13 @@ private:
     std::uint64_t state;
 };
 
-// The game's one shared generator. The app seeds it: by chance in play, with a given number in tests.
+// The game's one shared generator. The app seeds it: by chance in play, with a given number in tests and playtests.
+// The fights' and the farms' generators are seeded from it.
 namespace Random {
 
 void Seed(std::uint64_t seed);
+// From the system's entropy.
+void SeedByChance();
 int Between(int low, int high);
 float Between(float low, float high);
 // From 0 to 1.

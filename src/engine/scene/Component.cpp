@@ -16,10 +16,15 @@ void Component::DestroyComponent()
     World::Doom(this);
 }
 
-void Component::RefreshState()
+void Component::Create()
 {
     if (node->IsActiveInTree() && !std::exchange(isCreated, true))
         Guarded([this] { OnCreate(); });
+}
+
+void Component::RefreshState()
+{
+    Create();
 
     const bool shouldLive = enabled && node->IsActiveInTree();
     if (shouldLive == std::exchange(isLive, shouldLive))

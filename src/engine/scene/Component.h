@@ -29,8 +29,14 @@ public:
     Ref<Node> node;
 
 protected:
-    // Once, when the node is first active in the scene. All fields of the template are set by then; parents come
-    // before their children.
+    // A subtree comes to life when it is switched on, made, or moved or loaded into the scene. All its nodes are
+    // active before the first hook runs; then every new component in it is created, and only after that are they
+    // enabled; they start before the next update. Each step goes parents first, and so does disabling. So OnEnabled
+    // and OnStart may reach into the subtree, which is created by then (and enabled, by the start); OnCreate finds its
+    // parents created but not its children, and leaves their components alone. A component that code adds to an
+    // active node comes to life at once.
+
+    // Once, when the node is first active in the scene. All fields of the template are set by then.
     virtual void OnCreate() {}
     // Whenever it comes to be active and enabled; OnDisabled whenever it stops being so.
     virtual void OnEnabled() {}
@@ -53,6 +59,9 @@ private:
     virtual void Update() { updates.isWanted = false; }
     virtual void AfterUpdate() { afterUpdates.isWanted = false; }
 
+    // Only the first call while the node is active does anything.
+    void Create();
+    // Creates, enables or disables it to match its node and its own switch.
     void RefreshState();
 
     struct Subscription {

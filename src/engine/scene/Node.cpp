@@ -78,15 +78,23 @@ void Node::SetActive(bool isActive)
 }
 
 // The whole subtree has its new state before the first callback runs. Nothing is deleted before the frame ends, so
-// the pointers hold while callbacks change the tree.
+// the pointers hold while callbacks change the tree; the list may grow while it is walked, by a nested pass.
 void Node::RefreshActivity()
 {
     static std::vector<Component*> affected;
     const std::size_t first = affected.size();
     SpreadActivity(affected);
-    for (std::size_t i = first; i < affected.size(); ++i)
-        affected[i]->RefreshState();
+    Settle(affected, first);
     affected.resize(first);
+}
+
+void Node::Settle(const std::vector<Component*>& affected, std::size_t first)
+{
+    const std::size_t end = affected.size();
+    for (std::size_t i = first; i < end; ++i)
+        affected[i]->Create();
+    for (std::size_t i = first; i < end; ++i)
+        affected[i]->RefreshState();
 }
 
 void Node::SpreadActivity(std::vector<Component*>& affected)
@@ -149,8 +157,7 @@ void Node::JoinChildren(Node& scene)
     std::vector<Component*> affected;
     for (std::unique_ptr<Node>& child : std::exchange(scene.children, {}))
         World::Root().Adopt(std::move(child)).SpreadActivity(affected);
-    for (Component* component : affected)
-        component->RefreshState();
+    Settle(affected, 0);
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child)

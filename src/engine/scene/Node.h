@@ -174,6 +174,8 @@ private:
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
     void SpreadActivity(std::vector<Component*>& affected);
+    // Brings the components from `first` on to their nodes' state: all are created before the first is enabled.
+    static void Settle(const std::vector<Component*>& affected, std::size_t first);
 
     Vec2 AnchorSpan() const;
     Vec2 AnchorPoint() const;

@@ -9,7 +9,9 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
+#include <vector>
 
 // Outside the unnamed namespace, so that its name is exported.
 [[gnu::noinline]] int ReadPastTheEnd()
@@ -145,6 +147,18 @@ TEST(Random, WholeRangesExcludeTheirUpperEnd)
         seen.insert(Random::Between(-1, 2));
     EXPECT_EQ(seen, (std::set{-1, 0, 1}));
     EXPECT_EQ(Random::Between(4, 4), 4);
+}
+
+TEST(Random, TwoSeedsByChanceGiveTwoGames)
+{
+    const auto firstDraws = [] {
+        Random::SeedByChance();
+        std::vector<int> draws(3);
+        for (int& draw : draws)
+            draw = Random::Between(0, std::numeric_limits<int>::max());
+        return draws;
+    };
+    EXPECT_NE(firstDraws(), firstDraws());
 }
 
 TEST(Args, GivesBackExactTypesOnly)

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 std::string story;
@@ -58,9 +60,20 @@ private:
 };
 REGISTER_COMPONENT(Teller);
 
-// Tells whether its node's first child is active in the tree when its own state changes.
+// Tells whether its node's first child is active in the tree when its own state changes, and may then switch it off.
 class Looker : public Component {
-    void OnEnabled() override { Tell(); }
+public:
+    void Bind(Binder& bind) override { BIND_FIELDS(hidesChild); }
+
+    bool hidesChild = false;
+
+private:
+    void OnEnabled() override
+    {
+        Tell();
+        if (hidesChild)
+            node->Child(0)->SetActive(false);
+    }
     void OnDisabled() override { Tell(); }
     void Tell() const { story += node->Child(0)->IsActiveInTree() ? "child on " : "child off "; }
 };
@@ -95,14 +108,54 @@ TEST_F(Scene, ComponentLivesFromItsFirstActivationToTheEndOfItsLastFrame)
     EXPECT_FALSE(teller);
 }
 
-TEST_F(Scene, ActivityReachesTheWholeSubtreeBeforeAnyHookAndParentsComeFirst)
+// However it comes to life, a subtree is active all through before the first hook, and is created whole before the
+// first of it is enabled; parents come first in each step.
+TEST_F(Scene, ASubtreeComingToLifeIsCreatedWholeThenEnabledThenStarted)
+{
+    const auto tree = [](bool isActive) {
+        return Prefab::Parse(Format("<node active='{}'><Looker/><Teller word='top.'/><node><Teller word='child.'/>"
+                                    "</node></node>",
+                                    isActive));
+    };
+    const Ref<Node> asleep = Node::Create("asleep");
+    asleep->SetActive(false);
+    const std::pair<const char*, std::function<Ref<Node>()>> ways[] = {
+        {"switched on", [&] { return tree(false).Make(); }},
+        {"made", [&] { return tree(true).Make(); }},
+        {"moved", [&] { return tree(true).Make(asleep); }},
+    };
+    for (const auto& [way, bringToLife] : ways) {
+        SCOPED_TRACE(way);
+        Ref<Node> top = bringToLife();
+        if (!top->IsActiveInTree()) {
+            TakeStory();
+            if (top->Parent())
+                top->SetParent(nullptr);
+            else
+                top->SetActive(true);
+        }
+        EXPECT_EQ(TakeStory(), "top.create child.create child on top.enable child.enable ");
+        RunFrames();
+        EXPECT_EQ(TakeStory(), "top.start child.start top.update child.update top.after child.after ");
+        top->SetActive(false);
+        EXPECT_EQ(TakeStory(), "child off top.disable child.disable ");
+        top->Destroy();
+        RunFrames();
+        TakeStory();
+    }
+}
+
+TEST_F(Scene, AChildSwitchedOffByItsParentsEnableIsCreatedButNotEnabled)
 {
     const Ref<Node> top =
-        Prefab::Parse("<node active='false'><Looker/><node><Teller word='child.'/></node></node>").Make();
+        Prefab::Parse("<node active='false'><Looker hidesChild='true'/><node><Teller word='child.'/></node></node>")
+            .Make();
     top->SetActive(true);
-    EXPECT_EQ(TakeStory(), "child on child.create child.enable ");
-    top->SetActive(false);
-    EXPECT_EQ(TakeStory(), "child off child.disable ");
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "child.create child on ");
+    top->Child(0)->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(TakeStory(), "child.enable child.start child.update child.after ");
 }
 
 TEST_F(Scene, AnExceptionEndsOnlyItsOwnCallback)

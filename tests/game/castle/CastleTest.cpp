@@ -9,6 +9,7 @@
 #include "game/castle/TankMgr.h"
 #include "game/data/CryptoPrefs.h"
 #include "game/data/User.h"
+#include "game/fx/FrameAnimator.h"
 
 #include <algorithm>
 
@@ -283,3 +284,24 @@ TEST_F(CastleMode, TheLastRewardGrantsItsHeroForGood)
 }
 
 } // namespace
+
+TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
+{
+    StartUnguided(2);
+    const auto route = std::make_shared<Route>(Route{{0, 0}, {400, 0}});
+    for (const TankType type : {TankType::Type1, TankType::Type2}) {
+        for (const OwnState side : {OwnState::Enermy, OwnState::Our}) {
+            for (int i = 0; i < 12; ++i)
+                TankMgr::Instance->AddTank(route, side, At("foe"), 1, type);
+        }
+    }
+    int mine = 0;
+    int theirs = 0;
+    for (const Ref<Tank>& tank : Active<Tank>()) {
+        const std::string& clip = tank->node->GetInSubtree<FrameAnimator>()->AnimationName();
+        EXPECT_EQ(clip, tank->ownState == OwnState::Our ? "mymove" : "enermymove") << tank->node->Path();
+        ++(tank->ownState == OwnState::Our ? mine : theirs);
+    }
+    EXPECT_EQ(mine, 24);
+    EXPECT_EQ(theirs, 24);
+}

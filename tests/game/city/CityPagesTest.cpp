@@ -2,6 +2,7 @@
 #include "game/city/StageGroupDataMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/frame/Utils.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/UIManager.h"
 
 #include <limits>
@@ -94,6 +95,23 @@ TEST_F(CityPagesTest, AnAirDropWonByAVideoStopsAtTheCapsButOneBoughtWithDiamonds
     Play("tap AirDropPage/buy\n until dialogs 0 within 3");
     EXPECT_GT(Game::user->Gold(), city.maxGold);
     EXPECT_GT(Game::user->Wood(), city.maxWood);
+}
+
+// The crate's wood and gold land in either order, and the page closes at the first.
+TEST_F(CityPagesTest, TheCitysAirDropOfferGoesOnceTheSuppliesHaveLanded)
+{
+    Game::user->AddGlod(-2000);
+    Game::user->AddWood(-2000);
+    Game::uiMgr->ShowPageAnew(PageType::MainCityPage);
+    Play("wait 1\n expect visible MainCityPage/airDrop");
+
+    int gold = 0;
+    int wood = 0;
+    Global::CalcArmyToMaxPowerRes(gold, wood);
+    Game::user->AddWood(wood * 2);
+    Play("expect visible MainCityPage/airDrop");
+    Game::user->AddGlod(gold * 2);
+    Play("expect hidden MainCityPage/airDrop");
 }
 
 } // namespace

@@ -24,7 +24,8 @@ constexpr float kSeaSize = 50;
 constexpr int kCastleModeLevel = 3;
 
 const char* const kMessages[] = {MsgEventDefine::MsgOpenOrCloseDialog, MsgEventDefine::MsgBuildingUpgradeFinished,
-                                 MsgEventDefine::MsgMedalChanged, MsgEventDefine::MsgHeroRevive};
+                                 MsgEventDefine::MsgMedalChanged,      MsgEventDefine::MsgHeroRevive,
+                                 MsgEventDefine::MsgGoldChanged,       MsgEventDefine::MsgWoodChanged};
 
 } // namespace
 
@@ -33,7 +34,8 @@ void MainCityPage::Bind(Binder& bind)
     HubPage::Bind(bind);
     BIND_REQUIRED(textStage, upgradeRedPoint, tranAirDropBtn, tranHeroReviveBtn, bhvCountDown);
     BIND_FIELDS(unLockFuncs, viewRectLeftBottom, viewRectRightUp);
-    BIND_HANDLERS(MsgOpenOrCloseDialog, MsgBuildingUpgradeFinished, MsgMedalChanged, MsgHeroRevive);
+    BIND_HANDLERS(MsgOpenOrCloseDialog, MsgBuildingUpgradeFinished, MsgMedalChanged, MsgHeroRevive, MsgGoldChanged,
+                  MsgWoodChanged);
     BIND_HANDLERS(OnClickGotoFight, OnClickPVP, OnClickSoldiersCamp, OnClickHeroRevive, OnClickOccupy);
 }
 
@@ -71,9 +73,15 @@ void MainCityPage::RefreshUnLockFunc()
 
 void MainCityPage::RefreshOffers()
 {
-    tranAirDropBtn->SetActive(Global::IsShowAirDropBtn());
+    RefreshAirDrop();
     for (const Ref<RedPointBase>& badge : node->GetAllInSubtree<RedPointBase>())
         badge->RefeshRedPoint({});
+}
+
+// It follows the stores: an air drop's gold and wood land one after the other, and its page closes at the first.
+void MainCityPage::RefreshAirDrop()
+{
+    tranAirDropBtn->SetActive(Global::IsShowAirDropBtn());
 }
 
 void MainCityPage::SetHeroReviveStatus()

@@ -17,12 +17,15 @@ public:
 private:
     void RefreshUnLockFunc();
     void RefreshOffers();
+    void RefreshAirDrop();
     void SetHeroReviveStatus();
 
     void MsgOpenOrCloseDialog(const MsgEvent& event);
     void MsgBuildingUpgradeFinished();
     void MsgMedalChanged();
     void MsgHeroRevive() { SetHeroReviveStatus(); }
+    void MsgGoldChanged() { RefreshAirDrop(); }
+    void MsgWoodChanged() { RefreshAirDrop(); }
 
     void OnClickGotoFight();
     void OnClickPVP();
