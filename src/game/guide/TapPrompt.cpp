@@ -34,7 +34,8 @@ void TapPrompt::OnDestroyed()
 
 void TapPrompt::Update()
 {
-    if (showSeq.IsActive() && !GuideMgr::IsOnGuide())
+    // Its breath ends after a while, and the line may still stand then.
+    if ((showSeq.IsActive() || prompt->node->IsActiveItself()) && !GuideMgr::IsOnGuide())
         Withdraw();
 }
 

@@ -39,6 +39,9 @@ TEST_F(TextTest, BreaksLines)
         {"攻占岛！好", "攻占岛", U"攻占|岛！好|"},
         {"攻占！好", "攻占！", U"攻占！|好|"},
         {"ab 岛", "ab", U"ab|岛|"},
+        // A box one letter wide, and a lone character inside a colour tag: every letter is kept, once.
+        {"攻占岛屿", "攻", U"攻|占|岛|屿|"},
+        {"攻占<color=#ff0000>岛屿</color>", "攻占岛", U"攻占|岛屿|"},
         {"等级Level", "等级Lev", U"等级|Level|"},
         {"<color=#ff0000>ab</color> c", "ab c", U"ab c|"},
         {"<color=x>a</color>", "", U"<color=x>a</color>|"},

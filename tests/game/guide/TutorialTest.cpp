@@ -103,6 +103,17 @@ TEST_F(GuideTest, TheGateAndTheHornEachHoldOneFightUntilTapped)
     Play("wait 1\n expect guide none");
 }
 
+// However long the line has stood, a guide that is ended from outside takes the prompt along.
+TEST_F(GuideTest, AGuideEndedFromOutsideTakesItsPrompt)
+{
+    Enter();
+    Arena arena = AgainstAHorn();
+    Attack(arena, 500);
+    Play("until visible goOnText within 10\n wait 120\n expect visible goOnText");
+    GuideMgr::EndGuide();
+    Play("wait 1\n expect hidden goOnText");
+}
+
 TEST_F(GuideTest, ARefusedGuideDoesNotPauseTheFight)
 {
     Enter("");
