@@ -201,6 +201,8 @@ private:
     std::string IslandKey(int index) const;
     void TrackStageGroupPass() const;
     void PayStageGroupChips();
+    // Adds what an owed grant holds, unsaved; a kind or count that cannot be paid is logged and dropped.
+    void Pay(const OwedGrant& owed);
 
     UserData userData;
     std::string saveKey = "vantreles";

@@ -1,6 +1,7 @@
 #include "game/data/User.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
@@ -45,25 +46,34 @@ void User::Receive(int grant)
         return;
     const OwedGrant paid = *owed;
     userData.owedGrants.erase(owed);
-    if (paid.amount < 1)
-        Log::Warning(Format("an owed grant of {0} of kind {1} is dropped", paid.amount, paid.propType));
-    else if (paid.propType == PropType::Gold)
-        AddGlod(paid.amount, false, paid.credit);
-    else if (paid.propType == PropType::Wood)
-        AddWood(paid.amount, false, paid.credit);
-    else if (paid.propType == PropType::Diamond)
-        AddDiamond(paid.amount, false);
-    else if (paid.propType == PropType::Medal)
-        AddMedal(paid.amount, false);
-    else if (PropType::IsChip(paid.propType))
-        AddChip(paid.unitId, static_cast<int>(std::min<int64_t>(paid.amount, INT32_MAX)), false);
-    else
-        Log::Warning(Format("an owed grant of kind {0} is dropped", paid.propType));
+    Pay(paid);
     Save();
 }
 
+// By the list rather than by number: a damaged record may hold numbers that no landing would name, or twice.
 void User::ReceiveOwed()
 {
-    while (!userData.owedGrants.empty())
-        Receive(userData.owedGrants.front().number);
+    if (userData.owedGrants.empty())
+        return;
+    for (const OwedGrant& owed : std::exchange(userData.owedGrants, {}))
+        Pay(owed);
+    Save();
+}
+
+void User::Pay(const OwedGrant& owed)
+{
+    if (owed.amount < 1)
+        Log::Warning(Format("an owed grant of {0} of kind {1} is dropped", owed.amount, owed.propType));
+    else if (owed.propType == PropType::Gold)
+        AddGlod(owed.amount, false, owed.credit);
+    else if (owed.propType == PropType::Wood)
+        AddWood(owed.amount, false, owed.credit);
+    else if (owed.propType == PropType::Diamond)
+        AddDiamond(owed.amount, false);
+    else if (owed.propType == PropType::Medal)
+        AddMedal(owed.amount, false);
+    else if (PropType::IsChip(owed.propType))
+        AddChip(owed.unitId, static_cast<int>(std::min<int64_t>(owed.amount, INT32_MAX)), false);
+    else
+        Log::Warning(Format("an owed grant of kind {0} is dropped", owed.propType));
 }

@@ -1,5 +1,8 @@
+#include "device/DeviceInfo.h"
+#include "device/Services.h"
 #include "game/army/ResultParam.h"
 #include "game/battle/skills/SkillBase.h"
+#include "game/data/SavedRecords.h"
 #include "game/data/User.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
@@ -186,9 +189,18 @@ TEST_F(ResultPageTest, ACardDoublesWhatTheVideoTriplesAndIsUsedUp)
             expect text video/label x3
             tap ResultPage/video
             until visible VideoPlaceholder/collect
-            tap VideoPlaceholder/collect
-            until diamond 62 within 3
+            tap VideoPlaceholder/collect)");
+    // Once the tap is taken and until the diamonds land, the record owes them as chosen, in the save that uses the
+    // card.
+    RunFrames();
+    const UserData stored = LoadRecord<UserData>(Services::Device().UniqueId()).value();
+    EXPECT_EQ(stored.doubleGoldCardCount, 0);
+    ASSERT_EQ(stored.owedGrants.size(), 1u);
+    EXPECT_EQ(stored.owedGrants[0].amount, 42);
+    EXPECT_EQ(stored.diamond, 20);
+    Play(R"(until diamond 62 within 3
             until dialogs 0)");
+    EXPECT_TRUE(LoadRecord<UserData>(Services::Device().UniqueId()).value().owedGrants.empty());
 
     ShowWin({{PropType::Diamond, 7}});
     Play(R"(expect hidden ResultPage/double

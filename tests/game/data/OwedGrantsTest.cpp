@@ -76,7 +76,9 @@ TEST_F(OwedGrantsTest, ARecordWithoutGrantsLoadsAndOneWithBadGrantsPaysNothingFo
     UserData damaged;
     damaged.owedGrants = {{.number = 4, .propType = PropType::Gold, .amount = -500},
                           {.number = 5, .propType = PropType::Hero, .amount = 3},
-                          {.number = 6, .propType = PropType::Diamond, .amount = 2}};
+                          {.number = 6, .propType = PropType::Diamond, .amount = 2},
+                          {.number = 0, .propType = PropType::Diamond, .amount = 1},
+                          {.number = 6, .propType = PropType::Wood, .amount = -1}};
     SaveRecord(kPlayerId, damaged);
     Restart();
     const int64_t gold = Player().Gold();
@@ -84,8 +86,8 @@ TEST_F(OwedGrantsTest, ARecordWithoutGrantsLoadsAndOneWithBadGrantsPaysNothingFo
     const LogSpy warnings(LogType::Warning);
     Player().ReceiveOwed();
     EXPECT_EQ(Player().Gold(), gold);
-    EXPECT_EQ(Player().Diamond(), diamonds + 2);
-    EXPECT_EQ(warnings.Count("an owed grant"), 2);
+    EXPECT_EQ(Player().Diamond(), diamonds + 3);
+    EXPECT_EQ(warnings.Count("an owed grant"), 3);
     EXPECT_EQ(Player().OwedCount(), 0);
 }
 
