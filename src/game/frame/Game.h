@@ -64,6 +64,9 @@ private:
     void CreateManagers();
     void InitSceneManagers();
     Routine EntryGame(std::string playerId);
+    // After a fault in the start from the saved records: sets them aside as unreadable and starts the scene anew,
+    // once in a run.
+    void StartAfresh(const std::string& playerId);
     void ShowFirstView();
     void SetNotifications();
     void OnForeground();
