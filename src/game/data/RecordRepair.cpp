@@ -71,12 +71,12 @@ bool IsPlayerKind(int id)
            SoldiersCfgMgr::Instance().GetDataByID(id * 100 + 1) != nullptr;
 }
 
-// Whether the army may hold this id: a kind that the player has, or a summoned unit with a row.
-bool IsArmyUnit(const UserData& record, int id)
+// Whether the army may hold this id: a soldier kind or a summoned unit that has a row.
+bool IsArmyUnit(int id)
 {
     if (BattleUnitTypeOf(id) == BattleUnitType::Summoned)
         return SoldiersCfgMgr::Instance().GetDataByID(Global::IsMySoldiers(id) ? id : id / 100 * 100 + 1) != nullptr;
-    return record.unitDatas.ContainsKey(id);
+    return IsPlayerKind(id);
 }
 
 const BuildingCfg* BuildingRow(BuildingType type, int level)
@@ -143,27 +143,26 @@ void RepairBuildings(Repairs& repairs, MainCityData& city)
     city.OnAfterDeserialize();
 }
 
-int PopulationOf(const UserData& record)
+// The most units of one kind that any keep lets the camp hold.
+int MostPopulation()
 {
-    const BuildingData* keep = record.mainCityData.buildingInfo.Find(BuildingType::MainBuilding);
-    const BuildingCfg* row = keep ? BuildingRow(BuildingType::MainBuilding, keep->level) : nullptr;
-    return row ? row->population : kPopulationWithoutRow;
+    int most = kPopulationWithoutRow;
+    for (int level = 1; level <= TopLevel(BuildingType::MainBuilding); ++level)
+        most = std::max(most, BuildingRow(BuildingType::MainBuilding, level)->population);
+    return most;
 }
 
-// Each hero once, and the others within the keep's population, in the army's order.
+// Only the kinds that the tables have, each hero once and only when it is the player's, and no more of another kind
+// than the largest camp holds.
 void RepairArmy(Repairs& repairs, const UserData& record, SerializationDict<int, int>& army, const std::string& what)
 {
-    int room = PopulationOf(record);
+    const int most = MostPopulation();
     repairs.Filter(army, what + "'s unit", [&](int id, int& count) {
-        if (!IsArmyUnit(record, id) || count <= 0)
+        const BattleUnitType type = BattleUnitTypeOf(id);
+        const bool isKnown = type == BattleUnitType::Hero ? record.unitDatas.ContainsKey(id) : IsArmyUnit(id);
+        if (!isKnown || count <= 0)
             return false;
-        const bool isHero = BattleUnitTypeOf(id) == BattleUnitType::Hero;
-        repairs.Clamp(count, 1, isHero ? 1 : std::max(room, 1), Format("{0}'s count of unit {1}", what, id));
-        if (isHero)
-            return true;
-        if (room <= 0)
-            return false;
-        room -= count;
+        repairs.Clamp(count, 1, type == BattleUnitType::Hero ? 1 : most, Format("{0}'s count of unit {1}", what, id));
         return true;
     });
 }
