@@ -169,6 +169,24 @@ TEST_P(DamagedRecords, StartTheGameAndAreKeptAsTheyWere)
     EXPECT_EQ(Stored(".repaired-1"), original);
 }
 
+class RecordsThatCannotBeStarted : public WholeGameTest {};
+
+// What the repair misses and still stops the start is set aside as unreadable, and the game starts afresh once.
+TEST_F(RecordsThatCannotBeStarted, AreSetAsideAndTheGameStartsAfresh)
+{
+    Play("save mayor\n until visible MainCityPage");
+    const std::string player = Services::Device().UniqueId();
+    const std::string stored = Services::Prefs().GetString(Crypto::Md5Hex(player));
+    Game::gameMgr->StartAfresh(player);
+    Play("until visible HomePage\n expect stageGroup == 1\n expect gold == 1000");
+    EXPECT_EQ(Services::Prefs().GetString(Crypto::Md5Hex(player) + ".unreadable-1"), stored);
+
+    Game::user->AddGlod(1);
+    Game::gameMgr->StartAfresh(player);
+    Play("wait 1\n expect visible HomePage\n expect gold == 1001");
+    EXPECT_FALSE(Services::Prefs().HasKey(Crypto::Md5Hex(player) + ".unreadable-2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(RecordRepair, DamagedRecords, testing::ValuesIn(kDamagedRecords),
                          [](const auto& info) { return std::string(info.param.name); });
 

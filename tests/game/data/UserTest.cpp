@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "device/Preferences.h"
 #include "engine/scene/Binder.h"
 #include "game/city/MainCityDataMgr.h"
@@ -9,6 +11,7 @@
 #include "game/data/SavedRecords.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/pvp/UserPvpData.h"
 #include "support/GameTest.h"
 #include "support/LogSpy.h"
 
@@ -110,6 +113,35 @@ TEST_F(UserTest, EarnedGoldStopsAtItsCapBoughtGoldPassesItAndEveryAddIsAnnounced
         Player().AddGlod(amount);
     EXPECT_THAT(listener->goldSeen, ElementsAre(1500, 2200, 2100, 2100, 2100, 100, 1000));
     EXPECT_EQ(Saved().gold, 1000);
+}
+
+TEST_F(UserTest, SumsStopAtTheirBoundsInsteadOfOverflowing)
+{
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    constexpr int kLargestCount = std::numeric_limits<int>::max();
+    MainCityDataMgr::Instance().maxGold = kLargest;
+    for (const int64_t amount : {kLargest, kLargest, int64_t{1}}) {
+        Player().AddGlod(amount);
+        Player().AddDiamond(amount);
+    }
+    EXPECT_EQ(Player().Gold(), UserData::kMostBalance);
+    EXPECT_EQ(Player().Diamond(), UserData::kMostBalance);
+    Player().AddMedal(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Player().Medal(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        Player().AddChip(10, kLargestCount);
+        Player().AddBattleSoldier(10, kLargestCount);
+        Player().AddDoubelGoldCard(kLargestCount);
+        Game::userPvpData->Win(kLargestCount);
+    }
+    EXPECT_EQ(Player().GetChipCount(10), kLargestCount);
+    EXPECT_EQ(Player().GetBattleSoliderCount(10), kLargestCount);
+    EXPECT_EQ(Player().DoubleGoldCardCount(), kLargestCount);
+    EXPECT_EQ(Game::userPvpData->TrophyNum(), kLargestCount);
+    for (int round = 0; round < 3; ++round)
+        Game::userPvpData->Fail(kLargestCount);
+    EXPECT_EQ(Game::userPvpData->TrophyNum(), std::numeric_limits<int>::min());
 }
 
 TEST_F(UserTest, AShortageShowsItsTipOnlyWhenAsked)
