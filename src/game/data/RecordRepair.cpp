@@ -8,6 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/frame/Utils.h"
 #include "game/home/ChangeAvatarPage.h"
+#include "game/home/ChangeNamePage.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/BattleUnitType.h"
 #include "game/rules/Dir.h"
@@ -327,6 +328,11 @@ std::vector<std::string> RecordRepair::Repair(UserData& record)
     repairs.Clamp(record.showSoldiersCampTipsCount, 0, kMostCount, "the camp's tips shown");
     repairs.ClampTime(record.buyDailyGiftRefreshTime, "the daily gift's next day");
     repairs.ClampTime(record.lastShowShayuTime, "the shark's last visit");
+    if (Utf16Length(record.name) > ChangeNamePage::charactersMax) {
+        repairs.Note(
+            Format("a name of {0} characters is longer than any that can be chosen", Utf16Length(record.name)));
+        record.name.clear();
+    }
     const std::optional<int> avatar = ParseInt(record.avatar);
     if (!record.avatar.empty() && (!avatar || *avatar < 1 || *avatar > ChangeAvatarPage::kAvatarCount)) {
         repairs.Note(Format("avatar \"{0}\" is none of the game's", record.avatar));

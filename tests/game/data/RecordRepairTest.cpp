@@ -76,7 +76,7 @@ const DamagedRecord kDamagedRecords[] = {
      .expect = "expect gold == 0\n expect wood == 0\n expect diamond == 0\n expect medal == 0",
      .check = [] { EXPECT_EQ(Game::user->DoubleGoldCardCount(), 0); }},
     {.name = "ProgressInGroupsThatTheTablesNoLongerHave",
-     .save = R"({"{player}": {"stageGroup": 40, "indexPos": 3, "avatar": "77",
+     .save = R"({"{player}": {"stageGroup": 40, "indexPos": 3, "avatar": "77", "name": "a name of thirty characters...",
                   "passStageInfo": {"keys": ["40_3"], "values": [1]}, "passedStages": [3],
                   "stageSoldiersInfo": {"keys": ["40_4"], "values": ["101001-5"]},
                   "resRewardInfo": {"keys": [39, 1], "values": [1773144000000, 1773144000000]}}})",
@@ -85,6 +85,7 @@ const DamagedRecord kDamagedRecords[] = {
      .check =
          [] {
              EXPECT_EQ(Game::user->PlayerAvatar(), "");
+             EXPECT_EQ(Game::user->PlayerName(), "");
              EXPECT_EQ(Game::user->StageGroup(), StageGroupCfgMgr::Instance().GetDataCount() + 1);
              EXPECT_THAT(Game::user->ResRewardInfo().Keys(), ElementsAre(1));
          }},
