@@ -45,11 +45,11 @@ REGISTER_COMPONENT(Game);
 namespace {
 
 constexpr int kTweenCapacity = 512;
+constexpr int kDaySeconds = 86400;
 
 // Whether the saved records have been set aside in this run, because the game could not start from them.
 bool hasStartedAfresh = false;
 const StaticReset resetStartedAfresh(Lifetime::Run, hasStartedAfresh);
-constexpr int kDaySeconds = 86400;
 
 // What a notification carries, and so which page it opens.
 constexpr const char* kHeroReviveData = "HeroRevive";
@@ -181,7 +181,7 @@ void Game::StartAfresh(const std::string& playerId)
 {
     const std::string ladderKey = UserPvpData::kSaveKeyPrefix + playerId;
     const bool isStored = CryptoPrefs::HasKey(playerId) || CryptoPrefs::HasKey(ladderKey);
-    // Once in a run: a new player who cannot start has nothing to set aside.
+    // A new player has nothing to set aside, and a fresh start that fails too is not tried again.
     if (!isStored || std::exchange(hasStartedAfresh, true))
         return;
     // Nothing that the scene does as it ends may store the record again.
