@@ -41,7 +41,7 @@ int CountThose(const OrderedMap<int, int>& army, Predicate matches)
 {
     int total = 0;
     for (const auto& [id, count] : army)
-        total += matches(id) ? count : 0;
+        total = Math::AddSaturating(total, matches(id) ? count : 0);
     return total;
 }
 

@@ -137,6 +137,7 @@ TEST_F(UserTest, SumsStopAtTheirBoundsInsteadOfOverflowing)
     }
     EXPECT_EQ(Player().GetChipCount(10), kLargestCount);
     EXPECT_EQ(Player().GetBattleSoliderCount(10), kLargestCount);
+    EXPECT_EQ(Player().GetPopulationCount(false), kLargestCount);
     EXPECT_EQ(Player().DoubleGoldCardCount(), kLargestCount);
     EXPECT_EQ(Game::userPvpData->TrophyNum(), kLargestCount);
     for (int round = 0; round < 3; ++round)
