@@ -233,6 +233,9 @@ void Preferences::Set(std::string_view key, Value value)
     const auto found = entries.find(key);
     if (found != entries.end() && found->second == value)
         return;
+    if (found != entries.end() && found->second.index() != value.index())
+        Log::Notice(fmt::format("{}: the entry {} holds no {} and is kept as {}", path, key,
+                                value.index() == 0 ? "number" : "text", KeepCopy(key, "unreadable")));
     entries.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
 }
@@ -246,6 +249,20 @@ void Preferences::DeleteKey(std::string_view key)
 {
     if (entries.erase(std::string(key)) > 0)
         changedKeys.emplace(key);
+}
+
+std::string Preferences::KeepCopy(std::string_view key, std::string_view why)
+{
+    const auto found = entries.find(key);
+    if (found == entries.end())
+        return "";
+    std::string copy;
+    for (int number = 1; copy.empty() || entries.contains(copy); ++number)
+        copy = fmt::format("{}.{}-{}", key, why, number);
+    Value value = found->second;
+    entries.insert_or_assign(copy, std::move(value));
+    changedKeys.insert(copy);
+    return copy;
 }
 
 void Preferences::DeleteAll()

@@ -17,7 +17,7 @@ public:
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
-    // An entry of the other type reads as absent.
+    // An entry of the other type reads as absent, and is kept aside with KeepCopy before it is written over.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetString(std::string_view key, std::string_view value);
@@ -25,6 +25,9 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
+    // Copies the entry as it is, of either type, to "<key>.<why>-N" with the first N that is free, and answers that
+    // key; empty when there is no entry.
+    std::string KeepCopy(std::string_view key, std::string_view why);
 
     // Writes now. A failure is reported on standard error, answers false and leaves the changes pending.
     bool Save();

@@ -74,6 +74,30 @@ TEST(Preferences, KeepsTypedEntriesAcrossRuns)
     EXPECT_FALSE(Preferences(folder.Path()).HasKey("number"));
 }
 
+// What reads as absent, as an entry of the other type does, is still not lost when it is written over.
+TEST(Preferences, KeepsAnEntryOfTheOtherTypeBeforeWritingOverIt)
+{
+    const TempFolder folder;
+    {
+        Preferences prefs(folder.Path());
+        prefs.SetInt("record", 42);
+        prefs.SetString("flag", "yes");
+        CaptureStderr();
+        prefs.SetString("record", "{}");
+        prefs.SetInt("flag", 1);
+        prefs.SetInt("flag", 2);
+        EXPECT_THAT(GetCapturedStderr(),
+                    HasSubstr("the entry record holds no text and is kept as record.unreadable-1"));
+        EXPECT_EQ(prefs.KeepCopy("absent", "why"), "");
+    }
+    const Preferences prefs(folder.Path());
+    EXPECT_EQ(prefs.GetInt("record.unreadable-1"), 42);
+    EXPECT_EQ(prefs.GetString("flag.unreadable-1"), "yes");
+    EXPECT_EQ(prefs.GetString("record"), "{}");
+    EXPECT_EQ(prefs.GetInt("flag"), 2);
+    EXPECT_FALSE(prefs.HasKey("flag.unreadable-2"));
+}
+
 TEST(Preferences, RefusesASecondInstance)
 {
     const TempFolder folder;

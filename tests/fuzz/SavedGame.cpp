@@ -17,7 +17,6 @@ constexpr float kSecondsShown = 4;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static Driver driver{{.dataFolder = Fuzzing::Folder().Path()}, 1};
-    driver.failsOnLoggedFaults = false;
     {
         const Services services(Fuzzing::Folder().Path(), Services::Mode::Headless);
         Services::Prefs().DeleteAll();

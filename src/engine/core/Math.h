@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 
 // Game arithmetic is 32-bit float. Angles are degrees, counter-clockwise, and y is up.
 namespace Math {
@@ -41,6 +43,16 @@ template <class T>
 constexpr T Lerp(T from, T to, float t)
 {
     return LerpUnbounded(from, to, ClampUnit(t));
+}
+
+// A sum of integers that stops at the type's bounds instead of overflowing.
+template <std::integral T>
+constexpr T AddSaturating(T value, T amount)
+{
+    T sum{};
+    if (!__builtin_add_overflow(value, amount, &sum))
+        return sum;
+    return amount < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
 // 0 when the whole is 0.

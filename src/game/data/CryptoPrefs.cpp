@@ -40,10 +40,13 @@ void CryptoPrefs::SetFloat(std::string_view key, float value)
 
 std::string CryptoPrefs::GetString(std::string_view key, std::string_view defaultValue)
 {
-    std::string stored = Services::Prefs().GetString(GetHash(key), defaultValue);
-    if (stored == defaultValue)
-        return stored;
-    if (std::optional<std::string> plain = Decrypt(stored))
+    const Preferences& prefs = Services::Prefs();
+    const std::string hash = GetHash(key);
+    if (!prefs.HasKey(hash))
+        return std::string(defaultValue);
+    // A number reads as this, which deciphers to nothing.
+    constexpr std::string_view kNoText = "*";
+    if (std::optional<std::string> plain = Decrypt(prefs.GetString(hash, kNoText)))
         return std::move(*plain);
     SetAside(key);
     return std::string(defaultValue);
@@ -83,13 +86,15 @@ void CryptoPrefs::SetAside(std::string_view key)
 {
     Preferences& prefs = Services::Prefs();
     const std::string hash = GetHash(key);
-    std::string aside;
-    for (int number = 1; aside.empty() || prefs.HasKey(aside); ++number)
-        aside = fmt::format("{}.unreadable-{}", hash, number);
-    prefs.SetString(aside, prefs.GetString(hash));
+    const std::string aside = prefs.KeepCopy(hash, "unreadable");
     prefs.DeleteKey(hash);
     Log::Notice(fmt::format(
         "A saved record cannot be read and starts afresh. Its text is kept in the preferences as {}", aside));
+}
+
+std::string CryptoPrefs::KeepCopy(std::string_view key, std::string_view why)
+{
+    return Services::Prefs().KeepCopy(GetHash(key), why);
 }
 
 std::string CryptoPrefs::GetHash(std::string_view key)

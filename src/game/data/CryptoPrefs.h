@@ -12,7 +12,7 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
 
-    // An entry that does not decipher to a text is set aside, and reads as absent.
+    // An entry that does not decipher to a text, such as a number, is set aside, and reads as absent.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     // A text that is no number gives 0.
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -27,6 +27,8 @@ public:
 
     // Moves an entry that cannot be read to a key that nothing overwrites, and tells the player.
     static void SetAside(std::string_view key);
+    // Copies the stored entry, as it is, to "<hash>.<why>-N", and answers that key.
+    static std::string KeepCopy(std::string_view key, std::string_view why);
 
 private:
     static std::string GetHash(std::string_view key);

@@ -6,6 +6,7 @@
 #include "device/Preferences.h"
 #include "device/Services.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Math.h"
 #include "game/army/SoldiersDataMgr.h"
 #include "game/city/MainCityDataMgr.h"
 #include "game/data/SavedRecords.h"
@@ -20,19 +21,20 @@ namespace {
 
 constexpr const char* kSetupKeySuffix = "setup";
 
-template <class T>
-T AddDownToZero(T balance, T amount)
+// A balance stays within 0 and the most that a record may hold, whatever is added.
+int64_t AddDownToZero(int64_t balance, int64_t amount)
 {
-    return std::max<T>(balance + amount, 0);
+    return std::clamp<int64_t>(Math::AddSaturating(balance, amount), 0, UserData::kMostBalance);
 }
 
 int64_t AddWithinCap(int64_t balance, int64_t amount, int64_t cap, Credit credit)
 {
     if (amount < 0)
         return AddDownToZero(balance, amount);
+    const int64_t sum = AddDownToZero(balance, amount);
     if (credit == Credit::Bought)
-        return balance + amount;
-    return std::max(balance, std::min(balance + amount, cap));
+        return sum;
+    return std::max(balance, std::min(sum, cap));
 }
 
 } // namespace
@@ -66,7 +68,7 @@ void User::Clear()
 
 void User::LoadSetup()
 {
-    setupData = FromJsonText<SetupData>(Services::Prefs().GetString(saveKey + kSetupKeySuffix)).value_or(setupData);
+    setupData = LoadPlainRecord<SetupData>(saveKey + kSetupKeySuffix).value_or(setupData);
 }
 
 void User::SaveSetup()
@@ -100,7 +102,7 @@ void User::AddMedal(int64_t amount, bool save)
 
 void User::AddDoubelGoldCard(int count, bool save)
 {
-    userData.doubleGoldCardCount = AddDownToZero(userData.doubleGoldCardCount, count);
+    userData.doubleGoldCardCount = std::max(Math::AddSaturating(userData.doubleGoldCardCount, count), 0);
     if (save)
         Save();
 }

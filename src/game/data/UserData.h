@@ -91,6 +91,8 @@ struct OwedGrant {
 
 struct UserData {
     static constexpr int kNoCamp = -1;
+    // Gold, wood, diamonds and medals stay within 0 and this, which no play reaches.
+    static constexpr int64_t kMostBalance = 1'000'000'000'000;
 
     // Out of line, since nearly every file sees this record.
     UserData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "game/config/ConfigTables.h"
 #include "game/frame/Game.h"
@@ -40,7 +41,7 @@ int CountThose(const OrderedMap<int, int>& army, Predicate matches)
 {
     int total = 0;
     for (const auto& [id, count] : army)
-        total += matches(id) ? count : 0;
+        total = Math::AddSaturating(total, matches(id) ? count : 0);
     return total;
 }
 
@@ -126,7 +127,8 @@ void User::AddChip(int id, int count, bool save)
         Log::Error("添加碎片失败，英雄或者士兵没有解锁" + ToText(id));
         return;
     }
-    GetUnitData(id).chipCount += count;
+    int& chips = GetUnitData(id).chipCount;
+    chips = Math::AddSaturating(chips, count);
     Game::msgCenter->PostMessage(MsgEventDefine::MsgChipChanged, {id});
     if (save)
         Save();
@@ -145,7 +147,8 @@ bool User::IsChipEnough(int id, double amount, bool showTip) const
 
 void User::AddBattleSoldier(int id, int count, bool save)
 {
-    userData.battleSoldierInfo.GetOrAdd(id) += count;
+    int& present = userData.battleSoldierInfo.GetOrAdd(id);
+    present = Math::AddSaturating(present, count);
     if (save)
         Save();
     Game::msgCenter->PostMessage(MsgEventDefine::MsgSoldiersCountChange);

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +15,7 @@
 #include "game/city/MainCityMgr.h"
 #include "game/city/StageGroupDataMgr.h"
 #include "game/config/ConfigManager.h"
+#include "game/data/CryptoPrefs.h"
 #include "game/data/User.h"
 #include "game/frame/AudioMgr.h"
 #include "game/frame/MsgCenter.h"
@@ -44,6 +46,10 @@ namespace {
 
 constexpr int kTweenCapacity = 512;
 constexpr int kDaySeconds = 86400;
+
+// Whether the saved records have been set aside in this run, because the game could not start from them.
+bool hasStartedAfresh = false;
+const StaticReset resetStartedAfresh(Lifetime::Run, hasStartedAfresh);
 
 // What a notification carries, and so which page it opens.
 constexpr const char* kHeroReviveData = "HeroRevive";
@@ -150,19 +156,41 @@ Routine Game::EntryGame(std::string playerId)
     Log::Debug("EntryGame=>" + playerId);
     co_await Wait::EndOfFrame();
 
-    user->Load(playerId);
-    userPvpData->Load(playerId);
-    isPlayerLoaded = true;
+    try {
+        user->Load(playerId);
+        userPvpData->Load(playerId);
+        isPlayerLoaded = true;
 
-    TrackingMgr::InitCommonProps();
-    TrackingMgr::LogEvent("entry_game");
-    AnalyticsMgr::LogEvent("entryGame");
+        TrackingMgr::InitCommonProps();
+        TrackingMgr::LogEvent("entry_game");
+        AnalyticsMgr::LogEvent("entryGame");
 
-    ShowFirstView();
-    // What the last game owed when it ended, once the city has set the caps.
-    user->ReceiveOwed();
+        ShowFirstView();
+        // What the last game owed when it ended, once the city has set the caps.
+        user->ReceiveOwed();
+    } catch (...) {
+        ReportCurrentException();
+        StartAfresh(playerId);
+        co_return;
+    }
     AchievementMgr::Init();
     audioMgr->PlayBackgroundMusic(SoundDefine::musicHomeBackground);
+}
+
+void Game::StartAfresh(const std::string& playerId)
+{
+    const std::string ladderKey = UserPvpData::kSaveKeyPrefix + playerId;
+    const bool isStored = CryptoPrefs::HasKey(playerId) || CryptoPrefs::HasKey(ladderKey);
+    // A new player has nothing to set aside, and a fresh start that fails too is not tried again.
+    if (!isStored || std::exchange(hasStartedAfresh, true))
+        return;
+    // Nothing that the scene does as it ends may store the record again.
+    user->SetEnableSave(false);
+    for (const std::string& key : {playerId, ladderKey}) {
+        if (CryptoPrefs::HasKey(key))
+            CryptoPrefs::SetAside(key);
+    }
+    Scenes::Load(kSceneName);
 }
 
 void Game::ShowFirstView()

@@ -55,6 +55,10 @@ public:
     // While this is set the tutorial is off.
     bool isGuide = true;
 
+    // After a fault in the start from the saved records: sets them aside as unreadable and starts the scene anew,
+    // once in a run.
+    void StartAfresh(const std::string& playerId);
+
 private:
     void OnCreate() override;
     void OnStart() override;

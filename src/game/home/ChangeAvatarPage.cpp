@@ -16,7 +16,6 @@ REGISTER_COMPONENT(ChangeAvatarPage);
 
 namespace {
 
-constexpr int kAvatarCount = 51;
 constexpr int kAvatarsPerRow = 4;
 
 } // namespace
@@ -61,10 +60,10 @@ void ChangeAvatarPage::Show(const Args& datas)
     avatarItem = nullptr;
     Game::msgCenter->AddMessage(this, MsgEventDefine::MsgPlayerNameOrAvatarChanged);
     std::vector<std::string> ids;
-    for (int id = 1; id <= kAvatarCount; ++id)
+    for (int id = 1; id <= ChangeAvatarPage::kAvatarCount; ++id)
         ids.push_back(ToText(id));
     scrollView->SetCommonDatas(ids);
-    scrollView->Init((kAvatarCount + kAvatarsPerRow - 1) / kAvatarsPerRow);
+    scrollView->Init((ChangeAvatarPage::kAvatarCount + kAvatarsPerRow - 1) / kAvatarsPerRow);
     Global::SetPlayerAvatar(imgIcon);
 }
 

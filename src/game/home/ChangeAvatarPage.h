@@ -28,6 +28,9 @@ private:
 // The dialog in which the player picks an avatar. The choice shows at once, and is saved on leaving.
 class ChangeAvatarPage : public BasePage {
 public:
+    // The avatars are named "1" up to this.
+    static constexpr int kAvatarCount = 51;
+
     void Bind(Binder& bind) override;
     void Show(const Args& datas) override;
     void Hide() override;

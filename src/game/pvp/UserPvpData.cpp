@@ -47,15 +47,15 @@ void UserPvpData::ResetDay()
 
 void UserPvpData::Win(int trophies)
 {
-    pvpInfo.trophyNum += trophies;
-    ++pvpInfo.crownNum;
+    pvpInfo.trophyNum = Math::AddSaturating(pvpInfo.trophyNum, trophies);
+    pvpInfo.crownNum = Math::AddSaturating(pvpInfo.crownNum, 1);
     --pvpInfo.pvpChangeCount;
     Save();
 }
 
 void UserPvpData::Fail(int trophies)
 {
-    pvpInfo.trophyNum -= trophies;
+    pvpInfo.trophyNum = Math::AddSaturating(pvpInfo.trophyNum, -trophies);
     --pvpInfo.pvpChangeCount;
     Save();
 }

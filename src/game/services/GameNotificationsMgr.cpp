@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Statics.h"
+#include "game/data/SavedRecords.h"
 
 namespace {
 constexpr const char* kIdsKey = "Ids";
@@ -53,7 +54,7 @@ std::string GameNotificationsMgr::GetLastNotificationData()
 
 void GameNotificationsMgr::LoadIds()
 {
-    Ids = FromJsonText<std::vector<int>>(Services::Prefs().GetString(kIdsKey)).value_or(std::vector<int>());
+    Ids = LoadPlainRecord<std::vector<int>>(kIdsKey).value_or(std::vector<int>());
 }
 
 void GameNotificationsMgr::SaveIds()

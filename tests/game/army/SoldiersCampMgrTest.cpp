@@ -19,6 +19,8 @@ protected:
         user.AddWood(100'000);
         user.ResetBattleSoldierInfo({});
         user.AddBattleSoldier(11, 2);
+        // A hero in the army is one that the player has.
+        user.AddNewSoldiersOrHero(110);
         user.AddBattleSoldier(110, 1);
         user.LastSaveBattleSoldierInfo().Set(12, 2);
     }

@@ -7,6 +7,7 @@
 #include "device/Preferences.h"
 #include "game/data/UserData.h"
 #include "support/Shell.h"
+#include "support/ShippedTables.h"
 #include "support/TestServices.h"
 
 using testing::HasSubstr;
@@ -116,6 +117,37 @@ TEST(SavedRecords, KeepWhatCannotBeRead)
     }
     services.Restart("[saves]\nkey = " + std::string(32, 'K'));
     expectSetAside();
+
+    // Neither a number nor an empty text is a record, nor an absent one.
+    Services::Prefs().SetString(Crypto::Md5Hex("player"), "");
+    expectSetAside();
+    Services::Prefs().DeleteKey(Crypto::Md5Hex("player"));
+    Services::Prefs().SetInt(Crypto::Md5Hex("player"), 42);
+    CaptureStderr();
+    EXPECT_FALSE(LoadRecord<UserData>("player"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be read"));
+    SaveRecord("player", UserData());
+    EXPECT_EQ(Services::Prefs().GetInt(Crypto::Md5Hex("player") + ".unreadable-7"), 42);
+}
+
+TEST(SavedRecords, KeepARecordThatWasRepairedAndStoreItRepaired)
+{
+    TestServices services;
+    LoadShippedTables();
+    CryptoPrefs::SetString("player", R"({"gold": -5})");
+    const std::string stored = Stored("player");
+    CaptureStderr();
+    EXPECT_EQ(LoadRecord<UserData>("player")->gold, 0);
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("A saved record was repaired: gold was -5, is now 0"));
+    EXPECT_EQ(Stored("player", ".repaired-1"), stored);
+    EXPECT_EQ(FromJsonText<UserData>(CryptoPrefs::GetString("player"))->gold, 0);
+
+    Services::Prefs().SetString("setup", R"({"musicVolume": 9, "soundVolume": "loud"})");
+    EXPECT_EQ(LoadPlainRecord<SetupData>("setup"), std::nullopt);
+    EXPECT_EQ(Services::Prefs().GetString("setup.unreadable-1"), R"({"musicVolume": 9, "soundVolume": "loud"})");
+    Services::Prefs().SetString("setup", R"({"musicVolume": 9})");
+    EXPECT_EQ(LoadPlainRecord<SetupData>("setup")->musicVolume, 1);
+    EXPECT_EQ(Services::Prefs().GetString("setup.repaired-1"), R"({"musicVolume": 9})");
 }
 
 } // namespace

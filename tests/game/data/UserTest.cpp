@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "device/Preferences.h"
 #include "engine/scene/Binder.h"
 #include "game/city/MainCityDataMgr.h"
@@ -9,6 +11,7 @@
 #include "game/data/SavedRecords.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/pvp/UserPvpData.h"
 #include "support/GameTest.h"
 #include "support/LogSpy.h"
 
@@ -73,12 +76,12 @@ TEST_F(UserTest, EverythingIsAsItWasLeftAfterARestart)
     Player().AddDiamond(5'000'000'000, true);
     Player().AddNewHero(kHero);
     Player().HeroDie(kHero);
-    Player().PassStage(7);
-    Player().SaveStageSoldiersInfo(8, {{101001, 3}, {101002, 1}});
-    Player().SaveStageSoldiersInfo(8, {});
-    Player().SaveStageBuidingInfo(8, "");
-    Player().SetBuildingUpgradeTime(BuildingType::Bank, 1'773'144'000'123);
-    Player().AddStageBridgeInfo(103, "0102");
+    Player().PassStage(1);
+    Player().SaveStageSoldiersInfo(2, {{101001, 3}, {102001, 1}});
+    Player().SaveStageSoldiersInfo(2, {});
+    Player().SaveStageBuidingInfo(2, "");
+    Player().SetBuildingUpgradeTime(BuildingType::WallTop, 1'773'144'000'123);
+    Player().AddStageBridgeInfo(1102, "0102");
     Player().setupData.musicVolume = 0.25f;
     Player().SaveSetup();
     const std::string before = CryptoPrefs::GetString(kPlayerId);
@@ -87,11 +90,11 @@ TEST_F(UserTest, EverythingIsAsItWasLeftAfterARestart)
     EXPECT_EQ(Player().PlayerName(), "小\"明\"");
     EXPECT_EQ(Player().Diamond(), 5'000'000'020);
     EXPECT_THAT(Player().GetDeathHeroIds(), ElementsAre(kHero));
-    EXPECT_TRUE(Player().IsPassStage(7));
-    EXPECT_EQ(Player().GetStageSoldiersInfo(8), "101001-3;101002-1");
-    EXPECT_EQ(Player().GetStageSoldiersInfo(7), std::nullopt);
-    EXPECT_EQ(Player().GetStageBuidingInfo(8, "from the row"), "");
-    EXPECT_EQ(Player().GetStageBridgeInfo(103, "from the map"), "0102");
+    EXPECT_TRUE(Player().IsPassStage(1));
+    EXPECT_EQ(Player().GetStageSoldiersInfo(2), "101001-3;102001-1");
+    EXPECT_EQ(Player().GetStageSoldiersInfo(1), std::nullopt);
+    EXPECT_EQ(Player().GetStageBuidingInfo(2, "from the row"), "");
+    EXPECT_EQ(Player().GetStageBridgeInfo(1102, "from the map"), "0102");
     EXPECT_EQ(Player().setupData.musicVolume, 0.25f);
     EXPECT_EQ(Services::Prefs().GetString("playersetup"), R"({"musicVolume":0.25,"soundVolume":1.0})");
     Player().Save();
@@ -110,6 +113,36 @@ TEST_F(UserTest, EarnedGoldStopsAtItsCapBoughtGoldPassesItAndEveryAddIsAnnounced
         Player().AddGlod(amount);
     EXPECT_THAT(listener->goldSeen, ElementsAre(1500, 2200, 2100, 2100, 2100, 100, 1000));
     EXPECT_EQ(Saved().gold, 1000);
+}
+
+TEST_F(UserTest, SumsStopAtTheirBoundsInsteadOfOverflowing)
+{
+    constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+    constexpr int kLargestCount = std::numeric_limits<int>::max();
+    MainCityDataMgr::Instance().maxGold = kLargest;
+    for (const int64_t amount : {kLargest, kLargest, int64_t{1}}) {
+        Player().AddGlod(amount);
+        Player().AddDiamond(amount);
+    }
+    EXPECT_EQ(Player().Gold(), UserData::kMostBalance);
+    EXPECT_EQ(Player().Diamond(), UserData::kMostBalance);
+    Player().AddMedal(std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(Player().Medal(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        Player().AddChip(10, kLargestCount);
+        Player().AddBattleSoldier(10, kLargestCount);
+        Player().AddDoubelGoldCard(kLargestCount);
+        Game::userPvpData->Win(kLargestCount);
+    }
+    EXPECT_EQ(Player().GetChipCount(10), kLargestCount);
+    EXPECT_EQ(Player().GetBattleSoliderCount(10), kLargestCount);
+    EXPECT_EQ(Player().GetPopulationCount(false), kLargestCount);
+    EXPECT_EQ(Player().DoubleGoldCardCount(), kLargestCount);
+    EXPECT_EQ(Game::userPvpData->TrophyNum(), kLargestCount);
+    for (int round = 0; round < 3; ++round)
+        Game::userPvpData->Fail(kLargestCount);
+    EXPECT_EQ(Game::userPvpData->TrophyNum(), std::numeric_limits<int>::min());
 }
 
 TEST_F(UserTest, AShortageShowsItsTipOnlyWhenAsked)
@@ -154,14 +187,16 @@ TEST_F(UserTest, PassingAGroupPaysItsChipsAndForgetsItsIslands)
                                       R"("sodiersInfoNew":[{"id":10,"count":4},{"id":11,"count":5}])")));
 }
 
+// Passing the last group wins the campaign; a record that goes further is brought back to that on loading.
 TEST_F(UserTest, TheGroupNumberGoesOnPastTheLastRow)
 {
     const int last = StageGroupCfgMgr::Instance().GetDataCount();
     Player().SetStageGroup(last);
     Player().PassStageGroup();
     Player().PassStageGroup();
-    Restart();
     EXPECT_EQ(Player().StageGroup(), last + 2);
+    Restart();
+    EXPECT_EQ(Player().StageGroup(), last + 1);
     EXPECT_NO_THROW(Player().GetOwnHeroIds());
 }
 
