@@ -5,6 +5,7 @@
 #include "engine/render/SpriteSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,13 +26,18 @@ constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
 // What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
+// Decoded pixels kept for sheets that are loaded again, such as those of a page that is laid out anew. A sheet of more
+// than a quarter of this is not kept.
+constexpr std::size_t kKeptSheetBytes = 48u << 20;
+// What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side.
+constexpr int kDecodedAlonePixels = 1 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
 
 } // namespace
 
-TexturePages::TexturePages()
+TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 {
     const Pixel pixel{255, 255, 255, 255};
     white.Write(0, 0, 1, 1, &pixel);
@@ -168,6 +174,7 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
 
 void TexturePages::DropAll()
 {
+    sheets.Clear();
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -185,6 +192,8 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
+    if ((place.page == nullptr || !place.isLoaded) && Defers(record))
+        return {&white};
     if (place.page == nullptr) {
         // It lost its page while still being drawn, which laying out what one picture drew would do again.
         if (place.lastPicture > 0 && IsRecent(place))
@@ -199,9 +208,42 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
                                    record.pixelHeight)};
 }
 
+void TexturePages::BeginDeferring()
+{
+    isDeferring = true;
+    hasDeferred = false;
+    decodedPixels = 0;
+}
+
+bool TexturePages::EndDeferring()
+{
+    isDeferring = false;
+    return std::exchange(hasDeferred, false);
+}
+
+// Once one sheet has been sent off, so is every other that the picture still needs, so that all are decoded at once
+// and all are loaded in the order in which they are drawn, as they would be without deferring.
+bool TexturePages::Defers(const SpriteRecord& record)
+{
+    if (!isDeferring)
+        return false;
+    if (!hasDeferred) {
+        const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
+        const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
+        if (decodedPixels + pixels <= kDecodedAlonePixels) {
+            decodedPixels += pixels;
+            return false;
+        }
+    }
+    sheets.Request(record.atlas);
+    hasDeferred = true;
+    return true;
+}
+
 TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 {
-    const Picture sheet = Picture::LoadPng(record.atlas);
+    const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
+    const Picture& sheet = *decoded;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
     const bool isShared = !record.repeat && std::max(sheet.width, sheet.height) <= kSparePageSize.width &&
                           sheet.width * sheet.height <= kLargestSharedPixels;
@@ -210,15 +252,18 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
                 return {page.get(), *corner, sheet.width, sheet.height};
         }
+        Page& page = AddSharedPage();
+        return {&page, addTo(page).value(), sheet.width, sheet.height};
     }
-    Page& page = isShared ? AddSharedPage() : AddPage(sheet.width, sheet.height, record.repeat);
-    return {&page, addTo(page).value(), sheet.width, sheet.height};
+    // Made with its pixels, it is not cleared first.
+    Page& page = AddPage(sheet.width, sheet.height, record.repeat, sheet.pixels.data());
+    return {&page, page.texture->Reserve(sheet.width, sheet.height).value(), sheet.width, sheet.height};
 }
 
 void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
 {
-    const Picture sheet = Picture::LoadPng(record.atlas);
-    place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
+    const std::shared_ptr<const Picture> sheet = sheets.Get(record.atlas);
+    place.page->texture->Write(place.corner.x, place.corner.y, sheet->width, sheet->height, sheet->pixels.data());
     place.isLoaded = true;
 }
 
@@ -229,10 +274,10 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
-TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats)
+TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels)
 {
     MakeRoom(width * height);
-    auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats);
+    auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
     return *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
 }
 
