@@ -26,9 +26,9 @@ constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
 // What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
-// Decoded pixels kept for sheets that are loaded again, such as those of a page that is laid out anew. A sheet of more
-// than a quarter of this is not kept.
-constexpr std::size_t kKeptSheetBytes = 48u << 20;
+// Decoded pixels kept for sheets that are loaded again soon, such as the icons of a page that is opened again. A sheet
+// of more than a quarter of this is not kept. Each byte kept adds to the most memory that the game takes.
+constexpr std::size_t kKeptSheetBytes = 16u << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side.
 constexpr int kDecodedAlonePixels = 1 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
@@ -44,8 +44,8 @@ TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 }
 
 // The last picture may have spilled onto several shared pages, as armies come and go. Then what was drawn of late, or
-// else what the last picture drew, is laid out afresh on one page of a fitting size and loaded again as it is drawn:
-// copying it over would hold the old pages and the new at once, at the busiest moment. What the last picture drew is
+// else what the last picture drew, is laid out afresh on one page of a fitting size: copied over when the old pages
+// and the new fit within the budget together, else loaded again as it is drawn. What the last picture drew is
 // not laid out alone while the sheets that this left out before are still being drawn: looks shown in turn would be
 // loaded again at every picture. When what was drawn of late would fit on a smaller page than it has, it is copied onto
 // one. What is more than the largest page holds stays spread.
@@ -130,23 +130,48 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
     return std::nullopt;
 }
 
-// Keeps the sheets' rooms in the order that was tried; what was not drawn of late is left to be loaded again.
+// Keeps the sheets' rooms in the order that was tried. While the new page fits within the budget beside the old ones,
+// the sheets are copied over. Otherwise the old pages go first, and what was drawn of late is loaded again as it is
+// drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
     std::vector<Place> kept;
     for (const std::size_t sheet : sheets)
         kept.push_back(places[sheet]);
-    for (std::size_t i = pages.size(); i-- > 0;) {
-        if (pages[i]->isShared)
-            Drop(*pages[i]);
+    std::vector<const Page*> old;
+    for (const auto& page : pages) {
+        if (page->isShared)
+            old.push_back(page.get());
     }
-    Page& page = AddPage(size.width, size.height, false);
+    const bool copies = PixelsOnPages() + size.Pixels() <= kMostPixels;
+    if (!copies) {
+        for (const Page* page : old)
+            Drop(*page);
+    }
+    Page& page = AddPage(size.width, size.height, false, nullptr, !copies);
     page.isShared = true;
     page.lastPicture = picture;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const PackedTexture::Corner corner = page.texture->Reserve(kept[i].width, kept[i].height).value();
-        places[sheets[i]] = {&page, corner, kept[i].width, kept[i].height, kept[i].lastPicture, false};
+        const Place& from = kept[i];
+        const PackedTexture::Corner corner = page.texture->Reserve(from.width, from.height).value();
+        const bool isCopied = copies && from.page != nullptr && from.isLoaded;
+        if (isCopied)
+            page.texture->Copy(*from.page->texture, from.corner.x, from.corner.y, corner.x, corner.y, from.width,
+                               from.height);
+        places[sheets[i]] = {&page, corner, from.width, from.height, from.lastPicture, isCopied};
     }
+    if (copies) {
+        for (const Page* emptied : old)
+            Drop(*emptied);
+    }
+}
+
+int TexturePages::PixelsOnPages() const
+{
+    int pixels = 0;
+    for (const auto& page : pages)
+        pixels += page->texture->width * page->texture->height;
+    return pixels;
 }
 
 // Making the page may have dropped others for room; what it cannot take is left to be loaded again.
@@ -274,9 +299,10 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
-TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels)
+TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels, bool makesRoom)
 {
-    MakeRoom(width * height);
+    if (makesRoom)
+        MakeRoom(width * height);
     auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
     return *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
 }

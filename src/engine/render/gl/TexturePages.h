@@ -73,7 +73,8 @@ private:
     Place Load(const SpriteRecord& record);
     void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
-    Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr);
+    Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
+    int PixelsOnPages() const;
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
