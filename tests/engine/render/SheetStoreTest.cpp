@@ -47,6 +47,9 @@ TEST_F(SheetStoreTest, DecodesSideBySideAndKeepsTheLatestWithinItsBudget)
     EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
     EXPECT_FALSE(store.IsKept(Name(kSheetCount - 5)));
     EXPECT_TRUE(store.IsKept(Name(kSheetCount - 4)));
+    store.SetKeptBytes(2 * kSheetBytes);
+    EXPECT_EQ(store.KeptBytes(), 2 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(kSheetCount - 3)));
 
     // A kept sheet is not read again.
     std::filesystem::remove(folder / Name(kSheetCount - 1));

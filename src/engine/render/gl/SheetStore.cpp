@@ -6,7 +6,8 @@
 #include <array>
 #include <fstream>
 
-SheetStore::SheetStore(std::size_t keptBytes, int threadCount) : keptBytes(keptBytes)
+SheetStore::SheetStore(std::size_t mostKeptBytes, int threadCount)
+    : mostKeptBytes(mostKeptBytes), keptBytes(mostKeptBytes)
 {
     for (int i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { Work(); });
@@ -72,7 +73,7 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
     const std::shared_ptr<const Picture> picture = entry->picture;
     const std::exception_ptr failure = entry->failure;
     if (const auto kept = entries.find(file); kept != entries.end() && kept->second == entry) {
-        if (failure || BytesOf(*picture) * 4 > keptBytes)
+        if (failure || BytesOf(*picture) * 4 > mostKeptBytes)
             entries.erase(kept);
     }
     DropStalest();
@@ -86,6 +87,13 @@ void SheetStore::Clear()
     const std::lock_guard lock(mutex);
     queue.clear();
     entries.clear();
+}
+
+void SheetStore::SetKeptBytes(std::size_t bytes)
+{
+    const std::lock_guard lock(mutex);
+    keptBytes = std::min(bytes, mostKeptBytes);
+    DropStalest();
 }
 
 std::size_t SheetStore::KeptBytes() const

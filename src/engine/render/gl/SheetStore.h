@@ -20,8 +20,8 @@
 // or after its page was dropped, is not decoded again.
 class SheetStore {
 public:
-    // Sheets larger than a quarter of what is kept are handed over and not kept.
-    explicit SheetStore(std::size_t keptBytes, int threadCount = DefaultThreadCount());
+    // It keeps up to so many bytes; sheets larger than a quarter of that are handed over and not kept.
+    explicit SheetStore(std::size_t mostKeptBytes, int threadCount = DefaultThreadCount());
     ~SheetStore();
     SheetStore(const SheetStore&) = delete;
     SheetStore& operator=(const SheetStore&) = delete;
@@ -41,6 +41,8 @@ public:
     std::shared_ptr<const Picture> Get(const std::string& file);
     // Forgets what is kept and what was asked for; what is under way is let finish.
     void Clear();
+    // Keeps no more than that, nor more than the most, from now on.
+    void SetKeptBytes(std::size_t bytes);
 
     std::size_t KeptBytes() const;
     bool IsKept(const std::string& file) const;
@@ -61,7 +63,8 @@ private:
     void DropStalest();
     static std::size_t BytesOf(const Picture& picture);
 
-    const std::size_t keptBytes;
+    const std::size_t mostKeptBytes;
+    std::size_t keptBytes;
     mutable std::mutex mutex;
     std::condition_variable wanted;
     std::condition_variable done;

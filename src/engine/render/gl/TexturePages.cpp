@@ -26,11 +26,13 @@ constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
 // What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
-// Decoded pixels kept for sheets that are loaded again soon, such as the icons of a page that is opened again. A sheet
-// of more than a quarter of this is not kept. Each byte kept adds to the most memory that the game takes.
-constexpr std::size_t kKeptSheetBytes = 16u << 20;
-// What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side.
+// Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
+// textures leave of their budget. A sheet of more than a quarter of this is not kept.
+constexpr std::size_t kKeptSheetBytes = 48u << 20;
+// What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
+// the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
 constexpr int kDecodedAlonePixels = 1 << 20;
+constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
@@ -69,6 +71,8 @@ void TexturePages::BeginPicture()
         if (size && size->Pixels() < use.pagePixels)
             GatherShared(recent, *size);
     }
+    const std::size_t freeBytes = std::max(kMostPixels - PixelsOnPages(), 0) * sizeof(Pixel);
+    sheets.SetKeptBytes(freeBytes);
     ++picture;
 }
 
@@ -238,6 +242,7 @@ void TexturePages::BeginDeferring()
     isDeferring = true;
     hasDeferred = false;
     decodedPixels = 0;
+    deferredPixels = 0;
 }
 
 bool TexturePages::EndDeferring()
@@ -252,15 +257,16 @@ bool TexturePages::Defers(const SpriteRecord& record)
 {
     if (!isDeferring)
         return false;
-    if (!hasDeferred) {
-        const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
-        const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
-        if (decodedPixels + pixels <= kDecodedAlonePixels) {
-            decodedPixels += pixels;
-            return false;
-        }
+    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
+    const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
+    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels) {
+        decodedPixels += pixels;
+        return false;
     }
-    sheets.Request(record.atlas);
+    if (deferredPixels + pixels <= kMostDeferredPixels) {
+        deferredPixels += pixels;
+        sheets.Request(record.atlas);
+    }
     hasDeferred = true;
     return true;
 }

@@ -94,6 +94,7 @@ private:
     int layOutAloneFrom = 0;
     bool isDeferring = false;
     bool hasDeferred = false;
-    // Of the sheets decoded on this thread while deferring was on.
+    // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
     int decodedPixels = 0;
+    int deferredPixels = 0;
 };
