@@ -3,6 +3,9 @@
 #include "engine/render/Rendering.h"
 #include "game/rules/Global.h"
 
+#include <algorithm>
+#include <fmt/core.h>
+
 namespace {
 
 // From the opening until the armies are well engaged.
@@ -50,21 +53,23 @@ void MeasureStepGrowth()
     Bench::Report("step_growth", large / small);
 }
 
-// The most of any second of the fight, after the first frame, which brings its sheets in.
+// The most of any frame of the fight after the first, which brings its sheets in. Every frame is drawn, as in play, so
+// that the texture pages keep what the last seconds drew.
 void CountDrawCalls()
 {
+    constexpr int kMostDrawCalls = 40;
     Fight fight;
+    fight.driver.drawsOneFrameIn = 1;
     fight.Open(160);
     Fight::LookAtTheFront();
-    Rendering::DrawFrame();
+    fight.driver.RunFrames();
     Bench::Report("draw calls of the first frame", Rendering::DrawCallCount());
     int most = 0;
     while (Fight::IsOn()) {
-        fight.driver.RunSeconds(1);
-        Rendering::DrawFrame();
+        fight.driver.RunFrames();
         most = std::max(most, Rendering::DrawCallCount());
     }
-    Bench::Report("draw_calls", most);
+    Bench::Report("draw_calls", most, "", fmt::format("at most {}", kMostDrawCalls));
     Bench::Report("battle peak memory", Bench::PeakMegabytes(), "MB");
 }
 

@@ -13,6 +13,8 @@ public:
     static void RunAll(const std::string& filter);
 
     static void Report(const std::string& name, double value, const std::string& unit = "");
+    // With what the figure should come to, such as "at most 50".
+    static void Report(const std::string& name, double value, const std::string& unit, const std::string& goal);
     // The median of that many calls.
     static double Milliseconds(int calls, const std::function<void()>& work);
     // How often `work` calls operator new from this program's own thread.

@@ -2,6 +2,7 @@
 #include "bench/Launch.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "game/army/OpenBoxPage.h"
 #include "game/army/ResultParam.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kGames = 3;
 constexpr float kSettleSeconds = 1;
 constexpr double kFrameMilliseconds = 1000.0 / 30;
+// No frame of an opening is to be long enough for a player to see a hitch.
+constexpr double kMostFrames = 50 / kFrameMilliseconds;
 
 const std::vector<RewardInfo> kRewards{{PropType::Gold, 500}, {PropType::Diamond, 20}};
 constexpr Vec2 kMiddle{667, 375};
@@ -121,7 +124,7 @@ bool IsOfCity(PageType page)
            page == BuildingUpgradePage;
 }
 
-// From the call that shows the page to the end of the frame in which it is first drawn, that drawing left out.
+// From the call that shows the page to the end of the frame in which it is first drawn, that drawing included.
 double OpeningMilliseconds(Driver& driver, PageType page)
 {
     const Opening opening = OpeningOf(page);
@@ -143,11 +146,14 @@ void PutAway(Driver& driver, PageType page)
 }
 
 // In a new process, the first opening of every page of a new game, as lines of the page and the milliseconds. The home
-// page is the game's first: it is opened here before the game would, while the clouds are still closed.
+// page is the game's first: it is opened here before the game would, while the clouds are still closed. Every frame is
+// drawn, in a window of the size that the game opens, so that what a page shows is loaded as in play.
 void OpenAll()
 {
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()}, 1);
+    driver.drawsOneFrameIn = 1;
+    driver.SetWindowSize(Screen::kDesignSize);
     driver.RunUntil([] { return Scenes::Current() == Game::kSceneName && Game::uiMgr; }, kSettleSeconds * 10);
     std::vector<PageType> pages = ShowablePages();
     std::ranges::stable_partition(pages, [](PageType page) { return page == PageType::HomePage; });
@@ -184,7 +190,7 @@ void MeasureWorstOpening()
     }
     Bench::Report("pages opened", static_cast<double>(openings.size()));
     Bench::Report("slowest first opening, of " + slowest, worst, "ms");
-    Bench::Report("worst_open_frames", worst / kFrameMilliseconds);
+    Bench::Report("worst_open_frames", worst / kFrameMilliseconds, "", fmt::format("at most {:.3g}", kMostFrames));
 }
 
 const Bench worstOpening("worst_open_frames", MeasureWorstOpening);

@@ -1,6 +1,8 @@
 #include "bench/Bench.h"
+#include "bench/FrameClock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
+#include "engine/render/Screen.h"
 #include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
 #include "play/Driver.h"
@@ -8,7 +10,9 @@
 #include "support/Arena.h"
 #include "support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fmt/core.h>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -19,11 +23,14 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kName = "peak_rss_mb over a tour of all modes";
+constexpr const char* kName = "a drawn tour of all modes: worst_frame_ms, map_drag_fps, peak_rss_mb";
 // Set in the process of its own in which the tour runs.
 constexpr const char* kAloneVariable = "VANTRELES_BENCH_ALONE";
-constexpr float kWindowWidth = 1920;
-constexpr float kWindowHeight = 1080;
+// A frame longer than this is a hitch that a player sees.
+constexpr double kLongestFrameMilliseconds = 50;
+// The rate that the map keeps while it is dragged.
+constexpr int kDragFrameRate = 60;
+constexpr double kMostMegabytes = 300;
 constexpr int kFightersPerSide = 100;
 constexpr float kGateHp = 1500;
 constexpr float kLongestFightSeconds = 180;
@@ -148,20 +155,42 @@ tap LevelsPage/leave
 until visible MainCityPage
 )"};
 
+// Played as a player would see it: every frame drawn, in a window of the size that the game opens.
 class Tour {
 public:
     Tour()
     {
         driver.drawsOneFrameIn = 1;
-        driver.SetWindowSize({kWindowWidth, kWindowHeight});
+        driver.SetWindowSize(Screen::kDesignSize);
     }
 
     void Play(const Leg& leg)
     {
+        const std::size_t first = clock.Frames().size();
+        clock.Skip();
         std::istringstream lines(leg.lines);
         script.Run(lines, leg.name);
-        ReportResident(leg.name);
+        ReportLeg(leg.name, first);
     }
+
+    // As the loop would hold them at the rate of the drag: a frame that takes longer delays the next.
+    double DragFramesPerSecond(std::size_t from, std::size_t to) const
+    {
+        int count = 0;
+        double milliseconds = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const FrameClock::Frame& frame = clock.Frames()[i];
+            if (frame.targetRate != kDragFrameRate)
+                continue;
+            ++count;
+            milliseconds += std::max(frame.milliseconds, 1000.0 / kDragFrameRate);
+        }
+        if (count == 0)
+            throw Error("the map was not dragged");
+        return count * 1000 / milliseconds;
+    }
+
+    const FrameClock& Clock() const { return clock; }
 
     // Every kind of soldier and five heroes, against every kind of monster and elite and one boss, seen from above
     // the bridge, to the end.
@@ -178,22 +207,32 @@ public:
         arena.Start(kGateHp * kFightersPerSide / 100);
         const Vec2 bridge = Game::battleMgr->GetGuideHeroSkillPos();
         Game::sceneCameraControl->MoveToPosition(bridge.x, bridge.y, 0, nullptr, true);
+        const std::size_t first = clock.Frames().size();
+        clock.Skip();
         if (!driver.RunUntil([&] { return arena.result.has_value(); }, kLongestFightSeconds))
             throw Error("the fight with the boss does not end");
         driver.RunSeconds(kAfterFightSeconds);
-        ReportResident("a large fight with a boss");
+        ReportLeg("a large fight with a boss", first);
     }
 
 private:
-    static void ReportResident(const std::string& leg)
+    void ReportLeg(const std::string& leg, std::size_t firstFrame) const
     {
         std::ifstream status("/proc/self/statm");
         long pages = 0;
         long residentPages = 0;
         status >> pages >> residentPages;
+        const auto& frames = clock.Frames();
+        const auto hitches = std::count_if(
+            frames.begin() + static_cast<std::ptrdiff_t>(firstFrame), frames.end(),
+            [](const FrameClock::Frame& frame) { return frame.milliseconds > kLongestFrameMilliseconds; });
+        Bench::Report("slowest frame of " + leg, clock.SlowestMilliseconds(firstFrame), "ms");
+        Bench::Report(fmt::format("frames over {} ms in {}", kLongestFrameMilliseconds, leg),
+                      static_cast<double>(hitches));
         Bench::Report("memory after " + leg, residentPages * sysconf(_SC_PAGESIZE) / 1e6, "MB");
     }
 
+    FrameClock clock;
     TempFolder folder;
     Driver driver{{.dataFolder = folder.Path()}, 1};
     std::ostringstream discarded;
@@ -208,14 +247,20 @@ void TourAllModes()
         throw Error("the tour needs a sound device, if only SDL's dummy one");
     Tour tour;
     tour.Play(kTitle);
+    const std::size_t mapsFrom = tour.Clock().Frames().size();
     tour.Play(kMaps);
+    const double dragRate = tour.DragFramesPerSecond(mapsFrom, tour.Clock().Frames().size());
     tour.FightBoss();
     tour.Play(kCamp);
     tour.Play(kCity);
     tour.Play(kShop);
     tour.Play(kLadder);
     tour.Play(kCastle);
-    Bench::Report("peak_rss_mb", Bench::PeakMegabytes(), "MB");
+    Bench::Report("frames drawn", static_cast<double>(tour.Clock().Frames().size()));
+    Bench::Report("worst_frame_ms", tour.Clock().SlowestMilliseconds(), "ms",
+                  fmt::format("at most {}", kLongestFrameMilliseconds));
+    Bench::Report("map_drag_fps", dragRate, "", fmt::format("{}", kDragFrameRate));
+    Bench::Report("peak_rss_mb", Bench::PeakMegabytes(), "MB", fmt::format("at most {}", kMostMegabytes));
 }
 
 // The tour runs in a process of its own, so that its peak is not that of the benchmarks before it.
@@ -226,8 +271,8 @@ void MeasurePeakMemory()
 
     setenv(kAloneVariable, "1", 1);
     char program[] = "benchmarks";
-    char filter[] = "peak_rss_mb";
-    char* arguments[] = {program, filter, nullptr};
+    std::string filter = kName;
+    char* arguments[] = {program, filter.data(), nullptr};
     pid_t child = 0;
     const int failure = posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, arguments, environ);
     unsetenv(kAloneVariable);

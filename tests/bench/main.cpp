@@ -61,6 +61,13 @@ void Bench::Report(const std::string& name, double value, const std::string& uni
     std::fflush(stdout);
 }
 
+void Bench::Report(const std::string& name, double value, const std::string& unit, const std::string& goal)
+{
+    fmt::print("{}: {:.4g}{}{} (goal: {}{}{})\n", name, value, unit.empty() ? "" : " ", unit, goal,
+               unit.empty() ? "" : " ", unit);
+    std::fflush(stdout);
+}
+
 double Bench::Milliseconds(int calls, const std::function<void()>& work)
 {
     std::vector<double> times;

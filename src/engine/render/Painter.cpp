@@ -103,14 +103,15 @@ Painter::Clip::Clip(Painter& painter, const Node& node) : painter(painter), oute
     painter.clip = Intersection(outer, BoxAround(node.LocalRect(), painter.worldToPixels * node.ToWorld()));
 }
 
-Painter::Painter(Gpu& gpu, Color background) : gpu(gpu), clip{{}, Screen::PixelSize()}
+Painter::Painter(Gpu& gpu, Color background, bool isAgain) : gpu(gpu), clip{{}, Screen::PixelSize()}
 {
     listed.clear();
     gpu.batcher.BeginPicture(Screen::PixelSize());
     gpu.batcher.Clear(&background);
     // Once the clear has begun this picture, the driver has let go of what the last one drew, and the textures that
     // are dropped now are freed before new ones are made.
-    gpu.pages.BeginPicture();
+    if (!isAgain)
+        gpu.pages.BeginPicture();
     gpu.glyphs.BeginPicture();
     LookThrough(nullptr);
 }
@@ -179,6 +180,9 @@ void Painter::Submit(const Mesh& mesh, const Affine& toPixels, const Paint& pain
         return;
 
     const TextureRegion region = locate();
+    // The picture is to be painted again.
+    if (gpu.pages.HasDeferred())
+        return;
     const Recipe recipe = RecipeOf(paint.material);
     const Vec2 target = Screen::PixelSize();
     const Affine toTarget = Affine{{2 / target.x, 0}, {0, 2 / target.y}, {-1, -1}} * toPixels;

@@ -27,7 +27,9 @@ public:
         Rect outer;
     };
 
-    Painter(Gpu& gpu, Color background);
+    // Painting the same picture again, after one that sent sheets to be decoded, moves and drops nothing that the
+    // first painting located.
+    Painter(Gpu& gpu, Color background, bool isAgain = false);
 
     // What follows is in that camera's world, or in screen positions for null.
     void LookThrough(const Camera* viewer);

@@ -37,7 +37,11 @@ Picture::Picture(int width, int height, Pixel fill)
 // 40% more.
 Picture Picture::LoadPng(const std::string& dataFile)
 {
-    const std::string path = Resources::Folder() + "/" + dataFile;
+    return ReadPng(Resources::Folder() + "/" + dataFile);
+}
+
+Picture Picture::ReadPng(const std::string& path)
+{
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) != 0) {

@@ -21,6 +21,8 @@ struct Picture {
 
     // A file in the game's read-only data. Both throw when they cannot.
     static Picture LoadPng(const std::string& dataFile);
+    // The same at a path of the file system; it may be called on any thread.
+    static Picture ReadPng(const std::string& path);
     void SavePng(const std::string& path) const;
     // The bytes of a PNG or JPEG file from outside; none when they are neither.
     static std::optional<Picture> Decode(std::string_view bytes);

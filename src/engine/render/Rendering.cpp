@@ -11,9 +11,9 @@
 namespace Rendering {
 namespace {
 
-void PaintScene(Gpu& gpu)
+void Paint(Gpu& gpu, bool isAgain)
 {
-    Painter painter(gpu, Color::Black());
+    Painter painter(gpu, Color::Black(), isAgain);
     for (const Camera* camera : Camera::Active()) {
         painter.LookThrough(camera);
         painter.DrawSorted(World::Root());
@@ -21,6 +21,21 @@ void PaintScene(Gpu& gpu)
     painter.LookThrough(nullptr);
     painter.DrawSorted(World::Root());
     painter.Finish();
+}
+
+// A picture that needs many sheets which are not at hand, such as the first of a new screen, has them decoded side by
+// side while it goes on to find the others, and is painted again once it has found them all.
+void PaintScene(Gpu& gpu)
+{
+    gpu.pages.BeginDeferring();
+    try {
+        Paint(gpu, false);
+    } catch (...) {
+        gpu.pages.EndDeferring();
+        throw;
+    }
+    if (gpu.pages.EndDeferring())
+        Paint(gpu, true);
 }
 
 // The same texture if it has the window's size, else a new one.

@@ -437,6 +437,25 @@ TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
     Resources::SetFolder(shipped);
 }
 
+// The first picture of a crowd that spills over the first shared page has all of its sheets decoded side by side, and
+// is whole. Laid out on one page in the next, the sheets are not read again.
+TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
+{
+    constexpr int kCrowdPixels = 6'000'000;
+    ShowWorld(R"(<node name="crowd"/>)");
+    Add(UnitLooks(kCrowdPixels), "crowd");
+    Redraw();
+    const Picture first = shot;
+    EXPECT_GT(Rendering::DrawCallCount(), 1);
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Resources::SetFolder(empty.Path());
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_TRUE(shot.pixels == first.pixels);
+}
+
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)
 {
     ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");

@@ -17,8 +17,8 @@ struct PackedTexture::Skyline {
     std::vector<stbrp_node> nodes;
 };
 
-PackedTexture::PackedTexture(int width, int height, Format format, bool repeats)
-    : Texture(width, height, format, repeats), skyline(std::make_unique<Skyline>(width, height))
+PackedTexture::PackedTexture(int width, int height, Format format, bool repeats, const void* pixels)
+    : Texture(width, height, format, repeats, pixels), skyline(std::make_unique<Skyline>(width, height))
 {
 }
 

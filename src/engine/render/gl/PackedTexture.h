@@ -23,7 +23,9 @@ public:
     // gives them the same corners whenever it is repeated.
     static bool AllFit(int width, int height, std::span<const Size> sizes);
 
-    PackedTexture(int width, int height, Format format = Format::Rgba, bool repeats = false);
+    // With pixels for all of it, or else with none written yet.
+    PackedTexture(int width, int height, Format format = Format::Rgba, bool repeats = false,
+                  const void* pixels = nullptr);
     ~PackedTexture();
 
     // Nothing when there is no room.

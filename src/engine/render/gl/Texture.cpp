@@ -3,7 +3,7 @@
 #include <GLES2/gl2.h>
 #include <initializer_list>
 
-Texture::Texture(int width, int height, Format kind, bool repeats)
+Texture::Texture(int width, int height, Format kind, bool repeats, const void* pixels)
     : width(width), height(height), format(kind == Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA)
 {
     glGenTextures(1, &id);
@@ -12,7 +12,8 @@ Texture::Texture(int width, int height, Format kind, bool repeats)
         glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 Texture::~Texture()

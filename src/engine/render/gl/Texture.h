@@ -8,7 +8,8 @@ public:
     // Coverage has two bytes to a pixel, grey and alpha.
     enum class Format { Rgba, Coverage };
 
-    Texture(int width, int height, Format format = Format::Rgba, bool repeats = false);
+    // With pixels for all of it, top row first, or else with none written yet.
+    Texture(int width, int height, Format format = Format::Rgba, bool repeats = false, const void* pixels = nullptr);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -5,6 +5,7 @@
 #include "engine/render/SpriteSource.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,21 +26,28 @@ constexpr int kMostPixels = kPagePixels * 2;
 constexpr int kLongAbsencePictures = 600;
 // What was drawn this recently is kept on the shared page when that is laid out again.
 constexpr int kRecentPictures = 150;
+// Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
+// textures leave of their budget. A sheet of more than a quarter of this is not kept.
+constexpr std::size_t kKeptSheetBytes = 48u << 20;
+// What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
+// the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
+constexpr int kDecodedAlonePixels = 1 << 20;
+constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
 
 } // namespace
 
-TexturePages::TexturePages()
+TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 {
     const Pixel pixel{255, 255, 255, 255};
     white.Write(0, 0, 1, 1, &pixel);
 }
 
 // The last picture may have spilled onto several shared pages, as armies come and go. Then what was drawn of late, or
-// else what the last picture drew, is laid out afresh on one page of a fitting size and loaded again as it is drawn:
-// copying it over would hold the old pages and the new at once, at the busiest moment. What the last picture drew is
+// else what the last picture drew, is laid out afresh on one page of a fitting size: copied over when the old pages
+// and the new fit within the budget together, else loaded again as it is drawn. What the last picture drew is
 // not laid out alone while the sheets that this left out before are still being drawn: looks shown in turn would be
 // loaded again at every picture. When what was drawn of late would fit on a smaller page than it has, it is copied onto
 // one. What is more than the largest page holds stays spread.
@@ -63,6 +71,8 @@ void TexturePages::BeginPicture()
         if (size && size->Pixels() < use.pagePixels)
             GatherShared(recent, *size);
     }
+    const std::size_t freeBytes = std::max(kMostPixels - PixelsOnPages(), 0) * sizeof(Pixel);
+    sheets.SetKeptBytes(freeBytes);
     ++picture;
 }
 
@@ -124,23 +134,48 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
     return std::nullopt;
 }
 
-// Keeps the sheets' rooms in the order that was tried; what was not drawn of late is left to be loaded again.
+// Keeps the sheets' rooms in the order that was tried. While the new page fits within the budget beside the old ones,
+// the sheets are copied over. Otherwise the old pages go first, and what was drawn of late is loaded again as it is
+// drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
     std::vector<Place> kept;
     for (const std::size_t sheet : sheets)
         kept.push_back(places[sheet]);
-    for (std::size_t i = pages.size(); i-- > 0;) {
-        if (pages[i]->isShared)
-            Drop(*pages[i]);
+    std::vector<const Page*> old;
+    for (const auto& page : pages) {
+        if (page->isShared)
+            old.push_back(page.get());
     }
-    Page& page = AddPage(size.width, size.height, false);
+    const bool copies = PixelsOnPages() + size.Pixels() <= kMostPixels;
+    if (!copies) {
+        for (const Page* page : old)
+            Drop(*page);
+    }
+    Page& page = AddPage(size.width, size.height, false, nullptr, !copies);
     page.isShared = true;
     page.lastPicture = picture;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
-        const PackedTexture::Corner corner = page.texture->Reserve(kept[i].width, kept[i].height).value();
-        places[sheets[i]] = {&page, corner, kept[i].width, kept[i].height, kept[i].lastPicture, false};
+        const Place& from = kept[i];
+        const PackedTexture::Corner corner = page.texture->Reserve(from.width, from.height).value();
+        const bool isCopied = copies && from.page != nullptr && from.isLoaded;
+        if (isCopied)
+            page.texture->Copy(*from.page->texture, from.corner.x, from.corner.y, corner.x, corner.y, from.width,
+                               from.height);
+        places[sheets[i]] = {&page, corner, from.width, from.height, from.lastPicture, isCopied};
     }
+    if (copies) {
+        for (const Page* emptied : old)
+            Drop(*emptied);
+    }
+}
+
+int TexturePages::PixelsOnPages() const
+{
+    int pixels = 0;
+    for (const auto& page : pages)
+        pixels += page->texture->width * page->texture->height;
+    return pixels;
 }
 
 // Making the page may have dropped others for room; what it cannot take is left to be loaded again.
@@ -168,6 +203,7 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
 
 void TexturePages::DropAll()
 {
+    sheets.Clear();
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -185,6 +221,8 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
+    if ((place.page == nullptr || !place.isLoaded) && Defers(record))
+        return {&white};
     if (place.page == nullptr) {
         // It lost its page while still being drawn, which laying out what one picture drew would do again.
         if (place.lastPicture > 0 && IsRecent(place))
@@ -199,9 +237,44 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
                                    record.pixelHeight)};
 }
 
+void TexturePages::BeginDeferring()
+{
+    isDeferring = true;
+    hasDeferred = false;
+    decodedPixels = 0;
+    deferredPixels = 0;
+}
+
+bool TexturePages::EndDeferring()
+{
+    isDeferring = false;
+    return std::exchange(hasDeferred, false);
+}
+
+// Once one sheet has been sent off, so is every other that the picture still needs, so that all are decoded at once
+// and all are loaded in the order in which they are drawn, as they would be without deferring.
+bool TexturePages::Defers(const SpriteRecord& record)
+{
+    if (!isDeferring)
+        return false;
+    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
+    const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
+    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels) {
+        decodedPixels += pixels;
+        return false;
+    }
+    if (deferredPixels + pixels <= kMostDeferredPixels) {
+        deferredPixels += pixels;
+        sheets.Request(record.atlas);
+    }
+    hasDeferred = true;
+    return true;
+}
+
 TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 {
-    const Picture sheet = Picture::LoadPng(record.atlas);
+    const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
+    const Picture& sheet = *decoded;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
     const bool isShared = !record.repeat && std::max(sheet.width, sheet.height) <= kSparePageSize.width &&
                           sheet.width * sheet.height <= kLargestSharedPixels;
@@ -210,15 +283,18 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
                 return {page.get(), *corner, sheet.width, sheet.height};
         }
+        Page& page = AddSharedPage();
+        return {&page, addTo(page).value(), sheet.width, sheet.height};
     }
-    Page& page = isShared ? AddSharedPage() : AddPage(sheet.width, sheet.height, record.repeat);
-    return {&page, addTo(page).value(), sheet.width, sheet.height};
+    // Made with its pixels, it is not cleared first.
+    Page& page = AddPage(sheet.width, sheet.height, record.repeat, sheet.pixels.data());
+    return {&page, page.texture->Reserve(sheet.width, sheet.height).value(), sheet.width, sheet.height};
 }
 
 void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
 {
-    const Picture sheet = Picture::LoadPng(record.atlas);
-    place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
+    const std::shared_ptr<const Picture> sheet = sheets.Get(record.atlas);
+    place.page->texture->Write(place.corner.x, place.corner.y, sheet->width, sheet->height, sheet->pixels.data());
     place.isLoaded = true;
 }
 
@@ -229,10 +305,11 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
-TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats)
+TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels, bool makesRoom)
 {
-    MakeRoom(width * height);
-    auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats);
+    if (makesRoom)
+        MakeRoom(width * height);
+    auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
     return *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
 }
 

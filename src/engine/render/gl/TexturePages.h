@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/PackedTexture.h"
+#include "engine/render/gl/SheetStore.h"
 
 #include <optional>
 #include <vector>
@@ -11,7 +12,8 @@ struct SpriteRecord;
 
 // Brings baked sheets into textures as they are first drawn. Small sheets share a page, so that a crowd of units of
 // many looks needs few changes of texture; that page grows and shrinks with what the pictures need. Over its budget it
-// drops the pages that have been out of sight longest.
+// drops the pages that have been out of sight longest. The sheets last decoded are kept for a while, so that one that
+// is loaded again soon is not decoded again.
 class TexturePages {
 public:
     struct PageSize {
@@ -29,6 +31,14 @@ public:
     TextureRegion Locate(const Sprite& sprite);
     // Between pictures.
     void DropAll();
+
+    // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
+    // side by side, and gets nothing for them.
+    void BeginDeferring();
+    // Whether a sheet has been sent off since then, so that the picture need not be drawn.
+    bool HasDeferred() const { return hasDeferred; }
+    // Ends that. When it sent sheets off, the picture is to be painted again: it then waits for them.
+    bool EndDeferring();
 
 private:
     struct Page {
@@ -59,10 +69,12 @@ private:
         int recentPixels = 0;
     };
 
+    bool Defers(const SpriteRecord& record);
     Place Load(const SpriteRecord& record);
     void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
-    Page& AddPage(int width, int height, bool repeats);
+    Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
+    int PixelsOnPages() const;
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
@@ -73,10 +85,16 @@ private:
     void MakeRoom(int pixelCount);
 
     Texture white{1, 1};
+    SheetStore sheets;
     std::vector<std::unique_ptr<Page>> pages;
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
+    bool isDeferring = false;
+    bool hasDeferred = false;
+    // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
+    int decodedPixels = 0;
+    int deferredPixels = 0;
 };

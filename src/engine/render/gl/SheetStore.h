@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/Picture.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// Decodes baked sheets on threads of its own, so that the sheets that a picture needs are decoded side by side, and
+// keeps the latest that it decoded up to a number of bytes, so that a sheet that is loaded again soon, on a new page
+// or after its page was dropped, is not decoded again.
+class SheetStore {
+public:
+    // It keeps up to so many bytes; sheets larger than a quarter of that are handed over and not kept.
+    explicit SheetStore(std::size_t mostKeptBytes, int threadCount = DefaultThreadCount());
+    ~SheetStore();
+    SheetStore(const SheetStore&) = delete;
+    SheetStore& operator=(const SheetStore&) = delete;
+
+    static int DefaultThreadCount();
+
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    // Of a file of the data folder, from its header alone; nothing when it is no PNG file.
+    static std::optional<Size> SizeOf(const std::string& file);
+
+    // Starts decoding the file of the data folder unless it is kept or already under way.
+    void Request(const std::string& file);
+    // Waits for it, decoding it on this thread if it was not asked for. Throws what decoding threw.
+    std::shared_ptr<const Picture> Get(const std::string& file);
+    // Forgets what is kept and what was asked for; what is under way is let finish.
+    void Clear();
+    // Keeps no more than that, nor more than the most, from now on.
+    void SetKeptBytes(std::size_t bytes);
+
+    std::size_t KeptBytes() const;
+    bool IsKept(const std::string& file) const;
+
+private:
+    struct Entry {
+        std::shared_ptr<const Picture> picture;
+        std::exception_ptr failure;
+        bool isDone = false;
+        bool isStarted = false;
+        // Of the last use, for dropping the stalest first.
+        std::uint64_t lastUse = 0;
+    };
+
+    void Work();
+    // With the lock held, from the thread that asks: the path is taken there, where the data folder may change.
+    void Enqueue(const std::string& file);
+    void DropStalest();
+    static std::size_t BytesOf(const Picture& picture);
+
+    const std::size_t mostKeptBytes;
+    std::size_t keptBytes;
+    mutable std::mutex mutex;
+    std::condition_variable wanted;
+    std::condition_variable done;
+    std::map<std::string, std::shared_ptr<Entry>> entries;
+    // The files' names and their paths.
+    std::deque<std::pair<std::string, std::string>> queue;
+    std::uint64_t uses = 0;
+    bool isStopping = false;
+    std::vector<std::jthread> threads;
+};

@@ -1,0 +1,95 @@
+#include "engine/render/gl/SheetStore.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "support/TempFolder.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+// Sheets of 10 x 10 pixels, 400 bytes each, every one of its own colour, in a folder of their own.
+class SheetStoreTest : public testing::Test {
+protected:
+    static constexpr int kSheetCount = 8;
+    static constexpr std::size_t kSheetBytes = 400;
+
+    SheetStoreTest()
+    {
+        Resources::SetFolder(folder.Path());
+        for (int i = 0; i < kSheetCount; ++i)
+            Sheet(i).SavePng(folder / Name(i));
+        Files::Write(folder / "damaged.png", "\x89PNG but no more");
+    }
+
+    ~SheetStoreTest() override { Resources::SetFolder(shipped); }
+
+    static std::string Name(int sheet) { return fmt::format("sheet{}.png", sheet); }
+    static Picture Sheet(int sheet) { return Picture(10, 10, {static_cast<std::uint8_t>(sheet * 30), 0, 0, 255}); }
+
+    const std::string shipped = Resources::Folder();
+    const TempFolder folder;
+};
+
+// Asked for at once, the sheets are decoded on the store's threads; each comes back as it was written, and the last
+// handed out are kept, within the budget.
+TEST_F(SheetStoreTest, DecodesSideBySideAndKeepsTheLatestWithinItsBudget)
+{
+    SheetStore store(4 * kSheetBytes, 3);
+    for (int i = 0; i < kSheetCount; ++i)
+        store.Request(Name(i));
+    for (int i = 0; i < kSheetCount; ++i)
+        EXPECT_EQ(store.Get(Name(i))->pixels, Sheet(i).pixels) << i;
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(kSheetCount - 5)));
+    EXPECT_TRUE(store.IsKept(Name(kSheetCount - 4)));
+    store.SetKeptBytes(2 * kSheetBytes);
+    EXPECT_EQ(store.KeptBytes(), 2 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(kSheetCount - 3)));
+
+    // A kept sheet is not read again.
+    std::filesystem::remove(folder / Name(kSheetCount - 1));
+    EXPECT_EQ(store.Get(Name(kSheetCount - 1))->pixels, Sheet(kSheetCount - 1).pixels);
+    EXPECT_THROW(store.Get(Name(kSheetCount)), Error);
+    store.Clear();
+    EXPECT_EQ(store.KeptBytes(), 0u);
+    EXPECT_THROW(store.Get(Name(kSheetCount - 1)), Error);
+}
+
+// Sheets larger than a quarter of the budget would soon push the rest out: they are handed over and not kept.
+TEST_F(SheetStoreTest, ALargeSheetIsNotKept)
+{
+    SheetStore store(3 * kSheetBytes, 1);
+    store.Get(Name(0));
+    EXPECT_FALSE(store.IsKept(Name(0)));
+    EXPECT_EQ(store.KeptBytes(), 0u);
+}
+
+// What a thread failed to read is thrown where the sheet is taken, naming the file, and is tried again when asked
+// for again.
+TEST_F(SheetStoreTest, ASheetThatCannotBeReadThrowsWhereItIsTaken)
+{
+    SheetStore store(100 * kSheetBytes, 2);
+    store.Request("damaged.png");
+    store.Request("absent.png");
+    EXPECT_THAT([&] { store.Get("damaged.png"); },
+                testing::ThrowsMessage<Error>(HasSubstr("damaged.png: the picture cannot be read")));
+    EXPECT_THAT([&] { store.Get("absent.png"); }, testing::Throws<Error>());
+    EXPECT_FALSE(store.IsKept("absent.png"));
+    Sheet(1).SavePng(folder / "absent.png");
+    EXPECT_EQ(store.Get("absent.png")->pixels, Sheet(1).pixels);
+}
+
+TEST_F(SheetStoreTest, TheSizeComesFromTheHeader)
+{
+    EXPECT_EQ(SheetStore::SizeOf(Name(0))->width, 10);
+    EXPECT_EQ(SheetStore::SizeOf(Name(0))->height, 10);
+    EXPECT_FALSE(SheetStore::SizeOf("damaged.png"));
+    EXPECT_FALSE(SheetStore::SizeOf("absent.png"));
+}
+
+} // namespace
