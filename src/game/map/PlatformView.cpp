@@ -142,6 +142,10 @@ void PlatformView::SetLockState()
     }
     SetFittingsScale(0);
     SetAfloat(false);
+    if (const Part shoal = Shoal()) {
+        Tweens::KillAll(shoal);
+        shoal->SetAlpha(1);
+    }
     for (const Dir side : kSides) {
         HideBridge(side);
         bridgeSrList.at(IndexOf(side))->node->SetLocalPosition(kBridgePulledInAt.at(IndexOf(side)));
@@ -155,6 +159,12 @@ void PlatformView::SetAfloat(bool isAfloat)
         if (part)
             part->SetActive(isAfloat);
     }
+}
+
+PlatformView::Part PlatformView::Shoal() const
+{
+    const Ref<Node> shoal = bgMaskTf->Find("shoal");
+    return shoal ? shoal->Get<SpriteRenderer>() : nullptr;
 }
 
 void PlatformView::SetMasked(bool isMasked)
@@ -223,6 +233,9 @@ void PlatformView::PlayShowEffect(Action onBridgeMoment)
         growGates.Alongside(Tweens::ToScale(gate->node, 1, 0.2f));
 
     const float scale = GetAnimationTimeScale();
+    // The shallows clear as the ground comes up, and are gone by the time the bridges reach it.
+    if (const Part shoal = Shoal())
+        Tweens::ToAlpha(shoal, 0, 2 * scale + 0.2f);
     reveal.Kill();
     reveal = Tweens::Sequence(this)
                  .ThenWait(0.5f * scale)

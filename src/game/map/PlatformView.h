@@ -67,6 +67,7 @@ private:
 
     void SetAfloat(bool isAfloat);
     void SetMasked(bool isMasked);
+    Part Shoal() const;
     void SetFittingsScale(float scale);
     void SetFlagsScale(Vec2 scale);
     void SetBridgeDrawn(Dir side, bool isDrawn);

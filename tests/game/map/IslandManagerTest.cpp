@@ -92,6 +92,25 @@ TEST_F(IslandManagerTest, ASunkIslandLooksLikeShallowsInTheSea)
         EXPECT_GT(lightness(sunk + offset), sea) << offset.x << ", " << offset.y;
 }
 
+// The shallows clear with the rise instead of lying over the risen ground until the bridges come, and a map built
+// again over a half risen island shows them whole.
+TEST_F(IslandManagerTest, TheShallowsClearAsTheIslandRises)
+{
+    BuildRow();
+    const auto shoalAlpha = [this] {
+        return At(0, 2)->node->Find("ground/masks/shoal")->Get<SpriteRenderer>()->Alpha();
+    };
+    At(0, 2)->Unlock();
+    RunSeconds(0.15f);
+    ASSERT_TRUE(At(0, 2)->node->Find("ground/masks/shoal")->IsActiveInTree());
+    EXPECT_LT(shoalAlpha(), 0.5f);
+
+    Rebuild();
+    ASSERT_TRUE(At(0, 2)->IsLocked());
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(shoalAlpha(), 1);
+}
+
 TEST_F(IslandManagerTest, AGuardedIslandLosesItsBridgeToTheFirstNeighbourThatRises)
 {
     Stage(kStageD).unlockType = UnlockType::OccupyTwo;
