@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -31,18 +32,25 @@ namespace {
 
 RandomSource shared(0);
 RandomSource* current = &shared;
+RandomSource looks(~std::uint64_t{0});
 
 } // namespace
 
 void Seed(std::uint64_t seed)
 {
     shared = RandomSource(seed);
+    looks = RandomSource(~seed);
 }
 
 void SeedByChance()
 {
     std::random_device entropy;
     Seed(std::uint64_t{entropy()} << 32 | entropy());
+}
+
+std::uint64_t LooksSeed()
+{
+    return static_cast<std::uint64_t>(looks.Between(0, std::numeric_limits<int>::max()));
 }
 
 int Between(int low, int high)

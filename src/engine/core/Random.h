@@ -27,6 +27,9 @@ namespace Random {
 void Seed(std::uint64_t seed);
 // From the system's entropy.
 void SeedByChance();
+// For a generator of looks only, such as dust and sparks: it follows the shared seed, by chance or given, and drawing
+// it leaves the game's rolls as they are.
+std::uint64_t LooksSeed();
 int Between(int low, int high);
 float Between(float low, float high);
 // From 0 to 1.

@@ -40,6 +40,7 @@ private:
     std::vector<Particle> particles;
     // The part of a particle that the rate has earned so far.
     float due = 0;
-    // Its own, so that decoration leaves the game's rolls as they are.
-    RandomSource random{1};
+    // Its own, so that decoration leaves the game's rolls as they are; each emitter's differs, and so does each
+    // launch's.
+    RandomSource random{Random::LooksSeed()};
 };

@@ -161,6 +161,25 @@ TEST(Random, TwoSeedsByChanceGiveTwoGames)
     EXPECT_NE(firstDraws(), firstDraws());
 }
 
+TEST(Random, LooksFollowTheSeedAndLeaveTheGamesRollsAsTheyAre)
+{
+    const auto run = [](bool drawsLooks) {
+        Random::Seed(7);
+        std::vector<std::uint64_t> draws;
+        for (int i = 0; i < 3; ++i) {
+            if (drawsLooks)
+                draws.push_back(Random::LooksSeed());
+            draws.push_back(static_cast<std::uint64_t>(Random::Between(0, std::numeric_limits<int>::max())));
+        }
+        return draws;
+    };
+    const std::vector<std::uint64_t> withLooks = run(true);
+    const std::vector<std::uint64_t> without = run(false);
+    EXPECT_EQ(withLooks, run(true));
+    EXPECT_EQ((std::vector{withLooks[1], withLooks[3], withLooks[5]}), without);
+    EXPECT_NE(withLooks[0], withLooks[2]);
+}
+
 TEST(Args, GivesBackExactTypesOnly)
 {
     const Args args{3, "text"};

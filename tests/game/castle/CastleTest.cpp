@@ -283,8 +283,6 @@ TEST_F(CastleMode, TheLastRewardGrantsItsHeroForGood)
     EXPECT_TRUE(Game::user->IsUnLockSoldiersOrHero(kHero));
 }
 
-} // namespace
-
 TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
 {
     StartUnguided(2);
@@ -305,3 +303,5 @@ TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
     EXPECT_EQ(mine, 24);
     EXPECT_EQ(theirs, 24);
 }
+
+} // namespace
