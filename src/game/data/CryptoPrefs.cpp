@@ -82,7 +82,7 @@ void CryptoPrefs::Save()
     Services::Prefs().Save();
 }
 
-void CryptoPrefs::SetAside(std::string_view key)
+std::string CryptoPrefs::SetAside(std::string_view key)
 {
     Preferences& prefs = Services::Prefs();
     const std::string hash = GetHash(key);
@@ -90,6 +90,14 @@ void CryptoPrefs::SetAside(std::string_view key)
     prefs.DeleteKey(hash);
     Log::Notice(fmt::format(
         "A saved record cannot be read and starts afresh. Its text is kept in the preferences as {}", aside));
+    return aside;
+}
+
+void CryptoPrefs::PutBack(std::string_view key, std::string_view aside)
+{
+    Preferences& prefs = Services::Prefs();
+    prefs.SetString(GetHash(key), prefs.GetString(aside));
+    prefs.DeleteKey(aside);
 }
 
 std::string CryptoPrefs::KeepCopy(std::string_view key, std::string_view why)

@@ -25,8 +25,10 @@ public:
     // Writes to disk now rather than at the end of the frame.
     static void Save();
 
-    // Moves an entry that cannot be read to a key that nothing overwrites, and tells the player.
-    static void SetAside(std::string_view key);
+    // Moves an entry that cannot be read to a key that nothing overwrites, tells the player, and answers that key.
+    static std::string SetAside(std::string_view key);
+    // Moves what SetAside kept as `aside` back to `key`.
+    static void PutBack(std::string_view key, std::string_view aside);
     // Copies the stored entry, as it is, to "<hash>.<why>-N", and answers that key.
     static std::string KeepCopy(std::string_view key, std::string_view why);
 

@@ -49,7 +49,9 @@ constexpr int kDaySeconds = 86400;
 
 // Whether the saved records have been set aside in this run, because the game could not start from them.
 bool hasStartedAfresh = false;
-const StaticReset resetStartedAfresh(Lifetime::Run, hasStartedAfresh);
+// The stored keys and where they were set aside, so that they go back when the fresh start fails too.
+std::vector<std::pair<std::string, std::string>> keptAside;
+const StaticReset resetStartedAfresh(Lifetime::Run, hasStartedAfresh, keptAside);
 
 // What a notification carries, and so which page it opens.
 constexpr const char* kHeroReviveData = "HeroRevive";
@@ -180,15 +182,25 @@ Routine Game::EntryGame(std::string playerId)
 void Game::StartAfresh(const std::string& playerId)
 {
     const std::string ladderKey = UserPvpData::kSaveKeyPrefix + playerId;
-    const bool isStored = CryptoPrefs::HasKey(playerId) || CryptoPrefs::HasKey(ladderKey);
-    // A new player has nothing to set aside, and a fresh start that fails too is not tried again.
-    if (!isStored || std::exchange(hasStartedAfresh, true))
+    if (hasStartedAfresh) {
+        // A fresh start that fails too shows that the fault lies elsewhere than in the records: they go back in
+        // place, the fresh one stores nothing over them, and it is not tried again.
+        user->SetEnableSave(false);
+        for (const auto& [key, aside] : std::exchange(keptAside, {})) {
+            CryptoPrefs::PutBack(key, aside);
+            Log::Notice("The game does not start afresh either; the record kept as " + aside + " is put back");
+        }
         return;
+    }
+    // A new player has nothing to set aside.
+    if (!CryptoPrefs::HasKey(playerId) && !CryptoPrefs::HasKey(ladderKey))
+        return;
+    hasStartedAfresh = true;
     // Nothing that the scene does as it ends may store the record again.
     user->SetEnableSave(false);
     for (const std::string& key : {playerId, ladderKey}) {
         if (CryptoPrefs::HasKey(key))
-            CryptoPrefs::SetAside(key);
+            keptAside.emplace_back(key, CryptoPrefs::SetAside(key));
     }
     Scenes::Load(kSceneName);
 }

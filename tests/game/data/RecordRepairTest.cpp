@@ -182,10 +182,15 @@ TEST_F(RecordsThatCannotBeStarted, AreSetAsideAndTheGameStartsAfresh)
     Play("until visible HomePage\n expect stageGroup == 1\n expect gold == 1000");
     EXPECT_EQ(Services::Prefs().GetString(Crypto::Md5Hex(player) + ".unreadable-1"), stored);
 
+    // A fresh start that fails too shows that the fault is not the record's: it goes back, and the fresh game stores
+    // nothing over it.
     Game::user->AddGlod(1);
     Game::gameMgr->StartAfresh(player);
     Play("wait 1\n expect visible HomePage\n expect gold == 1001");
+    Game::user->AddGlod(1);
     EXPECT_FALSE(Services::Prefs().HasKey(Crypto::Md5Hex(player) + ".unreadable-2"));
+    EXPECT_FALSE(Services::Prefs().HasKey(Crypto::Md5Hex(player) + ".unreadable-1"));
+    EXPECT_EQ(Services::Prefs().GetString(Crypto::Md5Hex(player)), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordRepair, DamagedRecords, testing::ValuesIn(kDamagedRecords),
