@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -454,6 +456,25 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
     Resources::SetFolder(shipped);
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
     EXPECT_TRUE(shot.pixels == first.pixels);
+}
+
+// A new screen's own pages fill what a crowd's page left: the decoded sheets kept beside them shrink as they are made,
+// so that together they stay within the budget.
+TEST_F(RenderingTest, DecodedSheetsKeptStayInWhatNewPagesLeave)
+{
+    constexpr int kCrowdPixels = 12'800'000;
+    constexpr int kStyles = 5;
+    ShowWorld(R"(<node name="crowd"/><node name="maps"/>)");
+    Add(UnitLooks(kCrowdPixels), "crowd");
+    Redraw();
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    EXPECT_LE(pages.BytesInUse(), TexturePages::BudgetBytes());
+    std::vector<Sprite> maps;
+    for (int style = 0; style < kStyles; ++style)
+        maps.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(maps, "maps");
+    Redraw();
+    EXPECT_LE(pages.BytesInUse(), TexturePages::BudgetBytes());
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

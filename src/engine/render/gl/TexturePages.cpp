@@ -71,8 +71,7 @@ void TexturePages::BeginPicture()
         if (size && size->Pixels() < use.pagePixels)
             GatherShared(recent, *size);
     }
-    const std::size_t freeBytes = std::max(kMostPixels - PixelsOnPages(), 0) * sizeof(Pixel);
-    sheets.SetKeptBytes(freeBytes);
+    KeepSheetsInWhatPagesLeave();
     ++picture;
 }
 
@@ -168,6 +167,23 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         for (const Page* emptied : old)
             Drop(*emptied);
     }
+}
+
+// Also as pages are made within a picture, such as the first of a new screen, whose own new pages would otherwise be
+// held beside as many decoded sheets as the pages left room for before.
+void TexturePages::KeepSheetsInWhatPagesLeave()
+{
+    sheets.SetKeptBytes(static_cast<std::size_t>(std::max(kMostPixels - PixelsOnPages(), 0)) * sizeof(Pixel));
+}
+
+std::size_t TexturePages::BudgetBytes()
+{
+    return static_cast<std::size_t>(kMostPixels) * sizeof(Pixel);
+}
+
+std::size_t TexturePages::BytesInUse() const
+{
+    return static_cast<std::size_t>(PixelsOnPages()) * sizeof(Pixel) + sheets.KeptBytes();
 }
 
 int TexturePages::PixelsOnPages() const
@@ -310,7 +326,9 @@ TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, c
     if (makesRoom)
         MakeRoom(width * height);
     auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
-    return *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
+    Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
+    KeepSheetsInWhatPagesLeave();
+    return page;
 }
 
 // What the previous picture showed is kept too, since this one has probably not come to it yet.

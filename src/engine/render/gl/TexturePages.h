@@ -40,6 +40,10 @@ public:
     // Ends that. When it sent sheets off, the picture is to be painted again: it then waits for them.
     bool EndDeferring();
 
+    // Of the pages and of the decoded sheets kept beside them, which stay within the budget of the pages.
+    std::size_t BytesInUse() const;
+    static std::size_t BudgetBytes();
+
 private:
     struct Page {
         std::unique_ptr<PackedTexture> texture;
@@ -75,6 +79,7 @@ private:
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
     int PixelsOnPages() const;
+    void KeepSheetsInWhatPagesLeave();
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
