@@ -54,20 +54,7 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
     if (!entry->isStarted) {
         // Sooner here than behind the others in the queue.
         std::erase_if(queue, [&](const auto& queued) { return queued.first == file; });
-        entry->isStarted = true;
-        lock.unlock();
-        std::shared_ptr<const Picture> picture;
-        std::exception_ptr failure;
-        try {
-            picture = std::make_shared<const Picture>(Picture::LoadPng(file));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        entry->picture = std::move(picture);
-        entry->failure = failure;
-        entry->isDone = true;
-        done.notify_all();
+        Decode(*entry, lock, [&] { return Picture::LoadPng(file); });
     }
     done.wait(lock, [&] { return entry->isDone; });
     const std::shared_ptr<const Picture> picture = entry->picture;
@@ -144,21 +131,26 @@ void SheetStore::Work()
         const auto [file, path] = queue.front();
         queue.pop_front();
         const std::shared_ptr<Entry> entry = entries.at(file);
-        entry->isStarted = true;
-        lock.unlock();
-        std::shared_ptr<const Picture> picture;
-        std::exception_ptr failure;
-        try {
-            picture = std::make_shared<const Picture>(Picture::ReadPng(path));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        entry->picture = std::move(picture);
-        entry->failure = failure;
-        entry->isDone = true;
-        done.notify_all();
+        Decode(*entry, lock, [&] { return Picture::ReadPng(path); });
     }
+}
+
+void SheetStore::Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const std::function<Picture()>& read)
+{
+    entry.isStarted = true;
+    lock.unlock();
+    std::shared_ptr<const Picture> picture;
+    std::exception_ptr failure;
+    try {
+        picture = std::make_shared<const Picture>(read());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    lock.lock();
+    entry.picture = std::move(picture);
+    entry.failure = failure;
+    entry.isDone = true;
+    done.notify_all();
 }
 
 // With the lock held: what has been handed out, the stalest first, until the rest fits. What was asked for and not yet

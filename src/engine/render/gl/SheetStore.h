@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -58,6 +59,8 @@ private:
     };
 
     void Work();
+    // With the lock held: reads the sheet without it, then hands the outcome to whoever waits for the entry.
+    void Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const std::function<Picture()>& read);
     // With the lock held, from the thread that asks: the path is taken there, where the data folder may change.
     void Enqueue(const std::string& file);
     void DropStalest();
