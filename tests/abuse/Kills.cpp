@@ -30,6 +30,17 @@ constexpr int kMostMsBeforeKill = 6000;
 constexpr float kComeBackSeconds = 60;
 
 // Random touches with backgrounding, clock jumps and quits between them, more than a run lives to play.
+// Whether the game started again shows its map or its city in time.
+bool ComesBack(Driver& driver)
+{
+    return driver.RunUntil(
+        [] {
+            return Game::uiMgr &&
+                   (Game::uiMgr->IsPageShow(PageType::HomePage) || Game::uiMgr->IsPageShow(PageType::MainCityPage));
+        },
+        kComeBackSeconds);
+}
+
 std::string RandomScript(RandomSource& dice)
 {
     std::ostringstream script;
@@ -92,12 +103,7 @@ std::vector<std::string> CheckRestart(const std::string& dataFolder, int seed, R
         faults = Records::Faults(progress, &before);
     }
     Driver driver({.dataFolder = dataFolder}, seed);
-    const bool comesBack = driver.RunUntil(
-        [] {
-            return Game::uiMgr &&
-                   (Game::uiMgr->IsPageShow(PageType::HomePage) || Game::uiMgr->IsPageShow(PageType::MainCityPage));
-        },
-        kComeBackSeconds);
+    const bool comesBack = ComesBack(driver);
     if (!comesBack)
         faults.push_back("after a restart neither the map nor the city shows");
     else if (Game::user->StageGroup() != progress.stageGroup)
@@ -203,12 +209,7 @@ int PlayWindow(const std::string& script, const std::string& dataFolder, const s
 Balances Restart(const std::string& dataFolder)
 {
     Driver driver({.dataFolder = dataFolder}, kWindowSeed);
-    const bool comesBack = driver.RunUntil(
-        [] {
-            return Game::uiMgr &&
-                   (Game::uiMgr->IsPageShow(PageType::HomePage) || Game::uiMgr->IsPageShow(PageType::MainCityPage));
-        },
-        kComeBackSeconds);
+    const bool comesBack = ComesBack(driver);
     if (!comesBack)
         throw std::runtime_error("after a restart neither the map nor the city shows");
     const User& user = *Game::user;
