@@ -78,9 +78,10 @@ TEST_F(Rewards, AreGrantedMultipliedAndSaved)
 
 TEST(SkipWaitPrice, IsAbout19DiamondsAnHourAndNeverBelow0)
 {
-    // The last two come out one lower or higher when the factors are multiplied in another order.
-    const int cases[][2] = {{0, 0},     {1, 1},       {190, 1},    {191, 2},     {600, 4},
-                            {3600, 19}, {36000, 190}, {-36000, 0}, {86192, 454}, {91139, 479}};
+    // The last three come out one lower or higher when the factors are multiplied in another order, or two of them
+    // are taken together first; the very last does for every such order.
+    const int cases[][2] = {{0, 0},       {1, 1},      {190, 1},     {191, 2},     {600, 4},      {3600, 19},
+                            {36000, 190}, {-36000, 0}, {86192, 454}, {91139, 479}, {290351, 1526}};
     for (const auto& [seconds, diamonds] : cases)
         EXPECT_EQ(Global::GetSkipWaitDiamond(seconds), diamonds) << seconds;
 }
