@@ -42,6 +42,11 @@ add_test(NAME play.new-data-folder
                  $<TARGET_FILE:playtest> ${new_folder})
 set_tests_properties(play.new-data-folder PROPERTIES TIMEOUT 120 ENVIRONMENT ${test_environment})
 
+# The scripts' build step, on a small project of its own.
+add_test(NAME scripts.configure COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scripts/ConfigureTest.sh
+                                        ${CMAKE_SOURCE_DIR}/scripts/common.sh)
+set_tests_properties(scripts.configure PROPERTIES TIMEOUT 120)
+
 # Short forms of the long runs of rough play; see docs/playtest.md.
 add_test(NAME abuse.touches COMMAND abuse --processes 3 touches 9000 --per-seed 1500 --out ${CMAKE_BINARY_DIR}/shots/abuse)
 add_test(NAME abuse.kills COMMAND abuse --processes 3 kills 18 --per-folder 3 --windows --window-step 3)

@@ -23,16 +23,22 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET TARGET...: configures the preset when that has not been done or the presets have changed since, then
-# builds and bakes.
+# configure PRESET [OPTION...]: configures the preset's build, and notes when.
+configure() {
+    cmake "${@:2}" -S "$root" --preset "$1" --log-level=WARNING
+    touch "$root/build/$1/presets.stamp"
+}
+
+# build PRESET TARGET...: configures the preset when that has not been done, and afresh when the presets have changed
+# since, so that a value which a preset no longer sets leaves the cache too; then builds and bakes.
 build() {
     local preset=$1 stamp="$root/build/$1/presets.stamp"
     shift
     say "Building ($preset)"
-    if [ ! -f "$root/build/$preset/build.ninja" ] || [ "$root/CMakePresets.json" -nt "$stamp" ] ||
-        [ "$root/CMakeUserPresets.json" -nt "$stamp" ]; then
-        cmake -S "$root" --preset "$preset" --log-level=WARNING
-        touch "$stamp"
+    if [ ! -f "$root/build/$preset/build.ninja" ]; then
+        configure "$preset"
+    elif [ "$root/CMakePresets.json" -nt "$stamp" ] || [ "$root/CMakeUserPresets.json" -nt "$stamp" ]; then
+        configure "$preset" --fresh
     fi
     cmake --build "$root/build/$preset" --target "$@"
 }
