@@ -52,6 +52,18 @@ TEST_F(PhysicsTest, APointMeetsActiveCollidersByPriorityWhereverTheyArePlaced)
     EXPECT_THROW(Build(R"(<PolygonCollider points="0 0; 4 0; 1 1; 0 4"/>)"), Error);
 }
 
+TEST_F(PhysicsTest, CollidersOfEqualPriorityMeetAPointInTheOrderInWhichTheyWereEnabled)
+{
+    Build(R"(<node name="older"><BoxCollider/></node><node name="newer"><BoxCollider/></node>)");
+    EXPECT_EQ(NamesAt({0, 0}), "older newer ");
+    EXPECT_EQ(Physics::FirstAt({0, 0})->node->Name(), "older");
+
+    root->Child(0)->SetActive(false);
+    root->Child(0)->SetActive(true);
+    EXPECT_EQ(NamesAt({0, 0}), "newer older ");
+    EXPECT_EQ(Physics::FirstAt({0, 0})->node->Name(), "newer");
+}
+
 TEST_F(PhysicsTest, ALineStopsAtTheNearestEdge)
 {
     Build(R"(<node name="far"><BoxCollider boxSize="2"/></node>
