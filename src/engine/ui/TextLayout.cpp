@@ -4,6 +4,7 @@
 #include "engine/render/Font.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -30,6 +31,67 @@ bool CanBreakBetween(char32_t before, char32_t after)
         return after != ' ';
     return (IsIdeographic(before) || IsIdeographic(after)) && kNeverFirst.find(after) == kNeverFirst.npos &&
            kNeverLast.find(before) == kNeverLast.npos;
+}
+
+// Chinese is written without spaces, and a line may end between any two characters. These words, the commonest in
+// the game's texts, are kept whole where the line can end elsewhere; so is a number with the measure word after it
+// and the 第 before it.
+// clang-format off
+constexpr std::u32string_view kWholeWords[] = {
+    U"伤害", U"敌人", U"敌方", U"己方", U"木材", U"英雄", U"金币", U"军队", U"军营", U"城堡", U"所有", U"眩晕",
+    U"攻击", U"攻速", U"士兵", U"治疗", U"点击", U"击败", U"击退", U"战斗", U"升级", U"钻石", U"奖励", U"提升",
+    U"附近", U"存放", U"储存", U"收益", U"领取", U"岛屿", U"友军", U"周围", U"城门", U"城墙", U"宝箱", U"主城",
+    U"城市", U"每次", U"可以", U"继续", U"进攻", U"造成", U"单位", U"补满", U"小时", U"分钟", U"获得", U"解锁",
+    U"招募", U"不足", U"双倍", U"三倍", U"器械", U"坦克", U"哨塔", U"炮塔", U"上限", U"指挥官", U"免费", U"全军",
+    U"守军", U"援军", U"时间", U"无法", U"怪物", U"自己", U"目标", U"身边", U"身前", U"持续", U"无效", U"波及",
+    U"区域", U"等阶", U"少量", U"更多", U"保存", U"挑战", U"完成", U"复活", U"技能", U"碎片", U"大幅", U"伤势",
+    U"信号弹", U"稻草人", U"锅炉", U"卫士", U"战獾", U"红色", U"灰色", U"绿色", U"巨人", U"射手", U"法师", U"地窖",
+    U"勋章", U"次数", U"兵种", U"章节", U"需要", U"容量", U"旗帜", U"命中", U"飞斧", U"双刀", U"雷电", U"地面",
+    U"敌阵", U"巨浪", U"加入", U"射击", U"每日", U"号角", U"占领", U"剑士", U"拿下", U"拥有", U"解放", U"海域",
+    U"收集", U"阵容", U"任务", U"赛季", U"立即", U"通关", U"观看", U"头像", U"名字", U"倒下", U"出战", U"资源",
+    U"停止", U"冻结", U"弓箭手", U"弩手", U"盾卫", U"骑兵", U"药师", U"民兵", U"农夫", U"商店", U"生产", U"派出",
+    U"一半", U"穿过", U"消灭", U"集结", U"星星", U"胜利", U"失败", U"损失", U"情报", U"视频", U"进度", U"群岛",
+    U"邻岛", U"邻近", U"新兵", U"离线", U"征服", U"战局", U"建筑", U"升到", U"产出", U"已满", U"满员", U"我们",
+    U"你们", U"它们", U"他们", U"已经", U"这座", U"这片", U"这里", U"这次", U"这项", U"这名", U"那座", U"一下",
+    U"之前", U"之后", U"以后", U"现在", U"时候", U"还有", U"没有", U"但是", U"如果", U"只能", U"不能", U"才能",
+    U"一同", U"一起", U"原本", U"家园", U"直到", U"东西", U"前面", U"出发", U"准备", U"剩下", U"交给", U"漂亮",
+    U"指挥", U"欢迎", U"小心", U"不会", U"同时", U"面对", U"然后",
+};
+// clang-format on
+
+using Pair = std::uint64_t;
+
+Pair PairOf(char32_t before, char32_t after)
+{
+    return (Pair{before} << 32) | after;
+}
+
+const std::unordered_set<Pair>& WordPairs()
+{
+    static const std::unordered_set<Pair> pairs = [] {
+        std::unordered_set<Pair> all;
+        for (const std::u32string_view word : kWholeWords) {
+            for (std::size_t i = 1; i < word.size(); ++i)
+                all.insert(PairOf(word[i - 1], word[i]));
+        }
+        return all;
+    }();
+    return pairs;
+}
+
+bool IsDigit(char32_t character)
+{
+    return character >= '0' && character <= '9';
+}
+
+// A break that is allowed, but better made a word or a number earlier.
+bool SplitsChineseWord(char32_t before, char32_t after)
+{
+    if (IsDigit(before) && IsIdeographic(after))
+        return true;
+    if (before == U'第' && IsDigit(after))
+        return true;
+    return IsIdeographic(before) && IsIdeographic(after) && WordPairs().contains(PairOf(before, after));
 }
 
 // Takes a colour tag off the front of the text, if one stands there. Anything else in brackets is plain text.
@@ -142,16 +204,23 @@ std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) 
 std::size_t TextLayout::EndOfLine(std::size_t begin)
 {
     std::size_t lastBreak = begin;
+    std::size_t lastWholeBreak = begin;
     float width = 0;
     for (std::size_t i = begin; i < letters.size(); ++i) {
         const char32_t character = letters[i].character;
         if (character == '\n')
             return i;
-        if (i > begin && CanBreakBetween(letters[i - 1].character, character))
+        if (i > begin && CanBreakBetween(letters[i - 1].character, character)) {
             lastBreak = i;
+            if (!SplitsChineseWord(letters[i - 1].character, character))
+                lastWholeBreak = i;
+        }
         width += letters[i].advance;
         if (style.wrapWidth > 0 && width > style.wrapWidth + kSlack && character != ' ' && i > begin) {
             splitsWord |= lastBreak == begin;
+            constexpr std::size_t kLongestWord = 3;
+            if (lastWholeBreak > begin && lastBreak - lastWholeBreak < kLongestWord)
+                return lastWholeBreak;
             return lastBreak > begin ? lastBreak : i;
         }
     }

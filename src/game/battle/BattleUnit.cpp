@@ -69,6 +69,14 @@ void BattleUnit::PutOnLook()
     SetIsShowHp(Global::IsShowHp(battleUnitType));
 }
 
+// A unit that is already about may be walking or fighting, and goes on doing so in its new look.
+void BattleUnit::ChangeLook()
+{
+    const auto anchors = ResMgr::GetRoleProp(cfg->res);
+    roleProp = anchors ? *anchors : RoleProp{};
+    unitView->ChangeLook(LookName(), roleProp);
+}
+
 std::string BattleUnit::LookName() const
 {
     return isPvpEnemy && Global::HasRivalLook(id) ? cfg->res + "_rival" : cfg->res;
@@ -77,7 +85,7 @@ std::string BattleUnit::LookName() const
 void BattleUnit::MarkPvpEnemry()
 {
     if (!std::exchange(isPvpEnemy, true))
-        PutOnLook();
+        ChangeLook();
 }
 
 void BattleUnit::ReInit()
@@ -105,7 +113,7 @@ void BattleUnit::Upgrade()
     cfg = Global::GetSoldiersCfg(id);
     curHp = maxHp = static_cast<float>(cfg->hp);
     if (unitView->Res() != LookName())
-        PutOnLook();
+        ChangeLook();
 }
 
 void BattleUnit::StartBattle()

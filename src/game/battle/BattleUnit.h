@@ -208,6 +208,7 @@ private:
     BattleUnit(int id, bool isPlayer, const SoldiersCfg& cfg, Ref<BattleUnitView> view);
     void SetUp();
     void PutOnLook();
+    void ChangeLook();
     std::string LookName() const;
     bool IsStationary() const { return IsBox() || IsBuilding(); }
     ArmyBuffGroup& ArmyBuffs() const;

@@ -64,6 +64,13 @@ void BattleUnitView::Init(const std::string& look, const RoleProp& anchors)
     WalkerView::Init(look, anchors);
 }
 
+void BattleUnitView::ChangeLook(const std::string& look, const RoleProp& anchors)
+{
+    WalkerView::ChangeLook(look, anchors);
+    if (!isNormalSkin)
+        animator->SetClips(ResMgr::GetBattleUnitFrameClips(res + "_1"));
+}
+
 void BattleUnitView::PlayAttack(float speed, Action onEnd)
 {
     animator->Play(kAttackClip, std::move(onEnd), speed);

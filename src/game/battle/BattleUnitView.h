@@ -14,6 +14,7 @@ public:
     void Remove();
 
     void Init(const std::string& look, const RoleProp& anchors) override;
+    void ChangeLook(const std::string& look, const RoleProp& anchors) override;
 
     // ---- Animation
 

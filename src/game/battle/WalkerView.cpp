@@ -20,19 +20,23 @@ Ref<Node> WalkerView::Root()
 
 void WalkerView::Init(const std::string& look, const RoleProp& anchors)
 {
-    res = look;
-    roleProp = anchors;
-    animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
-
+    ChangeLook(look, anchors);
     shadowTf->Get<SpriteRenderer>()->SetColor(Color::White());
-    shadowTf->SetScale(roleProp.shadowScale);
-    shadowTf->SetLocalPosition(roleProp.shadowPos);
     shadowTf->SetActive(true);
 
     showSp->SetColor(Color::White());
     showSp->node->SetLocalRotation(0);
     showSp->node->SetLocalPosition({});
     PlayIdel();
+}
+
+void WalkerView::ChangeLook(const std::string& look, const RoleProp& anchors)
+{
+    res = look;
+    roleProp = anchors;
+    animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
+    shadowTf->SetScale(roleProp.shadowScale);
+    shadowTf->SetLocalPosition(roleProp.shadowPos);
 }
 
 void WalkerView::PlayIdel()

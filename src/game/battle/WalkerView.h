@@ -17,6 +17,8 @@ public:
 
     // Puts on a look, and undoes whatever the last user left.
     virtual void Init(const std::string& look, const RoleProp& anchors);
+    // Puts on another look while it lives: what it plays goes on in the new look, from where it was.
+    virtual void ChangeLook(const std::string& look, const RoleProp& anchors);
     const std::string& Res() const { return res; }
     void PlayIdel();
     void PlayMove();

@@ -13,6 +13,7 @@
 #include "game/rules/GlobalScreens.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 namespace {
@@ -118,6 +119,7 @@ PVPRankData PVPDataMgr::MakeRival(std::string name, int avatarId, int trophies) 
     PVPRankData rival;
     rival.name = std::move(name);
     rival.avatar = ToText(avatarId);
+    KeepOffPlayersAvatar(rival);
     rival.trophyCount = trophies;
     rival.glory = GetGloryLevel(trophies);
     const auto bracket = std::find_if(brackets.begin(), brackets.end() - 1,
@@ -126,10 +128,29 @@ PVPRankData PVPDataMgr::MakeRival(std::string name, int avatarId, int trophies) 
     return rival;
 }
 
+// A rival who drew the player's own face shows the next common one, so that nobody takes it for the player. The draw
+// itself is left as it was, so that the same rivals come back after a restart.
+void PVPDataMgr::KeepOffPlayersAvatar(PVPRankData& rival)
+{
+    const std::string players = Global::GetPlayerAvatarName();
+    if (rival.avatar != players)
+        return;
+    const int common = avatarDefualtV2.end - avatarDefualtV2.first;
+    const int id = std::atoi(players.c_str());
+    const bool isCommon = id >= avatarDefualtV2.first && id < avatarDefualtV2.end;
+    rival.avatar =
+        ToText(isCommon ? avatarDefualtV2.first + (id - avatarDefualtV2.first + 1) % common : avatarDefualtV2.first);
+}
+
 void PVPDataMgr::UpdatePlayerSelfData()
 {
     PVPRankData& self = *_selfRankData;
     self.avatar = Game::user->PlayerAvatar();
+    // The player may have put on a face that a rival wears.
+    for (const auto& row : datas) {
+        if (!row->isPlayerSelf)
+            KeepOffPlayersAvatar(*row);
+    }
     self.avatarUrl = NetUtils::UserPhoto();
     self.name = Global::GetPlayerName();
     self.trophyCount = Game::userPvpData->TrophyNum();

@@ -63,6 +63,7 @@ private:
 
     static std::vector<int> GetAvatarIds(RandomSource& random, int total);
     PVPRankData MakeRival(std::string name, int avatarId, int trophies) const;
+    static void KeepOffPlayersAvatar(PVPRankData& rival);
     void RefreshRankTropyCount();
     void SortRank();
 

@@ -105,7 +105,7 @@ void PVPPage::Refresh()
 {
     const PVPDataMgr& ladder = PVPDataMgr::Instance();
     textTitle->SetText(ladder.GetRankTitle());
-    textTitle1->SetText(Game::userPvpData->PvpSeasonName());
+    textTitle1->SetText(UserPvpData::SeasonTitle(Game::userPvpData->PvpSeasonName()));
 
     const bool isRewardWaiting = WarTokenPage::ShowProgress(*textNum, *textProgress, *imgProgress);
     tranBtnWarToken->SetActive(!isRewardWaiting);

@@ -7,6 +7,7 @@
 #include "game/data/SavedRecords.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/Localization.h"
 #include "game/frame/Utils.h"
 
 namespace {
@@ -63,6 +64,15 @@ void UserPvpData::Fail(int trophies)
 SerializationDict<int, int>& UserPvpData::PvpBattleSoldierInfo() const
 {
     return Game::user->BattleSoldierInfo();
+}
+
+std::string UserPvpData::SeasonTitle(const std::string& name)
+{
+    constexpr std::string_view kNumbered = "Season ";
+    const std::string_view number = std::string_view(name).substr(std::min(name.size(), kNumbered.size()));
+    const bool isNumbered = name.starts_with(kNumbered) && !number.empty() && number.size() <= 9 &&
+                            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isNumbered ? Localization::Format("PVPPage_season", std::string(number)) : name;
 }
 
 int64_t UserPvpData::PvpSeasonEndTimeCountDown() const

@@ -56,6 +56,8 @@ public:
 
     int PvpSeasonId() const { return serverData.id; }
     const std::string& PvpSeasonName() const { return serverData.name; }
+    // The name as the player reads it: one of the form "Season 3" is written in the player's language.
+    static std::string SeasonTitle(const std::string& name);
     int64_t PvpSeasonStartTime() const { return serverData.startTime; }
     int64_t PvpSeasonEndTime() const { return serverData.endTime; }
     // Seconds; negative once the season is over, and before it is known.

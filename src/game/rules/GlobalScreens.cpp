@@ -76,7 +76,7 @@ void Global::SetUserPhoto(Ref<Image> image, const std::string& avatar)
 void Global::SetPlayerAvatar(Ref<Image> image, bool isNativePriority)
 {
     const std::string& chosen = Game::user->PlayerAvatar();
-    const std::string avatar = chosen.empty() ? kDefaultAvatar : chosen;
+    const std::string avatar = GetPlayerAvatarName();
     if (NetUtils::UserPhoto().empty() || (isNativePriority && !chosen.empty())) {
         SetUserPhoto(image, avatar);
         return;
@@ -84,6 +84,12 @@ void Global::SetPlayerAvatar(Ref<Image> image, bool isNativePriority)
     if (isNativePriority)
         image->SetSprite(nullptr);
     ShowAccountPhoto(image, avatar);
+}
+
+std::string Global::GetPlayerAvatarName()
+{
+    const std::string& chosen = Game::user->PlayerAvatar();
+    return chosen.empty() ? kDefaultAvatar : chosen;
 }
 
 std::string Global::GetPlayerName()

@@ -26,6 +26,8 @@ void SetSoldiersIconByRes(Ref<Image> image, const std::string& res);
 void SetUserPhoto(Ref<Image> image, const std::string& avatar);
 // With native priority the chosen avatar goes before the account's photo.
 void SetPlayerAvatar(Ref<Image> image, bool isNativePriority = true);
+// The saved avatar's name, or the one shown in its place while none is saved.
+std::string GetPlayerAvatarName();
 std::string GetPlayerName();
 
 // Asks with a cancel and a confirm button. The cancel callback also hears, with false, of any other closing.

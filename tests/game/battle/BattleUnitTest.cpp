@@ -5,6 +5,7 @@
 #include "game/battle/BattleUnitView.h"
 #include "game/battle/Bullet.h"
 #include "game/battle/BulletManager.h"
+#include "game/fx/FrameAnimator.h"
 #include "support/LogSpy.h"
 
 #include <set>
@@ -110,6 +111,20 @@ TEST_F(BattleUnitTest, ALadderRivalsSoldiersWearItsColoursAndItsHeroesTheirOwn)
         EXPECT_EQ(unit->View()->Res(), look);
         EXPECT_EQ(BattleUnit::Create(id, true)->View()->Res(), unit->cfg->res);
     }
+}
+
+// A garrison is marked as the rival's after it has set off; it walks on in the rival's look.
+TEST_F(BattleUnitTest, ALadderRivalMarkedOnItsWayWalksOnInItsColours)
+{
+    const UnitPtr unit = Place(arena->enemy, kArcher, {});
+    unit->GoToPosition(unit->Position() + Vec2{3, 0});
+    RunSeconds(0.1f);
+    ASSERT_EQ(unit->View()->animator->AnimationName(), "move");
+    unit->MarkPvpEnemry();
+    EXPECT_EQ(unit->View()->Res(), "archer_rival");
+    EXPECT_EQ(unit->View()->animator->AnimationName(), "move");
+    RunSeconds(0.1f);
+    EXPECT_EQ(unit->View()->animator->AnimationName(), "move");
 }
 
 // What they shoot, too; a shot that the player's side takes up again is the player's.

@@ -93,6 +93,41 @@ TEST_F(PVPDataMgrTest, RivalsFollowFromTheSeasonAndDriftByTheHour)
     EXPECT_EQ(Standings(ladder), StandingsOfSeason(7));
 }
 
+// Nobody on the ladder or among the challengers wears the player's face, with the default face or a chosen one, also
+// when the player changes it; the rivals are otherwise the same.
+TEST_F(PVPDataMgrTest, NoRivalWearsThePlayersAvatar)
+{
+    const auto faces = [](const std::vector<PVPRankData>& rows) {
+        std::multiset<std::string> seen;
+        for (const PVPRankData& row : rows) {
+            if (!row.isPlayerSelf)
+                seen.insert(row.avatar);
+        }
+        return seen;
+    };
+    const auto names = [](const std::vector<PVPRankData>& rows) {
+        std::vector<std::string> seen;
+        for (const PVPRankData& row : rows)
+            seen.push_back(row.name + " " + ToText(row.trophyCount));
+        return seen;
+    };
+    Game::user->SetPlayerAvatar("21");
+    ladder.InitRankDatas(7, 0);
+    const std::vector<std::string> rivals = names(ladder.GetRankDatas(kWholeLadder));
+    for (const std::string avatar : {"", "1", "5", "21", "40"}) {
+        Game::user->SetPlayerAvatar(avatar);
+        ladder.UpdatePlayerSelfData();
+        const std::string face = avatar.empty() ? "1" : avatar;
+        EXPECT_EQ(faces(ladder.GetRankDatas(kWholeLadder)).count(face), 0u) << face;
+        EXPECT_EQ(names(ladder.GetRankDatas(kWholeLadder)), rivals);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(faces(ladder.GetChallengeDatas()).count(face), 0u) << face;
+    }
+    PVPDataMgr fresh;
+    fresh.InitRankDatas(7, 0);
+    EXPECT_EQ(faces(fresh.GetRankDatas(kWholeLadder)).count("40"), 0u);
+}
+
 TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
 {
     struct Case {

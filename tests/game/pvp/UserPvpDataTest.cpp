@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/CryptoPrefs.h"
+#include "game/frame/Localization.h"
+#include "support/GameTest.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -79,6 +81,19 @@ TEST_F(UserPvpDataTest, ThePassAddsUpTheCrownsOfItsLevels)
         EXPECT_EQ(pvp.GetRewardShowLevel(), shown);
     }
     EXPECT_TRUE(pvp.IsCanGetWarTokenReward(1, UserPvpData::kPassTrack));
+}
+
+using SeasonTitles = GameTest;
+
+// The season's name comes from the remote configuration in English; its usual form is written in each language.
+TEST_F(SeasonTitles, ANumberedSeasonReadsInThePlayersLanguage)
+{
+    for (const auto& [language, numbered] : {std::pair("en", "Season 12"), {"cn", "第12赛季"}}) {
+        Localization::SwitchLanguage(language);
+        EXPECT_EQ(UserPvpData::SeasonTitle("Season 12"), numbered);
+        for (const char* other : {"Winter Cup", "Season", "Season 2b", ""})
+            EXPECT_EQ(UserPvpData::SeasonTitle(other), other);
+    }
 }
 
 } // namespace
