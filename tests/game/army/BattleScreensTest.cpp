@@ -1,9 +1,6 @@
 #include "device/DeviceInfo.h"
 #include "device/Services.h"
-#include "engine/ui/Text.h"
 #include "game/army/ResultParam.h"
-#include "game/army/SoldiersIconItem.h"
-#include "game/army/pages/ResultDetailInfo.h"
 #include "game/battle/skills/SkillBase.h"
 #include "game/data/SavedRecords.h"
 #include "game/data/User.h"
@@ -177,18 +174,6 @@ TEST_F(ResultPageTest, WithNoLossListItShowsTheNoteAndOnlyCollectingClosesIt)
     // The second widget still holds the chips.
     ShowWin({{PropType::Diamond, 1}});
     Play("tap ResultPage/collect\n wait 4\n expect diamond 28\n expect chips:10 2");
-}
-
-// The details list every kind that fought; one that lost nobody reads as none lost, not as minus nothing.
-TEST_F(ResultPageTest, TheDetailsCountAKindThatLostNobodyAsNone)
-{
-    ShowWin({{PropType::Diamond, 1}});
-    const auto details = Game::uiMgr->uiRoot->GetInSubtree<ResultDetailInfo>();
-    ASSERT_TRUE(details);
-    details->UpdateItems(details->mySoldiersIconItems, {{1101, 3}, {1001, 0}});
-    const auto shown = [&](int i) { return details->mySoldiersIconItems.at(i)->node->Find("otherInfo")->Get<Text>(); };
-    EXPECT_EQ(shown(0)->GetText(), "-3");
-    EXPECT_EQ(shown(1)->GetText(), "0");
 }
 
 TEST_F(ResultPageTest, ACardDoublesWhatTheVideoTriplesAndIsUsedUp)

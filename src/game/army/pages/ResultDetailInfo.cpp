@@ -36,9 +36,7 @@ void ResultDetailInfo::UpdateItems(Items& items, const std::vector<SoliderData>&
         if (i < losses.size()) {
             items[i]->SetIsRival(&items == &otherSoliderIconItems);
             items[i]->InitSoldiersIconItem(losses[i].id);
-            // A kind that lost nobody reads 0, not minus nothing.
-            const int lost = losses[i].count;
-            items[i]->SetTextOtherInfo(lost > 0 ? "-" + std::to_string(lost) : "0");
+            items[i]->SetTextOtherInfo("-" + std::to_string(losses[i].count));
             items[i]->SetIsShowLevel(true);
         }
     }
