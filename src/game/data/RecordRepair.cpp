@@ -72,12 +72,17 @@ bool IsPlayerKind(int id)
            SoldiersCfgMgr::Instance().GetDataByID(id * 100 + 1) != nullptr;
 }
 
-// Whether the army may hold this id: a soldier kind or a summoned unit that has a row.
+// Whether the army may hold this id: a soldier kind, or a summoned unit that has a row; one named by kind and level
+// only at a level that units reach.
 bool IsArmyUnit(int id)
 {
-    if (BattleUnitTypeOf(id) == BattleUnitType::Summoned)
-        return SoldiersCfgMgr::Instance().GetDataByID(Global::IsMySoldiers(id) ? id : id / 100 * 100 + 1) != nullptr;
-    return IsPlayerKind(id);
+    if (BattleUnitTypeOf(id) != BattleUnitType::Summoned)
+        return IsPlayerKind(id);
+    if (Global::IsMySoldiers(id))
+        return SoldiersCfgMgr::Instance().GetDataByID(id) != nullptr;
+    const int level = id % 100;
+    return level >= 1 && level <= Global::SoldiersMaxLevel &&
+           SoldiersCfgMgr::Instance().GetDataByID(id / 100 * 100 + 1) != nullptr;
 }
 
 const BuildingCfg* BuildingRow(BuildingType type, int level)

@@ -62,6 +62,11 @@ const DamagedRecord kDamagedRecords[] = {
     {.name = "AnArmyOfAHundredThousandInTheCamp",
      .save = R"({"{player}": {"indexPos": 0, "battleSoldierInfo": {"keys": [11, 10], "values": [10, 100000]}}})",
      .expect = "expect army == 110\n expect soldiers:11 == 10\n expect soldiers:10 == 100"},
+    {.name = "SummonsAtLevelsThatNoUnitReaches",
+     .save =
+         R"({"{player}": {"battleSoldierInfo": {"keys": [8001, 8030, 8031, 8099, 8000], "values": [5, 6, 100, 100, 100]}}})",
+     .expect = "expect soldiers:8001 == 5\n expect soldiers:8030 == 6\n expect soldiers:8031 == 0\n"
+               "expect soldiers:8099 == 0\n expect soldiers:8000 == 0"},
     {.name = "GoldAtTheLargestNumber",
      .save = R"({"{player}": {"gold": 9223372036854775807, "diamond": 9223372036854775807}})",
      .expect = "expect gold == 1000000000000",
