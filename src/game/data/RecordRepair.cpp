@@ -9,6 +9,7 @@
 #include "game/frame/Utils.h"
 #include "game/home/ChangeAvatarPage.h"
 #include "game/home/ChangeNamePage.h"
+#include "game/pvp/PVPDataMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/BattleUnitType.h"
 #include "game/rules/Dir.h"
@@ -373,7 +374,8 @@ std::vector<std::string> RecordRepair::Repair(PVPInfo& record)
     repairs.Clamp(record.crownNum, 0, kMostCount, "crowns");
     // Trophies may fall below 0.
     repairs.Clamp(record.trophyNum, -kMostCount, kMostCount, "trophies");
-    repairs.Clamp(record.pvpRankLevel, 0, kMostCount, "the rank");
+    // The game never raises the stored rank; the ladder has a title for each of its levels.
+    repairs.Clamp(record.pvpRankLevel, 0, PVPDataMgr::RankLevelCount() - 1, "the rank");
     repairs.Clamp(record.pvpChangeCount, 0, UserPvpData::kChallengesPerDay, "today's challenges");
     repairs.Clamp(record.dayOfYear, -1, 366, "the day of the last reset");
     repairs.Filter(record.warTokenRewardInfo, "the pass reward", [](const std::string& key, bool) {

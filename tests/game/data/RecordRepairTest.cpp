@@ -109,10 +109,12 @@ const DamagedRecord kDamagedRecords[] = {
              EXPECT_EQ(Game::user->GetRechargeDailyData().freeRewardIndex, -1);
          }},
     {.name = "ALadderOutOfBounds",
-     .save = R"({"vantreles_pvpData{player}": {"crownNum": -5, "trophyNum": -2147483648, "pvpChangeCount": 999,
+     .save =
+         R"({"vantreles_pvpData{player}": {"crownNum": -5, "trophyNum": -2147483648, "pvpChangeCount": 999, "pvpRankLevel": 5,
                   "warTokenRewardInfo": {"keys": ["10", "990", "12"], "values": [true, true, true]}}})",
      .key = "vantreles_pvpData{player}",
-     .expect = "expect crowns == 0\n expect challenges == 20\n expect trophies == -1000000000",
+     .expect = "expect crowns == 0\n expect challenges == 20\n expect trophies == -1000000000\n"
+               "open PVPPage\n wait 1\n expect visible PVPPage",
      .check =
          [] {
              EXPECT_TRUE(Game::userPvpData->IsGetWarTokenRewarded(1, 0));
