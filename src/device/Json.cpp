@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,34 +16,83 @@ using Document = nlohmann::ordered_json;
 // Values are converted and destroyed by recursion, which this keeps within the stack.
 constexpr int kMaxDepth = 64;
 
-struct TooDeep {};
+// Builds the value as the parser reads it, in time that grows with the text alone: a name that comes again in an
+// object keeps its first place and takes the last value, and an object or array nested too deep ends the reading.
+class Builder : public nlohmann::json_sax<Document> {
+public:
+    std::optional<Json> Take() { return std::move(root); }
 
-Json FromDocument(const Document& document)
-{
-    if (document.is_boolean())
-        return document.get<bool>();
-    if (document.is_number_unsigned() && document.get<uint64_t>() > std::numeric_limits<int64_t>::max())
-        return document.get<double>();
-    if (document.is_number_integer())
-        return document.get<int64_t>();
-    if (document.is_number())
-        return document.get<double>();
-    if (document.is_string())
-        return document.get<std::string>();
-    if (document.is_array()) {
+    bool null() override { return Add(Json()); }
+    bool boolean(bool flag) override { return Add(flag); }
+    bool number_integer(number_integer_t number) override { return Add(int64_t{number}); }
+    bool number_unsigned(number_unsigned_t number) override
+    {
+        if (number > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return Add(static_cast<double>(number));
+        return Add(static_cast<int64_t>(number));
+    }
+    bool number_float(number_float_t number, const string_t&) override { return Add(double{number}); }
+    bool string(string_t& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return Open(true); }
+    bool key(string_t& name) override
+    {
+        open.back().name = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // An object or array that is being read.
+    struct Nest {
+        bool isObject;
         Json::Array elements;
-        for (const Document& element : document)
-            elements.push_back(FromDocument(element));
-        return elements;
-    }
-    if (document.is_object()) {
         Json::Object members;
-        for (const auto& member : document.items())
-            members.emplace_back(member.key(), FromDocument(member.value()));
-        return members;
+        std::unordered_map<std::string, std::size_t> places; // Of the members, by name.
+        std::string name;                                    // Of the member whose value comes next.
+    };
+
+    bool Open(bool isObject)
+    {
+        if (open.size() >= kMaxDepth)
+            return false;
+        open.push_back({.isObject = isObject});
+        return true;
     }
-    return {};
-}
+
+    bool Close()
+    {
+        Nest done = std::move(open.back());
+        open.pop_back();
+        return done.isObject ? Add(std::move(done.members)) : Add(std::move(done.elements));
+    }
+
+    bool Add(Json value)
+    {
+        if (open.empty()) {
+            root = std::move(value);
+            return true;
+        }
+        Nest& into = open.back();
+        if (!into.isObject) {
+            into.elements.push_back(std::move(value));
+            return true;
+        }
+        const auto [place, isNew] = into.places.try_emplace(into.name, into.members.size());
+        if (isNew)
+            into.members.emplace_back(std::move(into.name), std::move(value));
+        else
+            into.members[place->second].second = std::move(value);
+        return true;
+    }
+
+    std::vector<Nest> open;
+    std::optional<Json> root;
+};
 
 Document ToDocument(const Json& json)
 {
@@ -99,18 +149,14 @@ Json::~Json() = default;
 
 std::optional<Json> Json::Parse(std::string_view text)
 {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > kMaxDepth)
-            throw TooDeep();
-        return true;
-    };
+    Builder builder;
     try {
-        return FromDocument(Document::parse(text, limitDepth));
+        if (!Document::sax_parse(text, &builder))
+            return std::nullopt;
     } catch (const Document::exception&) {
         return std::nullopt;
-    } catch (const TooDeep&) {
-        return std::nullopt;
     }
+    return builder.Take();
 }
 
 std::string Json::Dump() const

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -91,7 +92,7 @@ public:
         const Statement rows = Prepare("SELECT key, value FROM preferences");
         while (Step(rows)) {
             const bool isInt = sqlite3_column_type(rows.get(), 1) == SQLITE_INTEGER;
-            entries[ColumnText(rows, 0)] = isInt ? Value(sqlite3_column_int(rows.get(), 1)) : ColumnText(rows, 1);
+            entries[ColumnText(rows, 0)] = isInt ? Value(sqlite3_column_int64(rows.get(), 1)) : ColumnText(rows, 1);
         }
         return entries;
     }
@@ -100,8 +101,8 @@ public:
     {
         const Statement put = Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
         BindText(put, 1, key);
-        if (const int* number = std::get_if<int>(&value))
-            Check(sqlite3_bind_int(put.get(), 2, *number));
+        if (const std::int64_t* number = std::get_if<std::int64_t>(&value))
+            Check(sqlite3_bind_int64(put.get(), 2, *number));
         else
             BindText(put, 2, std::get<std::string>(value));
         Step(put);
@@ -214,8 +215,8 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 int Preferences::GetInt(std::string_view key, int fallback) const
 {
     const auto found = entries.find(key);
-    const int* number = found == entries.end() ? nullptr : std::get_if<int>(&found->second);
-    return number ? *number : fallback;
+    const std::int64_t* number = found == entries.end() ? nullptr : std::get_if<std::int64_t>(&found->second);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value)
@@ -225,7 +226,7 @@ void Preferences::SetString(std::string_view key, std::string_view value)
 
 void Preferences::SetInt(std::string_view key, int value)
 {
-    Set(key, value);
+    Set(key, std::int64_t{value});
 }
 
 void Preferences::Set(std::string_view key, Value value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +18,8 @@ public:
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
-    // An entry of the other type reads as absent, and is kept aside with KeepCopy before it is written over.
+    // An entry of the other type, or a number beyond an int, reads as absent, and is kept aside with KeepCopy before it
+    // is written over.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     void SetString(std::string_view key, std::string_view value);
@@ -37,7 +39,8 @@ public:
     bool IsSaving() const { return !isFailing; }
 
 private:
-    using Value = std::variant<int, std::string>;
+    // Numbers are kept as wide as the file holds them, so that a copy of one is whole.
+    using Value = std::variant<std::int64_t, std::string>;
     class FolderLock;
     class Database;
 

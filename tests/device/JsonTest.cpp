@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 enum class Kind { Small = 3, Large = 7 };
@@ -49,6 +51,33 @@ TEST(Json, RefusesWhatIsNoRecordOfThatShape)
           R"({"big":9223372036854775808})", R"({"big":1e999})", R"({"list":{}})", R"({"list":[{"count":2147483648}]})",
           R"({"list":[{"share":1e39}]})", deep.c_str()})
         EXPECT_FALSE(FromJsonText<Outer>(text)) << text.substr(0, 50);
+}
+
+// A saved record is read before the game starts, so a long list in it must not hold the start for minutes.
+TEST(Json, ReadsLongListsAndObjectsInTimeThatGrowsWithTheText)
+{
+    constexpr int kCount = 100'000;
+    std::string list = "[";
+    std::string object = "{";
+    for (int i = 0; i < kCount; ++i) {
+        list += i == 0 ? "{}" : ",{}";
+        object += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\":0";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<Json> elements = Json::Parse(list + "]");
+    const std::optional<Json> members = Json::Parse(object + "}");
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(elements && members);
+    EXPECT_EQ(elements->If<Json::Array>()->size(), kCount);
+    EXPECT_EQ(members->If<Json::Object>()->size(), kCount);
+    EXPECT_LT(seconds.count(), 5);
+}
+
+// A name given twice keeps its first place and takes the last value.
+TEST(Json, ReadsARepeatedNameAsItsLastValue)
+{
+    const Json read = Json::Parse(R"({"a":1,"b":2,"a":{"c":3}})").value();
+    EXPECT_EQ(read.Dump(), R"({"a":{"c":3},"b":2})");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -96,6 +97,36 @@ TEST(Preferences, KeepsAnEntryOfTheOtherTypeBeforeWritingOverIt)
     EXPECT_EQ(prefs.GetString("record"), "{}");
     EXPECT_EQ(prefs.GetInt("flag"), 2);
     EXPECT_FALSE(prefs.HasKey("flag.unreadable-2"));
+}
+
+// A number of the file that is wider than an int reads as absent, and its copy keeps it whole.
+TEST(Preferences, KeepsANumberWiderThanAnIntWhole)
+{
+    constexpr std::int64_t kWide = (std::int64_t{1} << 40) + 5;
+    const TempFolder folder;
+    Preferences(folder.Path()).SetInt("other", 1);
+    const std::string file = folder / "preferences.db";
+    const auto run = [&](const std::string& sql) {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+        std::int64_t read = 0;
+        const auto keep = [](void* into, int, char** values, char**) {
+            *static_cast<std::int64_t*>(into) = std::stoll(values[0]);
+            return 0;
+        };
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), keep, &read, nullptr), SQLITE_OK);
+        sqlite3_close(database);
+        if (sql.starts_with("SELECT")) {
+            EXPECT_EQ(read, kWide);
+        }
+    };
+    run("INSERT INTO preferences VALUES ('record', " + std::to_string(kWide) + ")");
+    {
+        Preferences prefs(folder.Path());
+        EXPECT_EQ(prefs.GetInt("record", 3), 3);
+        prefs.SetString("record", "{}");
+    }
+    run("SELECT value FROM preferences WHERE key = 'record.unreadable-1' AND typeof(value) = 'integer'");
 }
 
 TEST(Preferences, RefusesASecondInstance)

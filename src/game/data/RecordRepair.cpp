@@ -9,6 +9,7 @@
 #include "game/frame/Utils.h"
 #include "game/home/ChangeAvatarPage.h"
 #include "game/home/ChangeNamePage.h"
+#include "game/pvp/PVPDataMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/BattleUnitType.h"
 #include "game/rules/Dir.h"
@@ -72,12 +73,17 @@ bool IsPlayerKind(int id)
            SoldiersCfgMgr::Instance().GetDataByID(id * 100 + 1) != nullptr;
 }
 
-// Whether the army may hold this id: a soldier kind or a summoned unit that has a row.
+// Whether the army may hold this id: a soldier kind, or a summoned unit that has a row; one named by kind and level
+// only at a level that units reach.
 bool IsArmyUnit(int id)
 {
-    if (BattleUnitTypeOf(id) == BattleUnitType::Summoned)
-        return SoldiersCfgMgr::Instance().GetDataByID(Global::IsMySoldiers(id) ? id : id / 100 * 100 + 1) != nullptr;
-    return IsPlayerKind(id);
+    if (BattleUnitTypeOf(id) != BattleUnitType::Summoned)
+        return IsPlayerKind(id);
+    if (Global::IsMySoldiers(id))
+        return SoldiersCfgMgr::Instance().GetDataByID(id) != nullptr;
+    const int level = id % 100;
+    return level >= 1 && level <= Global::SoldiersMaxLevel &&
+           SoldiersCfgMgr::Instance().GetDataByID(id / 100 * 100 + 1) != nullptr;
 }
 
 const BuildingCfg* BuildingRow(BuildingType type, int level)
@@ -368,7 +374,8 @@ std::vector<std::string> RecordRepair::Repair(PVPInfo& record)
     repairs.Clamp(record.crownNum, 0, kMostCount, "crowns");
     // Trophies may fall below 0.
     repairs.Clamp(record.trophyNum, -kMostCount, kMostCount, "trophies");
-    repairs.Clamp(record.pvpRankLevel, 0, kMostCount, "the rank");
+    // The game never raises the stored rank; the ladder has a title for each of its levels.
+    repairs.Clamp(record.pvpRankLevel, 0, PVPDataMgr::RankLevelCount() - 1, "the rank");
     repairs.Clamp(record.pvpChangeCount, 0, UserPvpData::kChallengesPerDay, "today's challenges");
     repairs.Clamp(record.dayOfYear, -1, 366, "the day of the last reset");
     repairs.Filter(record.warTokenRewardInfo, "the pass reward", [](const std::string& key, bool) {

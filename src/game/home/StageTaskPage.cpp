@@ -277,14 +277,10 @@ void StageTaskPage::Stamp()
 
 void StageTaskPage::HideScrollRewardEffect()
 {
-    std::size_t shown = 0;
-    for (const Ref<RewardItem>& item : rewardItems) {
-        if (!item->node->IsActiveItself())
-            continue;
-        const Action payout =
-            shown < param.grants.size() ? Payout(param.grants[shown]) : Payout(item->RewardType(), item->RewardCount());
-        ++shown;
-        FlyEffectMgr::Instance()->FlyEffectToTopBar(item->RewardType(), item->IconPostion(), payout);
+    // The page that collects holds a grant for each reward that it shows, in their order, as OweRewards made them.
+    for (std::size_t i = 0; i < param.grants.size() && i < rewardItems.size(); ++i) {
+        const Ref<RewardItem>& item = rewardItems[i];
+        FlyEffectMgr::Instance()->FlyEffectToTopBar(item->RewardType(), item->IconPostion(), Payout(param.grants[i]));
     }
     collectBtnGo->SetActive(false);
     Tweens::Sequence(this)

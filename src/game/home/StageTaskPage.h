@@ -18,7 +18,7 @@ public:
         bool isCollect = false;
         // Runs when the dialog is gone.
         Action onClose;
-        // Of the rewards that it collects, from OweRewards; none pays them afresh.
+        // Of the rewards that it collects, one for each, from OweRewards.
         std::vector<int> grants;
     };
 

@@ -1,5 +1,6 @@
 #include "game/pvp/PVPDataMgr.h"
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
@@ -202,7 +203,8 @@ int PVPDataMgr::GetRank(int trophies) const
     const int top = brackets[own].maxTrophyCount;
     const int bottom = own > 0 ? brackets[own - 1].maxTrophyCount : kStartingTrophies;
     const float share = static_cast<float>(top - trophies) / static_cast<float>(top - bottom);
-    return std::max(ahead + Math::RoundInt(share * static_cast<float>(brackets[own].count)), 1);
+    // Trophies far below the brackets give a position beyond any int.
+    return std::max(Math::AddSaturating(ahead, Math::RoundInt(share * static_cast<float>(brackets[own].count))), 1);
 }
 
 std::vector<PVPRankData> PVPDataMgr::GetRankDatas(int count) const

@@ -39,6 +39,8 @@ public:
     // From 1, the best, to 8.
     static int GetGloryLevel(int trophies);
     static int GetRankLevel(int trophies);
+    // Rank levels run from 0 to one below this, each with its title.
+    static constexpr int RankLevelCount() { return static_cast<int>(rankTileArr.size()); }
     // Seconds to the end of the season.
     static std::int64_t GetEndTime();
     // The crowns towards the first level of the pass whose free reward is open, and those that it takes: -1 when there

@@ -37,7 +37,8 @@ void StartAfresh()
 } // namespace
 
 // A reader refuses bad bytes by its own means: an exception that reaches the log is as much a fault as a crash, and
-// ends the process so that the fuzzer keeps the input. A missing asset is not: bytes may name art that does not exist.
+// ends the process so that the fuzzer keeps the input. A missing asset is not, since bytes may name art that does not
+// exist; a target whose driver fails on logged faults counts it all the same.
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const Object listener;

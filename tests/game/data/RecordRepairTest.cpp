@@ -62,6 +62,11 @@ const DamagedRecord kDamagedRecords[] = {
     {.name = "AnArmyOfAHundredThousandInTheCamp",
      .save = R"({"{player}": {"indexPos": 0, "battleSoldierInfo": {"keys": [11, 10], "values": [10, 100000]}}})",
      .expect = "expect army == 110\n expect soldiers:11 == 10\n expect soldiers:10 == 100"},
+    {.name = "SummonsAtLevelsThatNoUnitReaches",
+     .save =
+         R"({"{player}": {"battleSoldierInfo": {"keys": [8001, 8030, 8031, 8099, 8000], "values": [5, 6, 100, 100, 100]}}})",
+     .expect = "expect soldiers:8001 == 5\n expect soldiers:8030 == 6\n expect soldiers:8031 == 0\n"
+               "expect soldiers:8099 == 0\n expect soldiers:8000 == 0"},
     {.name = "GoldAtTheLargestNumber",
      .save = R"({"{player}": {"gold": 9223372036854775807, "diamond": 9223372036854775807}})",
      .expect = "expect gold == 1000000000000",
@@ -104,10 +109,12 @@ const DamagedRecord kDamagedRecords[] = {
              EXPECT_EQ(Game::user->GetRechargeDailyData().freeRewardIndex, -1);
          }},
     {.name = "ALadderOutOfBounds",
-     .save = R"({"vantreles_pvpData{player}": {"crownNum": -5, "trophyNum": -2147483648, "pvpChangeCount": 999,
+     .save =
+         R"({"vantreles_pvpData{player}": {"crownNum": -5, "trophyNum": -2147483648, "pvpChangeCount": 999, "pvpRankLevel": 5,
                   "warTokenRewardInfo": {"keys": ["10", "990", "12"], "values": [true, true, true]}}})",
      .key = "vantreles_pvpData{player}",
-     .expect = "expect crowns == 0\n expect challenges == 20\n expect trophies == -1000000000",
+     .expect = "expect crowns == 0\n expect challenges == 20\n expect trophies == -1000000000\n"
+               "open PVPPage\n wait 1\n expect visible PVPPage",
      .check =
          [] {
              EXPECT_TRUE(Game::userPvpData->IsGetWarTokenRewarded(1, 0));

@@ -15,10 +15,12 @@ class HomeDialogsTest : public WholeGameTest {
 protected:
     HomeDialogsTest() { Play("until page HomePage"); }
 
+    // A task that is collected owes its rewards first, as passing its group does.
     void OpenTask(int group, bool isCollect)
     {
+        std::vector<int> grants = isCollect ? StageTaskPage::OweRewards(group) : std::vector<int>();
         Game::uiMgr->ShowDialog(PageType::StageTaskPage,
-                                {StageTaskPage::Param{group, isCollect, [this] { ++closings; }}});
+                                {StageTaskPage::Param{group, isCollect, [this] { ++closings; }, std::move(grants)}});
     }
 
     void Celebrate(int newGroup)
