@@ -125,7 +125,14 @@ void Batcher::Upload()
         batches[shape.batch].end += shape.vertexCount;
         next += shape.vertexCount;
     }
-    glBufferData(GL_ARRAY_BUFFER, verticesByBatch.size() * sizeof(GpuVertex), verticesByBatch.data(), GL_STREAM_DRAW);
+    // The buffer keeps its storage from one flush to the next and only grows: making it anew for each flush costs the
+    // driver a fresh block of memory every time.
+    const std::size_t bytes = verticesByBatch.size() * sizeof(GpuVertex);
+    if (bytes > bufferBytes) {
+        bufferBytes = std::max(bytes, 2 * bufferBytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verticesByBatch.data());
 }
 
 void Batcher::Draw(const Batch& batch)

@@ -71,6 +71,7 @@ private:
 
     Shaders shaders;
     unsigned buffer = 0;
+    std::size_t bufferBytes = 0;
     Vec2 target;
     std::vector<Batch> batches;
     std::vector<Shape> shapes;
