@@ -270,6 +270,8 @@ double ProcessorSeconds()
 
 void ReportRatios(const std::string& name, std::vector<double> ratios, const std::string& goal)
 {
+    if (ratios.empty())
+        throw Error("no round of " + name + " was measured");
     std::ranges::sort(ratios);
     fmt::print("{} in each round: {:.3g}\n", name, fmt::join(ratios, ", "));
     Bench::Report(name, Median(ratios), "", goal);
