@@ -1,6 +1,7 @@
 #include "bench/FrameClock.h"
 
 #include "engine/core/Clock.h"
+#include "engine/render/Rendering.h"
 
 #include <GLES2/gl2.h>
 #include <algorithm>
@@ -43,7 +44,7 @@ void FrameClock::OnFrameEnd()
     const std::chrono::duration<double, std::milli> taken = now - lastEnd;
     lastEnd = now;
     if (Time::FrameCount() > 1)
-        frames.push_back({taken.count(), Time::FrameCount(), Time::TargetFrameRate()});
+        frames.push_back({taken.count(), Time::FrameCount(), Time::TargetFrameRate(), Rendering::DrawCallCount()});
 }
 
 double FrameClock::SlowestMilliseconds(std::size_t from) const
@@ -52,4 +53,12 @@ double FrameClock::SlowestMilliseconds(std::size_t from) const
     for (std::size_t i = from; i < frames.size(); ++i)
         slowest = std::max(slowest, frames[i].milliseconds);
     return slowest;
+}
+
+int FrameClock::MostDrawCalls(std::size_t from) const
+{
+    int most = 0;
+    for (std::size_t i = from; i < frames.size(); ++i)
+        most = std::max(most, frames[i].drawCalls);
+    return most;
 }

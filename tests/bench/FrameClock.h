@@ -13,6 +13,7 @@ public:
         // The game's own count and rate when it ended.
         int count;
         int targetRate;
+        int drawCalls;
     };
 
     FrameClock();
@@ -27,6 +28,7 @@ public:
     // picture, which comes before a player sees anything.
     const std::vector<Frame>& Frames() const { return frames; }
     double SlowestMilliseconds(std::size_t from = 0) const;
+    int MostDrawCalls(std::size_t from = 0) const;
 
     void OnFrameEnd();
 

@@ -51,6 +51,12 @@ void glBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage
     PASS_ON(glBufferData, target, size, bytes ? bytes->data() : data, usage);
 }
 
+void glBufferSubData(GLenum target, GLintptr offset, GLsizeiptr size, const void* data)
+{
+    const auto bytes = Copy(static_cast<const unsigned char*>(data), size);
+    PASS_ON(glBufferSubData, target, offset, size, bytes ? bytes->data() : data);
+}
+
 void glEnable(GLenum capability)
 {
     PASS_ON(glEnable, capability);

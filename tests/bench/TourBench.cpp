@@ -23,7 +23,7 @@ extern char** environ;
 
 namespace {
 
-constexpr const char* kName = "a drawn tour of all modes: worst_frame_ms, map_drag_fps, peak_rss_mb";
+constexpr const char* kName = "a drawn tour of all modes: worst_frame_ms, map_drag_fps, most_draw_calls, peak_rss_mb";
 // Set in the process of its own in which the tour runs.
 constexpr const char* kAloneVariable = "VANTRELES_BENCH_ALONE";
 // A frame longer than this is a hitch that a player sees.
@@ -31,6 +31,7 @@ constexpr double kLongestFrameMilliseconds = 50;
 // The rate that the map keeps while it is dragged.
 constexpr int kDragFrameRate = 60;
 constexpr double kMostMegabytes = 300;
+constexpr int kMostDrawCalls = 40;
 constexpr int kFightersPerSide = 100;
 constexpr float kGateHp = 1500;
 constexpr float kLongestFightSeconds = 180;
@@ -229,6 +230,7 @@ private:
         Bench::Report("slowest frame of " + leg, clock.SlowestMilliseconds(firstFrame), "ms");
         Bench::Report(fmt::format("frames over {} ms in {}", kLongestFrameMilliseconds, leg),
                       static_cast<double>(hitches));
+        Bench::Report("most draw calls in " + leg, clock.MostDrawCalls(firstFrame));
         Bench::Report("memory after " + leg, residentPages * sysconf(_SC_PAGESIZE) / 1e6, "MB");
     }
 
@@ -260,6 +262,7 @@ void TourAllModes()
     Bench::Report("worst_frame_ms", tour.Clock().SlowestMilliseconds(), "ms",
                   fmt::format("at most {}", kLongestFrameMilliseconds));
     Bench::Report("map_drag_fps", dragRate, "", fmt::format("{}", kDragFrameRate));
+    Bench::Report("most_draw_calls", tour.Clock().MostDrawCalls(), "", fmt::format("at most {}", kMostDrawCalls));
     Bench::Report("peak_rss_mb", Bench::PeakMegabytes(), "MB", fmt::format("at most {}", kMostMegabytes));
 }
 

@@ -96,11 +96,18 @@ struct Listed {
 // A stack: each group sorts its own renderers at the top.
 std::vector<Listed> listed;
 
+Painter::Watcher watcher;
+
 } // namespace
 
 Painter::Clip::Clip(Painter& painter, const Node& node) : painter(painter), outer(painter.clip)
 {
     painter.clip = Intersection(outer, BoxAround(node.LocalRect(), painter.worldToPixels * node.ToWorld()));
+}
+
+void Painter::Watch(Watcher watching)
+{
+    watcher = std::move(watching);
 }
 
 Painter::Painter(Gpu& gpu, Color background, bool isAgain) : gpu(gpu), clip{{}, Screen::PixelSize()}
@@ -171,7 +178,7 @@ void Painter::Finish()
 }
 
 template <class Locate>
-void Painter::Submit(const Mesh& mesh, const Affine& toPixels, const Paint& paint, Locate locate)
+void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint, Locate locate)
 {
     if (mesh.triangles.empty() || paint.color.a <= 0)
         return;
@@ -183,6 +190,8 @@ void Painter::Submit(const Mesh& mesh, const Affine& toPixels, const Paint& pain
     // The picture is to be painted again.
     if (gpu.pages.HasDeferred())
         return;
+    if (watcher)
+        watcher(mesh, sprite, toPixels, paint);
     const Recipe recipe = RecipeOf(paint.material);
     const Vec2 target = Screen::PixelSize();
     const Affine toTarget = Affine{{2 / target.x, 0}, {0, 2 / target.y}, {-1, -1}} * toPixels;
@@ -217,7 +226,7 @@ DrawState Painter::StateFor(const Texture& texture, const Affine& toPixels, cons
 
 void Painter::Draw(const Mesh& mesh, const Sprite& sprite, const Affine& toWorld, const Paint& paint)
 {
-    Submit(mesh, worldToPixels * toWorld, paint, [&] { return gpu.pages.Locate(sprite); });
+    Submit(mesh, &sprite, worldToPixels * toWorld, paint, [&] { return gpu.pages.Locate(sprite); });
 }
 
 GlyphAtlas& Painter::Glyphs()
@@ -230,7 +239,7 @@ void Painter::DrawGlyphs(const Mesh& mesh, const Affine& toWorld, const Paint& p
     Affine toPixels = worldToPixels * toWorld;
     if (isSharp)
         toPixels.origin = {std::floor(toPixels.origin.x + 0.5f), std::floor(toPixels.origin.y + 0.5f)};
-    Submit(mesh, toPixels, paint, [&] { return TextureRegion{&gpu.glyphs.CurrentTexture()}; });
+    Submit(mesh, nullptr, toPixels, paint, [&] { return TextureRegion{&gpu.glyphs.CurrentTexture()}; });
 }
 
 float Painter::PixelsPerUnit(const Affine& toWorld) const

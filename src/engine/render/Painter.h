@@ -2,6 +2,8 @@
 
 #include "engine/render/Paint.h"
 
+#include <functional>
+
 class Camera;
 class GlyphAtlas;
 class Node;
@@ -27,6 +29,11 @@ public:
         Rect outer;
     };
 
+    // Told of each mesh as it goes to be drawn, with the sprite that textures it (none for text) and the transform from
+    // the mesh's space to pixels from the lower left of the target. Only one is told at a time; null stops it.
+    using Watcher = std::function<void(const Mesh&, const Sprite*, const Affine& toPixels, const Paint&)>;
+    static void Watch(Watcher watcher);
+
     // Painting the same picture again, after one that sent sheets to be decoded, moves and drops nothing that the
     // first painting located.
     Painter(Gpu& gpu, Color background, bool isAgain = false);
@@ -50,7 +57,7 @@ private:
     void CollectRenderers(const Node& node, const Renderer* except) const;
     bool Shows(const Renderer& renderer) const;
     template <class Locate>
-    void Submit(const Mesh& mesh, const Affine& toPixels, const Paint& paint, Locate locate);
+    void Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint, Locate locate);
     DrawState StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const;
 
     Gpu& gpu;

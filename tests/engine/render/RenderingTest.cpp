@@ -145,6 +145,16 @@ TEST_F(RenderingTest, BatchesAcrossTexturesButKeepsTheOrderOfWhatOverlaps)
     EXPECT_EQ(Rendering::DrawCallCount(), 3);
 }
 
+// The blue square lies in a cell that the green one touches, but shares no pixel with it.
+TEST_F(RenderingTest, ShapesThatOnlyShareACellShareTheirBatch)
+{
+    ShowUi(R"(<image color="#ff0000" size="20"/>
+              <image sprite="UI/Kit/white" color="#00ff00" size="10"/>
+              <image color="#0000ff" pos="8.5 0" size="6"/>)");
+    EXPECT_EQ(At(-8, 0) + At(0, 0) + At(9, 0), "f000f000f");
+    EXPECT_EQ(Rendering::DrawCallCount(), 2);
+}
+
 TEST_F(RenderingTest, MaskedSpritesShowOnlyInsideActiveMasks)
 {
     ShowWorld(R"(<node name="mask" pos="0.6 0"><SpriteMask sprite="UI/Kit/circle"/></node>)" +

@@ -64,7 +64,7 @@ std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, st
     const int batch = ChooseBatch(state, bounds);
     batches[batch].vertexCount += vertexCount;
     batches[batch].hasEffects |= hasEffects;
-    shapes.push_back({batch, vertexCount});
+    shapes.push_back({batch, vertexCount, bounds});
     vertices.resize(vertices.size() + vertexCount);
     return std::span(vertices).last(vertexCount);
 }
@@ -81,14 +81,41 @@ int Batcher::ChooseBatch(const DrawState& state, const Rect& bounds)
         for (int column = left; column <= right; ++column)
             batch = std::max(batch, lastBatchIn[row][column]);
     }
+    if (batch < std::ssize(batches) && batches[batch].state != state)
+        batch = EarlierBatch(state, bounds, batch);
     while (batch < std::ssize(batches) && batches[batch].state != state)
         ++batch;
     if (batch == std::ssize(batches))
         batches.push_back({state});
 
-    for (int row = bottom; row <= top; ++row)
-        std::fill_n(&lastBatchIn[row][left], right - left + 1, batch);
+    // A cell keeps the latest batch that touches it, which may be later than this one.
+    for (int row = bottom; row <= top; ++row) {
+        for (int column = left; column <= right; ++column)
+            lastBatchIn[row][column] = std::max(lastBatchIn[row][column], batch);
+    }
     return batch;
+}
+
+int Batcher::EarlierBatch(const DrawState& state, const Rect& bounds, int limit) const
+{
+    if (shapes.size() > kMostShapesLookedThrough)
+        return limit;
+    const auto first = std::find_if(batches.begin(), batches.begin() + limit,
+                                    [&](const Batch& batch) { return batch.state == state; });
+    if (first == batches.begin() + limit)
+        return limit;
+    // The latest batch after the first of this state whose shapes share a pixel with this one.
+    int least = static_cast<int>(first - batches.begin());
+    for (const Shape& shape : shapes) {
+        if (shape.batch > least && shape.bounds.min.x < bounds.Max().x && bounds.min.x < shape.bounds.Max().x &&
+            shape.bounds.min.y < bounds.Max().y && bounds.min.y < shape.bounds.Max().y)
+            least = shape.batch;
+    }
+    for (int batch = least; batch < limit; ++batch) {
+        if (batches[batch].state == state)
+            return batch;
+    }
+    return limit;
 }
 
 void Batcher::Flush()
@@ -125,7 +152,14 @@ void Batcher::Upload()
         batches[shape.batch].end += shape.vertexCount;
         next += shape.vertexCount;
     }
-    glBufferData(GL_ARRAY_BUFFER, verticesByBatch.size() * sizeof(GpuVertex), verticesByBatch.data(), GL_STREAM_DRAW);
+    // The buffer keeps its storage from one flush to the next and only grows: making it anew for each flush costs the
+    // driver a fresh block of memory every time.
+    const std::size_t bytes = verticesByBatch.size() * sizeof(GpuVertex);
+    if (bytes > bufferBytes) {
+        bufferBytes = std::max(bytes, 2 * bufferBytes);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verticesByBatch.data());
 }
 
 void Batcher::Draw(const Batch& batch)

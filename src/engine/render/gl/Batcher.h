@@ -32,7 +32,9 @@ struct DrawState {
 };
 
 // Gathers triangles into few draw calls. A shape joins the earliest batch of its state that does not put it behind
-// anything that it overlaps, so the picture is the same as if all were drawn in order.
+// anything that it overlaps, so the picture is the same as if all were drawn in order. Cells find what may overlap at
+// once; where they find a batch of another state, the shapes themselves tell whether an earlier batch of its own state
+// is free to take it, so that shapes side by side with a gap narrower than a cell still share their draw calls.
 class Batcher {
 public:
     Batcher();
@@ -62,15 +64,22 @@ private:
     struct Shape {
         int batch;
         std::size_t vertexCount;
+        Rect bounds;
     };
 
+    // Past so many shapes in a picture, a shape goes by the cells alone.
+    static constexpr std::size_t kMostShapesLookedThrough = 4096;
+
     int ChooseBatch(const DrawState& state, const Rect& bounds);
+    // The earliest batch before `limit` of that state that nothing drawn since overlaps; `limit` when there is none.
+    int EarlierBatch(const DrawState& state, const Rect& bounds, int limit) const;
     void Upload();
     void Draw(const Batch& batch);
     void Reset();
 
     Shaders shaders;
     unsigned buffer = 0;
+    std::size_t bufferBytes = 0;
     Vec2 target;
     std::vector<Batch> batches;
     std::vector<Shape> shapes;

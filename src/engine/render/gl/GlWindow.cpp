@@ -25,11 +25,11 @@ bool HasDisplay()
     return (driver != "offscreen" && driver != "dummy") || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-// Left in the heap, decoded sheets and the 64 KB blocks that a software driver takes for each picture fill it with
-// holes: 60 MB of them in one fight.
+// Left in the heap, decoded sheets fill it with holes. The blocks of about 64 KB that a software driver takes and gives
+// back for each picture stay in it: made anew by the kernel, each picture would fault in their pages again.
 void KeepLargeBlocksOffTheHeap()
 {
-    constexpr int kLargeBlockBytes = 60'000;
+    constexpr int kLargeBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
