@@ -64,8 +64,9 @@ TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
     EXPECT_FALSE(outcome.isFinished);
     ASSERT_FALSE(outcome.groups.empty());
     EXPECT_LE(outcome.groups.back().number, kLastGroupWithoutLevels);
+    // From there on the fights ask for levels too.
     for (const CampaignBot::Group& group : outcome.groups) {
-        EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
+        EXPECT_TRUE(group.number > kGroupsThatWinThemselves || group.waitedSeconds == 0) << group.number;
     }
 }
 
