@@ -1,5 +1,6 @@
 #include "game/config/ConfigTables.h"
 #include "play/Bot.h"
+#include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
 
 #include <iostream>
@@ -8,6 +9,8 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kGroupsWithoutWaiting = 3;
+// A player who leaves the fights alone wins the first groups all the same, but not those after.
+constexpr int kGroupsThatWinThemselves = 2;
 // A player who levels nothing up gets no further than this group.
 constexpr int kLastGroupWithoutLevels = 8;
 
@@ -31,6 +34,27 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
         EXPECT_GT(group.fights, 0) << group.number;
         EXPECT_LE(group.waitedSeconds, kDay) << group.number;
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
+        // Where the fights begin to ask something, summons and skills turn them.
+        EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.defeats == 0) << group.number;
+    }
+}
+
+// Also on the ladder: the weakest rival of the first list is one that the army of that moment beats.
+TEST_F(CampaignBotTest, AnArmyLeftAloneInItsFightsLosesSomeOnceTheFirstGroupsArePassed)
+{
+    constexpr std::uint64_t kSeeds = 2;
+    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        const TempFolder folder;
+        Driver driver({.dataFolder = folder.Path()}, seed);
+        driver.failsOnLoggedFaults = false;
+        CampaignBot bot(driver, {.fightsActively = false, .triesLadder = true, .lastGroup = kGroupsWithoutWaiting});
+        const CampaignBot::Outcome outcome = bot.Play();
+        CampaignBot::Print(std::cout, outcome);
+        ASSERT_EQ(static_cast<int>(outcome.groups.size()), kGroupsWithoutWaiting) << seed;
+        for (const CampaignBot::Group& group : outcome.groups)
+            EXPECT_EQ(group.defeats > 0, group.number > kGroupsThatWinThemselves) << seed << " " << group.number;
+        EXPECT_TRUE(outcome.ladder.isTried) << seed;
+        EXPECT_TRUE(outcome.ladder.isWon) << seed;
     }
 }
 
@@ -40,8 +64,9 @@ TEST_F(CampaignBotTest, APlayerWhoNeverLevelsUpIsStopped)
     EXPECT_FALSE(outcome.isFinished);
     ASSERT_FALSE(outcome.groups.empty());
     EXPECT_LE(outcome.groups.back().number, kLastGroupWithoutLevels);
+    // From there on the fights ask for levels too.
     for (const CampaignBot::Group& group : outcome.groups) {
-        EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
+        EXPECT_TRUE(group.number > kGroupsThatWinThemselves || group.waitedSeconds == 0) << group.number;
     }
 }
 

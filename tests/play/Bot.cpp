@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "game/army/SoldiersDataMgr.h"
 #include "game/army/pages/BattleButtons.h"
+#include "game/battle/BattleMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
@@ -22,6 +23,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ostream>
 
 namespace {
@@ -51,6 +53,11 @@ bool IsShown(PageType page)
     return Game::uiMgr && Game::uiMgr->IsPageShow(page);
 }
 
+bool IsVictory()
+{
+    return Sight::TextOf(*Sight::Find("ResultPage/title")[0]) == Localization::Get("ResultPage_title_victory");
+}
+
 std::string Hours(std::int64_t seconds)
 {
     return fmt::format("{}h{:02}", seconds / 3600, seconds % 3600 / 60);
@@ -69,10 +76,12 @@ CampaignBot::Outcome CampaignBot::Play()
         throw Error("the game does not load");
     const int groups = StageGroupCfgMgr::Instance().GetDataCount();
     int idleFrames = 0;
-    while (Game::user->StageGroup() <= groups) {
+    const int last = options.lastGroup > 0 ? std::min(options.lastGroup, groups) : groups;
+    // Winning a group's boss passes it before the result is collected.
+    while (Game::user->StageGroup() <= last || IsShown(PageType::ResultPage)) {
         try {
-            Group& current = Record(Game::user->StageGroup());
-            if (current.waitedSeconds > options.patienceSeconds)
+            if (Game::user->StageGroup() <= last &&
+                Record(Game::user->StageGroup()).waitedSeconds > options.patienceSeconds)
                 return outcome;
             const bool isFree = !GuideMgr::IsOnGuide();
             if (FollowGuide() || CloseDialog()) {
@@ -102,17 +111,29 @@ CampaignBot::Outcome CampaignBot::Play()
 
 void CampaignBot::Print(std::ostream& out, const Outcome& outcome)
 {
+    const auto perFight = [](const Group& group) {
+        return group.fights == 0 ? 0.0f : static_cast<float>(group.lost) / static_cast<float>(group.fights);
+    };
     Group sum;
-    out << "group  fights  defeats  waiting\n";
+    out << "group  fights  defeats  flawless  lost/fight  waiting\n";
     for (const Group& group : outcome.groups) {
-        out << fmt::format("{:>5}  {:>6}  {:>7}  {:>7}\n", group.number, group.fights, group.defeats,
-                           Hours(group.waitedSeconds));
+        out << fmt::format("{:>5}  {:>6}  {:>7}  {:>8}  {:>10.1f}  {:>7}\n", group.number, group.fights, group.defeats,
+                           group.flawless, perFight(group), Hours(group.waitedSeconds));
         sum.fights += group.fights;
         sum.defeats += group.defeats;
+        sum.flawless += group.flawless;
+        sum.lost += group.lost;
         sum.waitedSeconds += group.waitedSeconds;
     }
-    out << fmt::format("  all  {:>6}  {:>7}  {:>7}  {}\n", sum.fights, sum.defeats, Hours(sum.waitedSeconds),
-                       outcome.isFinished ? "finished" : "stopped");
+    out << fmt::format("  all  {:>6}  {:>7}  {:>8}  {:>10.1f}  {:>7}  {}\n", sum.fights, sum.defeats, sum.flawless,
+                       perFight(sum), Hours(sum.waitedSeconds), outcome.isFinished ? "finished" : "stopped");
+    if (const Ladder& ladder = outcome.ladder; ladder.isTried) {
+        std::vector<std::string> rivals;
+        for (const int rival : ladder.rivals)
+            rivals.push_back(ToText(rival));
+        out << fmt::format("ladder in group {} with {} soldiers, against {}: {}\n", ladder.group, ladder.army,
+                           Join(rivals, " "), ladder.isWon ? "won" : "lost");
+    }
 }
 
 CampaignBot::Group& CampaignBot::Record(int number)
@@ -131,7 +152,12 @@ void CampaignBot::CollectResult()
     // The group whose map is shown; winning its last island has passed it already.
     Group& record = Record(Game::islandMgr->StageGroupId());
     ++record.fights;
-    if (Sight::TextOf(*Sight::Find("ResultPage/title")[0]) == Localization::Get("ResultPage_title_victory")) {
+    int lost = 0;
+    for (const SoliderData& loss : Game::battleMgr->GetMyBattleSoliderDamageInfo())
+        lost += loss.count;
+    record.lost += lost;
+    if (IsVictory()) {
+        record.flawless += lost == 0 ? 1 : 0;
         beaten.clear();
         waitSeconds = kShortestWaitSeconds;
     } else {
@@ -228,7 +254,11 @@ void CampaignBot::PlayTurn()
     if (driver.RunUntil([] { return GuideMgr::IsOnGuide() || Game::uiMgr->GetDialogShowCount() > 0; },
                         kSettlingSeconds))
         return;
-    if (!Game::islandMgr->IsShowingPlayersGroup()) {
+    // The ladder opens with the keep's second level, in the city.
+    constexpr int kLadderKeepLevel = 2;
+    const bool isLadderDue = options.triesLadder && !outcome.ladder.isTried &&
+                             Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kLadderKeepLevel;
+    if (!Game::islandMgr->IsShowingPlayersGroup() || isLadderDue) {
         VisitCity();
     } else {
         CollectIncome();
@@ -311,11 +341,13 @@ void CampaignBot::Fight()
                 return true;
             if (FollowGuide() || CloseDialog() || ++looks % kLooksBetweenSkills != 0)
                 return false;
-            // Its charges then go on calling soldiers to the flag.
-            hasSummoned = hasSummoned || TapIf("BattlePage/summon");
             // Double speed, once the campaign offers it.
             if (!IsVisible("BattlePage/doubled"))
                 TapIf("BattlePage/speed");
+            if (!options.fightsActively)
+                return false;
+            // Its charges then go on calling soldiers to the flag.
+            hasSummoned = hasSummoned || TapIf("BattlePage/summon");
             for (int skill = 1; skill <= kSkills; ++skill) {
                 // As its button shows.
                 const std::vector<Ref<Node>> button = Sight::Find(fmt::format("BattlePage/skill{}", skill));
@@ -431,6 +463,8 @@ void CampaignBot::VisitCity()
     }
     if (IsVisible("ship/gift"))
         Tap("ship/zone");
+    if (options.triesLadder && !outcome.ladder.isTried && IsVisible("MainCityPage/pvp"))
+        TryLadder();
     if (options.levelsUp)
         Build();
     LeaveCity();
@@ -475,6 +509,40 @@ void CampaignBot::Build()
         if (Game::user->Gold() != gold)
             return;
     }
+}
+
+void CampaignBot::TryLadder()
+{
+    Ladder& ladder = outcome.ladder;
+    ladder.isTried = true;
+    ladder.group = Game::user->StageGroup();
+    ladder.army = Game::user->GetBattleAllSoliderCount();
+    Tap("MainCityPage/pvp");
+    OpenedBy(PageType::PVPPage);
+    if (!Await([] { return !Sight::Find("challenge").empty(); }, kPageSeconds))
+        Stuck("the ladder offers no challenge");
+    Tap("challenge");
+    OpenedBy(PageType::PVPChallengePage);
+    std::size_t weakest = 0;
+    for (int row = 1; IsVisible(fmt::format("PVPChallengePage/rival[{}]", row)); ++row) {
+        // Its army, as "soldiers/limit".
+        const auto army = Sight::Find(fmt::format("PVPChallengePage/rival[{}]/army/text", row));
+        ladder.rivals.push_back(army.empty() ? 0 : std::atoi(Sight::TextOf(*army[0]).c_str()));
+        if (ladder.rivals.back() < ladder.rivals[weakest])
+            weakest = ladder.rivals.size() - 1;
+    }
+    if (ladder.rivals.empty())
+        Stuck("the ladder lists no rival");
+    Tap(fmt::format("PVPChallengePage/rival[{}]/fight", weakest + 1));
+    // The guide to a hero's skill may start in it.
+    if (!Await([&] { return !FollowGuide() && !Sight::Find("ResultPage/collect").empty(); }, kLongestFightSeconds))
+        Stuck("a ladder fight that does not end");
+    ladder.isWon = IsVictory();
+    Cash("ResultPage");
+    if (!Await([] { return !Sight::Find("challenge").empty(); }, kPageSeconds))
+        Stuck("the ladder does not come back");
+    Close(PageType::PVPPage, "PVPPage/close");
+    OpenedBy(PageType::MainCityPage);
 }
 
 void CampaignBot::Cash(const std::string& page)

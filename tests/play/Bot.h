@@ -21,6 +21,12 @@ public:
     struct Options {
         // Off for a player who never levels a unit or a building up.
         bool levelsUp = true;
+        // Off for a player who only attacks and leaves the fight alone: no summons, no skills.
+        bool fightsActively = true;
+        // Once the ladder opens, it challenges the weakest rival of the first list it is offered.
+        bool triesLadder = false;
+        // It stops when it has passed this group; 0 for the last.
+        int lastGroup = 0;
         // A group that needs more waiting than this stops the bot.
         std::int64_t patienceSeconds = 24 * 60 * 60;
     };
@@ -29,11 +35,26 @@ public:
         int number = 0;
         int fights = 0;
         int defeats = 0;
+        // Fights that it won without losing a unit.
+        int flawless = 0;
+        // Units of its own, heroes among them, that fell in its fights.
+        int lost = 0;
         std::int64_t waitedSeconds = 0;
+    };
+
+    struct Ladder {
+        bool isTried = false;
+        // When the ladder opened.
+        int group = 0;
+        int army = 0;
+        // Of the rivals on the first list, the strongest first.
+        std::vector<int> rivals;
+        bool isWon = false;
     };
 
     struct Outcome {
         std::vector<Group> groups;
+        Ladder ladder;
         // Else it ran out of patience in the last of the groups.
         bool isFinished = false;
     };
@@ -60,6 +81,7 @@ private:
     void VisitCity();
     void LeaveCity();
     void Build();
+    void TryLadder();
     // Takes what a page pays, twice over for a video where it offers one.
     void Cash(const std::string& page);
     void OpenedBy(PageType page);

@@ -412,7 +412,12 @@ void Script::Kill(Words& words)
 
 void Script::Campaign(Words& words)
 {
-    const bool levelsUp = !words.TakeIf("frozen");
-    CampaignBot bot(driver, {.levelsUp = levelsUp});
+    CampaignBot::Options options;
+    options.levelsUp = !words.TakeIf("frozen");
+    options.fightsActively = !words.TakeIf("idle");
+    options.triesLadder = words.TakeIf("ladder");
+    if (words.TakeIf("to"))
+        options.lastGroup = Math::ToInt(words.TakeNumber("the last group"));
+    CampaignBot bot(driver, options);
     CampaignBot::Print(out, bot.Play());
 }
