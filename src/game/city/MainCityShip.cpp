@@ -26,7 +26,7 @@ constexpr float kSecondsPerUnit = 2;
 void MainCityShip::Bind(Binder& bind)
 {
     BIND_REQUIRED(animator, tranRoot, imgs, texts);
-    BIND_FIELDS(tailBehind, tailAhead);
+    BIND_FIELDS(tailBehind, tailAhead, tranZone);
     BIND_HANDLERS(OnClickShip);
 }
 
@@ -34,6 +34,7 @@ void MainCityShip::Init()
 {
     gameCamera = Camera::Main();
     bubbleX = tranRoot->LocalPosition().x;
+    zoneX = tranZone ? tranZone->LocalPosition().x : 0;
     getRewardIndex = 0;
     totalOnlineTime = intervalTimes[0];
 }
@@ -90,6 +91,8 @@ void MainCityShip::Move(float toX, Action onArrived)
 void MainCityShip::PlaceBubble(bool isAhead)
 {
     tranRoot->SetLocalPosition({isAhead ? -bubbleX : bubbleX, tranRoot->LocalPosition().y});
+    if (tranZone)
+        tranZone->SetLocalPosition({isAhead ? -zoneX : zoneX, tranZone->LocalPosition().y});
     if (tailBehind && tailAhead) {
         tailBehind->SetActive(!isAhead);
         tailAhead->SetActive(isAhead);

@@ -40,7 +40,10 @@ private:
     // The bubble's tail, towards the ship from either side.
     Ref<Node> tailBehind;
     Ref<Node> tailAhead;
+    // The tap zone, over the ship and its bubble.
+    Ref<Node> tranZone;
     float bubbleX = 0;
+    float zoneX = 0;
 
     Tween moveTween;
     std::vector<RewardInfo> rewardInfos;
