@@ -46,7 +46,7 @@ std::optional<double> AsNumber(const std::string& text)
 
 Reading::Reading(Words& words) : property(words.Take("what to look at"))
 {
-    if (IsYesOrNo() || IsAmong(property, {"text", "count", "value", "x", "y", "width", "height"}))
+    if (IsYesOrNo() || IsAmong(property, {"text", "count", "value", "x", "y"}))
         object = words.Take("the object's name");
 }
 
@@ -73,10 +73,8 @@ std::string Reading::Value() const
         return Sight::TextOf(*found[0]);
     if (property == "value")
         return ValueOfControl(*found[0]);
-    const Rect rect = Sight::ScreenRect(*found[0]);
-    if (property == "width" || property == "height")
-        return ToText(Math::RoundInt(property == "width" ? rect.size.x : rect.size.y));
-    return ToText(Math::RoundInt(property == "x" ? rect.Center().x : rect.Center().y));
+    const Vec2 centre = Sight::ScreenRect(*found[0]).Center();
+    return ToText(Math::RoundInt(property == "x" ? centre.x : centre.y));
 }
 
 std::string Reading::Explain() const
