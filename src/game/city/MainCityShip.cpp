@@ -26,12 +26,15 @@ constexpr float kSecondsPerUnit = 2;
 void MainCityShip::Bind(Binder& bind)
 {
     BIND_REQUIRED(animator, tranRoot, imgs, texts);
+    BIND_FIELDS(tailBehind, tailAhead, tranZone);
     BIND_HANDLERS(OnClickShip);
 }
 
 void MainCityShip::Init()
 {
     gameCamera = Camera::Main();
+    bubbleX = tranRoot->LocalPosition().x;
+    zoneX = tranZone ? tranZone->LocalPosition().x : 0;
     getRewardIndex = 0;
     totalOnlineTime = intervalTimes[0];
 }
@@ -52,7 +55,9 @@ void MainCityShip::Show()
     node->SetLocalPosition(kEntry);
     tranRoot->SetActive(true);
     isCanCollectRewards = true;
-    Move(0, nullptr);
+    // Behind a ship that comes in at the screen's edge, the bubble would stay cut by it until the ship lies at anchor.
+    PlaceBubble(true);
+    Move(0, [this] { PlaceBubble(false); });
 }
 
 void MainCityShip::ShowRewardInfo()
@@ -81,6 +86,17 @@ void MainCityShip::Move(float toX, Action onArrived)
                         onArrived();
                     });
     animator->Play("move");
+}
+
+void MainCityShip::PlaceBubble(bool isAhead)
+{
+    tranRoot->SetLocalPosition({isAhead ? -bubbleX : bubbleX, tranRoot->LocalPosition().y});
+    if (tranZone)
+        tranZone->SetLocalPosition({isAhead ? -zoneX : zoneX, tranZone->LocalPosition().y});
+    if (tailBehind && tailAhead) {
+        tailBehind->SetActive(!isAhead);
+        tailAhead->SetActive(isAhead);
+    }
 }
 
 void MainCityShip::Idle()

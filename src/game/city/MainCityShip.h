@@ -23,6 +23,8 @@ private:
     void ShowRewardInfo();
     void Move(float toX, Action onArrived);
     void Idle();
+    // The bubble leads the ship, on the side that it sails to, or lies behind it.
+    void PlaceBubble(bool isAhead);
     void OnClickShip();
     void CollectRewards();
 
@@ -35,6 +37,13 @@ private:
     Ref<Node> tranRoot;
     std::vector<Ref<Image>> imgs;
     std::vector<Ref<Text>> texts;
+    // The bubble's tail, towards the ship from either side.
+    Ref<Node> tailBehind;
+    Ref<Node> tailAhead;
+    // The tap zone, over the ship and its bubble.
+    Ref<Node> tranZone;
+    float bubbleX = 0;
+    float zoneX = 0;
 
     Tween moveTween;
     std::vector<RewardInfo> rewardInfos;

@@ -1,5 +1,7 @@
 #include "game/pvp/PVPChallengePage.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
@@ -11,12 +13,25 @@
 #include "game/pvp/PVPPage.h"
 #include "game/pvp/PVPRivalCard.h"
 #include "game/pvp/PvPMgr.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/behaviours/BhvCountDown.h"
 
 REGISTER_COMPONENT(PVPChallengeItem);
 REGISTER_COMPONENT(PVPChallengePage);
+
+namespace {
+
+// Heroes alone make no army, as for the campaign's attack.
+bool HasSoldiers(const PVPRankData& row)
+{
+    return std::ranges::any_of(row.solidersDict, [](const auto& entry) {
+        return entry.second > 0 && Global::GetBattleUnitTypeById(entry.first) != BattleUnitType::Hero;
+    });
+}
+
+} // namespace
 
 void PVPChallengeItem::Bind(Binder& bind)
 {
@@ -91,11 +106,16 @@ void PVPChallengePage::Challenge(const PVPRankData& rival)
     }
     if (!PVPPage::CheckNetwork())
         return;
+    // Such a fight would be lost at once, and still take a challenge and trophies.
+    const PVPRankData& self = PVPDataMgr::Instance().PlayerSelfRankData();
+    if (!HasSoldiers(self)) {
+        Game::uiMgr->ShowTips("Unable to attack！No soldiers！");
+        return;
+    }
 
     Game::uiMgr->Popup();
     Game::uiMgr->HidePage(PageType::PVPPage);
-    Game::pvpMgr->StartFight(PVPDataMgr::Instance().PlayerSelfRankData(), rival,
-                             [self = Ref(this)](bool isWin) { self->OnFightResult(isWin); });
+    Game::pvpMgr->StartFight(self, rival, [self = Ref(this)](bool isWin) { self->OnFightResult(isWin); });
 }
 
 void PVPChallengePage::OnFightResult(bool isWin)

@@ -64,9 +64,10 @@ TEST_F(PVPPageTest, AChallengeNeedsATryAndMidnightBringsNewOnes)
     Play("tap PVPChallengePage/close\n skip 1d\n tap challenge\n expect challenges 20");
 }
 
-TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
+TEST_F(PVPPageTest, ALoneSoldierLosesOnAnArenaThatOwesNothingToTheCampaign)
 {
     Game::user->BattleSoldierInfo().Clear();
+    Game::user->BattleSoldierInfo().GetOrAdd(10) = 1;
     Game::user->AddStageBridgeInfo(0, "2222");
     Game::user->AddStageBridgeInfo(1, "2222");
     StageCfgMgr::Instance().Dict().GetOrAdd(1).doorsHp = "500-500-500-500";
@@ -78,7 +79,7 @@ TEST_F(PVPPageTest, AnEmptyArmyLosesOnAnArenaThatOwesNothingToTheCampaign)
     EXPECT_TRUE(own->IsBridgeShow(Dir::Right));
     EXPECT_EQ(own->data.rightDoorHp, 0);
 
-    Play(R"(until touchable ResultPage/collect
+    Play(R"(until touchable ResultPage/collect within 120
             tap ResultPage/collect
             until visible PVPPage
             expect trophies <= 995
