@@ -372,21 +372,19 @@ TEST_F(RenderingTest, SheetsLookTheSameAfterMovingToAPageOfAnotherSize)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
-// The looks of a large fight come in one picture, more than the first shared pages hold. Drawn over each other, they
-// need a draw call for each change of page.
-TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
+// The looks of a large fight come in one picture, more than the first shared pages hold. Their sizes are known before
+// they are loaded, so that they stand on one page from that first picture on, not on small pages one after another.
+TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromItsFirstPicture)
 {
     constexpr int kCrowdPixels = 12'000'000;
     ShowWorld(R"(<node name="crowd"/>)");
     Add(UnitLooks(kCrowdPixels), "crowd");
     Redraw();
-    const Picture spread = shot;
-    EXPECT_GT(Rendering::DrawCallCount(), 2);
-    for (int picture = 0; picture < 2; ++picture) {
-        Redraw();
-        EXPECT_EQ(Rendering::DrawCallCount(), 1);
-        EXPECT_TRUE(shot.pixels == spread.pixels);
-    }
+    const Picture first = shot;
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_TRUE(shot.pixels == first.pixels);
 }
 
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
@@ -439,23 +437,34 @@ TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
     Resources::SetFolder(shipped);
 }
 
-// The first picture of a crowd that spills over the first shared page has all of its sheets decoded side by side, and
-// is whole. Laid out on one page in the next, the sheets are not read again.
+// A second crowd that finds no room beside the first has all of its sheets decoded side by side, and the picture is
+// whole. Both then stand on one page, the first crowd copied over, not read again; nor is anything read later.
 TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
 {
-    constexpr int kCrowdPixels = 6'000'000;
-    ShowWorld(R"(<node name="crowd"/>)");
-    Add(UnitLooks(kCrowdPixels), "crowd");
+    constexpr int kCrowdPixels = 3'000'000;
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+    Add(first, "first");
     Redraw();
-    const Picture first = shot;
-    EXPECT_GT(Rendering::DrawCallCount(), 1);
+    const TempFolder onlyTheSecond;
+    for (const Sprite& look : second) {
+        const std::string& sheet = look.Source()->record.atlas;
+        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
+        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
+    }
     const std::string shipped = Resources::Folder();
+    Add(second, "second");
+    Resources::SetFolder(onlyTheSecond.Path());
+    EXPECT_NO_THROW(Redraw());
+    const Picture both = shot;
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
     const TempFolder empty;
     Resources::SetFolder(empty.Path());
     EXPECT_NO_THROW(Redraw());
     Resources::SetFolder(shipped);
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
-    EXPECT_TRUE(shot.pixels == first.pixels);
+    EXPECT_TRUE(shot.pixels == both.pixels);
 }
 
 // A new screen's own pages fill what a crowd's page left: the decoded sheets kept beside them shrink as they are made,

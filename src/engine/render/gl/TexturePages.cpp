@@ -237,7 +237,7 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
-    if ((place.page == nullptr || !place.isLoaded) && Defers(record))
+    if ((place.page == nullptr || !place.isLoaded) && Defers(source->sheet, record))
         return {&white};
     if (place.page == nullptr) {
         // It lost its page while still being drawn, which laying out what one picture drew would do again.
@@ -259,17 +259,70 @@ void TexturePages::BeginDeferring()
     hasDeferred = false;
     decodedPixels = 0;
     deferredPixels = 0;
+    deferredShared.clear();
 }
 
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
+    if (hasDeferred)
+        MakeRoomForDeferred();
     return std::exchange(hasDeferred, false);
+}
+
+bool TexturePages::IsShared(const SpriteRecord& record, int width, int height)
+{
+    return !record.repeat && std::max(width, height) <= kSparePageSize.width && width * height <= kLargestSharedPixels;
+}
+
+// The sheets that a new screen brings are known, with their sizes, before any is loaded. Rather than going onto small
+// pages one after another, to be laid out again on a larger one at the next picture, they get their rooms at once:
+// beside the sheets already shared when there is room, else on one page of a fitting size for them and for what was
+// drawn of late.
+void TexturePages::MakeRoomForDeferred()
+{
+    std::vector<NewSheet> fresh = std::exchange(deferredShared, {});
+    std::erase_if(fresh, [&](const NewSheet& sheet) { return places[sheet.sheet].page != nullptr; });
+    if (fresh.empty())
+        return;
+    std::ranges::stable_sort(fresh, std::ranges::greater(), &NewSheet::height);
+    if (ReservesOnSharedPages(fresh))
+        return;
+    std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(kRecentPictures);
+    for (const NewSheet& sheet : fresh) {
+        if (places[sheet.sheet].page == nullptr) {
+            places[sheet.sheet].width = sheet.width;
+            places[sheet.sheet].height = sheet.height;
+        }
+        if (std::ranges::find(sheets, sheet.sheet) == sheets.end())
+            sheets.push_back(sheet.sheet);
+    }
+    std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
+    if (const std::optional<PageSize> size = SharedPageSizeFor(sheets))
+        LayOutShared(sheets, *size);
+}
+
+// Keeps what it could reserve, which a new page takes over when not all fit.
+bool TexturePages::ReservesOnSharedPages(const std::vector<NewSheet>& sheets)
+{
+    bool allFit = true;
+    for (const NewSheet& sheet : sheets) {
+        Place& place = places[sheet.sheet];
+        for (const auto& page : pages) {
+            const auto corner = page->isShared ? page->texture->Reserve(sheet.width, sheet.height) : std::nullopt;
+            if (corner) {
+                place = {page.get(), *corner, sheet.width, sheet.height, place.lastPicture, false};
+                break;
+            }
+        }
+        allFit = allFit && place.page != nullptr;
+    }
+    return allFit;
 }
 
 // Once one sheet has been sent off, so is every other that the picture still needs, so that all are decoded at once
 // and all are loaded in the order in which they are drawn, as they would be without deferring.
-bool TexturePages::Defers(const SpriteRecord& record)
+bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
 {
     if (!isDeferring)
         return false;
@@ -279,6 +332,10 @@ bool TexturePages::Defers(const SpriteRecord& record)
         decodedPixels += pixels;
         return false;
     }
+    const bool isNew = places[sheet].page == nullptr &&
+                       std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end();
+    if (size && isNew && IsShared(record, size->width, size->height))
+        deferredShared.push_back({sheet, size->width, size->height});
     if (deferredPixels + pixels <= kMostDeferredPixels) {
         deferredPixels += pixels;
         sheets.Request(record.atlas);
@@ -292,9 +349,7 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
     const Picture& sheet = *decoded;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
-    const bool isShared = !record.repeat && std::max(sheet.width, sheet.height) <= kSparePageSize.width &&
-                          sheet.width * sheet.height <= kLargestSharedPixels;
-    if (isShared) {
+    if (IsShared(record, sheet.width, sheet.height)) {
         for (const auto& page : pages) {
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
                 return {page.get(), *corner, sheet.width, sheet.height};

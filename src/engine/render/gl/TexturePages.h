@@ -73,7 +73,16 @@ private:
         int recentPixels = 0;
     };
 
-    bool Defers(const SpriteRecord& record);
+    struct NewSheet {
+        std::size_t sheet;
+        int width;
+        int height;
+    };
+
+    static bool IsShared(const SpriteRecord& record, int width, int height);
+    bool Defers(std::size_t sheet, const SpriteRecord& record);
+    void MakeRoomForDeferred();
+    bool ReservesOnSharedPages(const std::vector<NewSheet>& sheets);
     Place Load(const SpriteRecord& record);
     void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
@@ -102,4 +111,6 @@ private:
     // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
     int decodedPixels = 0;
     int deferredPixels = 0;
+    // The sheets sent off that are to share a page, once each, so that their rooms are found before they are loaded.
+    std::vector<NewSheet> deferredShared;
 };
