@@ -285,27 +285,44 @@ void TexturePages::MakeRoomForDeferred()
     std::erase_if(fresh, [&](const NewSheet& sheet) { return places[sheet.sheet].page != nullptr; });
     if (fresh.empty())
         return;
-    std::ranges::stable_sort(fresh, std::ranges::greater(), &NewSheet::height);
-    if (ReservesOnSharedPages(fresh))
+    // In the order in which they are drawn, as they would be loaded.
+    const int left = ReserveOnSharedPages(fresh);
+    if (left == 0)
         return;
-    std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(kRecentPictures);
+    // Spilling a few onto small pages is what the next picture would leave as it is.
+    int drawn = 0;
+    std::vector<std::size_t> sheets;
+    for (std::size_t sheet = 0; sheet < places.size(); ++sheet) {
+        const Place& place = places[sheet];
+        if (place.page != nullptr && place.page->isShared && place.lastPicture == picture)
+            drawn += place.width * place.height;
+        if (place.page != nullptr && place.page->isShared && picture - place.lastPicture < kRecentPictures)
+            sheets.push_back(sheet);
+    }
     for (const NewSheet& sheet : fresh) {
+        drawn += sheet.width * sheet.height;
         if (places[sheet.sheet].page == nullptr) {
             places[sheet.sheet].width = sheet.width;
             places[sheet.sheet].height = sheet.height;
-        }
-        if (std::ranges::find(sheets, sheet.sheet) == sheets.end())
+            sheets.push_back(sheet.sheet);
+        } else if (std::ranges::find(sheets, sheet.sheet) == sheets.end())
             sheets.push_back(sheet.sheet);
     }
+    const int mostOnAPage = std::max(drawn - left, std::min(left, kSparePageSize.Pixels()));
+    if ((drawn - mostOnAPage) * kDrawnPerSpilledPixel < drawn)
+        return;
+    // The tallest first, and among those of a height, by sheet: as the next picture would lay them out.
+    std::ranges::sort(sheets);
     std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
     if (const std::optional<PageSize> size = SharedPageSizeFor(sheets))
         LayOutShared(sheets, *size);
 }
 
-// Keeps what it could reserve, which a new page takes over when not all fit.
-bool TexturePages::ReservesOnSharedPages(const std::vector<NewSheet>& sheets)
+// Keeps what it could reserve, which a new page takes over when not all fit. Gives the pixels of those that found no
+// room.
+int TexturePages::ReserveOnSharedPages(const std::vector<NewSheet>& sheets)
 {
-    bool allFit = true;
+    int left = 0;
     for (const NewSheet& sheet : sheets) {
         Place& place = places[sheet.sheet];
         for (const auto& page : pages) {
@@ -315,9 +332,10 @@ bool TexturePages::ReservesOnSharedPages(const std::vector<NewSheet>& sheets)
                 break;
             }
         }
-        allFit = allFit && place.page != nullptr;
+        if (place.page == nullptr)
+            left += sheet.width * sheet.height;
     }
-    return allFit;
+    return left;
 }
 
 // Once one sheet has been sent off, so is every other that the picture still needs, so that all are decoded at once
@@ -328,13 +346,15 @@ bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
         return false;
     const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
     const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
-    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels) {
+    const bool isNewShared = size && places[sheet].page == nullptr && IsShared(record, size->width, size->height);
+    // One that is to share a page and finds no room on those there are is sent off too, so that it gets its room
+    // with the others.
+    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels &&
+        (!isNewShared || ReserveOnSharedPages({{sheet, size->width, size->height}}) == 0)) {
         decodedPixels += pixels;
         return false;
     }
-    const bool isNew = places[sheet].page == nullptr &&
-                       std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end();
-    if (size && isNew && IsShared(record, size->width, size->height))
+    if (isNewShared && std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end())
         deferredShared.push_back({sheet, size->width, size->height});
     if (deferredPixels + pixels <= kMostDeferredPixels) {
         deferredPixels += pixels;

@@ -82,7 +82,7 @@ private:
     static bool IsShared(const SpriteRecord& record, int width, int height);
     bool Defers(std::size_t sheet, const SpriteRecord& record);
     void MakeRoomForDeferred();
-    bool ReservesOnSharedPages(const std::vector<NewSheet>& sheets);
+    int ReserveOnSharedPages(const std::vector<NewSheet>& sheets);
     Place Load(const SpriteRecord& record);
     void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
