@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "game/battle/BattleMgr.h"
@@ -9,6 +10,7 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
 #include "game/frame/Utils.h"
 #include "game/map/Platform.h"
 #include "game/map/PlatformOption.h"
@@ -65,6 +67,25 @@ void IslandManager::InitStageGroupId(int id)
     }
     if (id > kLastGroupWithoutBackupAds)
         BackupAdSource::LateInit();
+}
+
+std::vector<Sprite> IslandManager::GroundsOf(int id)
+{
+    std::vector<Sprite> grounds;
+    const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
+    if (group == nullptr)
+        return grounds;
+    for (const std::string& item : Split(group->res, ';')) {
+        const std::optional<PlatformData> island = Tools::ParsePlatform(item);
+        const PlatformSkinCfg* skin = island ? PlatformSkinCfgMgr::Instance().GetDataByID(island->skinId) : nullptr;
+        if (skin == nullptr)
+            continue;
+        for (const std::string& layer : {skin->bg01, skin->bg02, skin->bg03}) {
+            if (const Sprite ground = Sprite::Load(ResMgr::platformRootUrl + layer))
+                grounds.push_back(ground);
+        }
+    }
+    return grounds;
 }
 
 bool IslandManager::SetStageGroupId(int id)

@@ -19,8 +19,10 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fmt/core.h>
+#include <thread>
 
 namespace {
 
@@ -484,6 +486,30 @@ TEST_F(RenderingTest, DecodedSheetsKeptStayInWhatNewPagesLeave)
     Add(maps, "maps");
     Redraw();
     EXPECT_LE(pages.BytesInUse(), TexturePages::BudgetBytes());
+}
+
+// A screen about to be built has its grounds decoded beforehand: its first picture does not read them.
+TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
+{
+    const Sprite ground = Sprite::Load("maps/style3/bg01");
+    ShowWorld(R"(<sprite name="ground"/>)");
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t before = pages.BytesInUse();
+    Rendering::Prefetch({ground});
+    // Until it is decoded, on the threads, from the folder that it was asked from.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Resources::SetFolder(empty.Path());
+    Get<SpriteRenderer>("ground")->SetSprite(ground);
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    const Picture prefetched = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite sprite="maps/style3/bg01"/>)");
+    EXPECT_TRUE(shot.pixels == prefetched.pixels);
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

@@ -253,6 +253,20 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
                                    record.pixelHeight)};
 }
 
+void TexturePages::Prefetch(const Sprite& sprite)
+{
+    const SpriteSource* source = sprite.Source();
+    if (source == nullptr || source->picture)
+        return;
+    const bool isLoaded =
+        source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
+    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(source->record.atlas);
+    const bool isKept =
+        size && static_cast<std::size_t>(size->width) * size->height * sizeof(Pixel) * 4 <= kKeptSheetBytes;
+    if (!isLoaded && isKept)
+        sheets.Prefetch(source->record.atlas);
+}
+
 void TexturePages::BeginDeferring()
 {
     isDeferring = true;

@@ -31,6 +31,8 @@ public:
     TextureRegion Locate(const Sprite& sprite);
     // Between pictures.
     void DropAll();
+    // Has its sheet decoded on the threads, unless it is in a texture already or too large to be kept.
+    void Prefetch(const Sprite& sprite);
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
     // side by side, and gets nothing for them.
