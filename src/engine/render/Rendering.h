@@ -19,8 +19,9 @@ Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reus
 // The whole picture, not yet premultiplied, with its pivot at the centre.
 Sprite MakeSprite(Picture picture);
 
-// Has the sheets of sprites that a screen about to be built will show decoded beforehand, on threads of their own, so
-// that its first picture need not wait for them. Nothing when nothing has been drawn yet.
+// Has the large sheets of sprites that a screen about to be built will show decoded beforehand, on threads of their
+// own, and loaded one a picture, so that its first picture need not wait for them. Nothing when nothing has been drawn
+// yet.
 void Prefetch(const std::vector<Sprite>& sprites);
 
 // Of the last picture.

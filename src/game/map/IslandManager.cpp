@@ -1,5 +1,8 @@
 #include "game/map/IslandManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
 #include "engine/core/Strings.h"
@@ -10,8 +13,8 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
-#include "game/frame/ResMgr.h"
 #include "game/frame/Utils.h"
+#include "game/map/IslandSkin.h"
 #include "game/map/Platform.h"
 #include "game/map/PlatformOption.h"
 #include "game/map/SceneCameraController.h"
@@ -75,15 +78,11 @@ std::vector<Sprite> IslandManager::GroundsOf(int id)
     const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
     if (group == nullptr)
         return grounds;
+    // An island is written "index-skin-stage-...".
     for (const std::string& item : Split(group->res, ';')) {
-        const std::optional<PlatformData> island = Tools::ParsePlatform(item);
-        const PlatformSkinCfg* skin = island ? PlatformSkinCfgMgr::Instance().GetDataByID(island->skinId) : nullptr;
-        if (skin == nullptr)
-            continue;
-        for (const std::string& layer : {skin->bg01, skin->bg02, skin->bg03}) {
-            if (const Sprite ground = Sprite::Load(ResMgr::platformRootUrl + layer))
-                grounds.push_back(ground);
-        }
+        const std::vector<std::string> fields = Split(item, '-');
+        if (const std::optional<int> skin = fields.size() > 1 ? ParseInt(fields[1]) : std::nullopt)
+            std::ranges::copy(IslandSkin::GroundsOf(*skin), std::back_inserter(grounds));
     }
     return grounds;
 }

@@ -488,7 +488,7 @@ TEST_F(RenderingTest, DecodedSheetsKeptStayInWhatNewPagesLeave)
     EXPECT_LE(pages.BytesInUse(), TexturePages::BudgetBytes());
 }
 
-// A screen about to be built has its grounds decoded beforehand: its first picture does not read them.
+// A screen about to be built has its grounds decoded and loaded beforehand: its first picture does not read them.
 TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
 {
     const Sprite ground = Sprite::Load("maps/style3/bg01");
@@ -500,6 +500,12 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The next picture loads it, before anything draws it.
+    const std::size_t decoded = pages.BytesInUse();
+    Redraw();
+    const SpriteRecord& record = ground.Source()->record;
+    const Picture sheet = Picture::LoadPng(record.atlas);
+    EXPECT_GE(pages.BytesInUse(), decoded + sheet.pixels.size() * sizeof(Pixel));
     const std::string shipped = Resources::Folder();
     const TempFolder empty;
     Resources::SetFolder(empty.Path());

@@ -43,20 +43,6 @@ void SheetStore::Request(const std::string& file)
     wanted.notify_one();
 }
 
-void SheetStore::Prefetch(const std::string& file)
-{
-    {
-        const std::lock_guard lock(mutex);
-        std::shared_ptr<Entry>& entry = entries[file];
-        if (entry)
-            return;
-        entry = std::make_shared<Entry>();
-        entry->lastUse = ++uses;
-        Enqueue(file);
-    }
-    wanted.notify_one();
-}
-
 std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
 {
     std::unique_lock lock(mutex);

@@ -38,8 +38,6 @@ public:
 
     // Starts decoding the file of the data folder unless it is kept or already under way.
     void Request(const std::string& file);
-    // The same for one that may not be asked for soon: once decoded, it is kept as if it had been handed out.
-    void Prefetch(const std::string& file);
     // Waits for it, decoding it on this thread if it was not asked for. Throws what decoding threw.
     std::shared_ptr<const Picture> Get(const std::string& file);
     // Forgets what is kept and what was asked for; what is under way is let finish.

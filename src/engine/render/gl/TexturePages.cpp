@@ -73,6 +73,26 @@ void TexturePages::BeginPicture()
     }
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    LoadOneAhead();
+}
+
+// A sheet that failed to decode is left for the picture that draws it to report.
+void TexturePages::LoadOneAhead()
+{
+    std::erase_if(loadedAhead, [&](const Ahead& ahead) {
+        return ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+    });
+    const auto ready =
+        std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
+    if (ready == loadedAhead.end())
+        return;
+    const Ahead loading = *ready;
+    loadedAhead.erase(ready);
+    if (loading.sheet >= places.size())
+        places.resize(loading.sheet + 1);
+    Place& place = places[loading.sheet];
+    place = Load(loading.record);
+    place.lastPicture = place.page->lastPicture = picture;
 }
 
 TexturePages::SharedUse TexturePages::LastSharedUse() const
@@ -220,6 +240,7 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
 void TexturePages::DropAll()
 {
     sheets.Clear();
+    loadedAhead.clear();
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -261,10 +282,14 @@ void TexturePages::Prefetch(const Sprite& sprite)
     const bool isLoaded =
         source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
     const std::optional<SheetStore::Size> size = SheetStore::SizeOf(source->record.atlas);
-    const bool isKept =
-        size && static_cast<std::size_t>(size->width) * size->height * sizeof(Pixel) * 4 <= kKeptSheetBytes;
-    if (!isLoaded && isKept)
-        sheets.Prefetch(source->record.atlas);
+    if (isLoaded || !size)
+        return;
+    const auto sheet = static_cast<std::size_t>(source->sheet);
+    if (IsShared(source->record, size->width, size->height) ||
+        std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+        return;
+    loadedAhead.push_back({sheet, source->record});
+    sheets.Request(source->record.atlas);
 }
 
 void TexturePages::BeginDeferring()
