@@ -113,6 +113,15 @@ Sprite MakeSprite(Picture picture)
     return Sprite(std::make_shared<SpriteSource>(SpriteSource{.record = record, .picture = texture}));
 }
 
+void Prefetch(const std::vector<Sprite>& sprites)
+{
+    if (!GlWindow::IsOpen())
+        return;
+    TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    for (const Sprite& sprite : sprites)
+        pages.Prefetch(sprite);
+}
+
 int DrawCallCount()
 {
     return GlWindow::Current().GetGpu().batcher.DrawCallCount();

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 
 #include <functional>
+#include <vector>
 
 class Painter;
 
@@ -17,6 +18,11 @@ Picture Screenshot();
 Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reused);
 // The whole picture, not yet premultiplied, with its pivot at the centre.
 Sprite MakeSprite(Picture picture);
+
+// Has the large sheets of sprites that a screen about to be built will show decoded beforehand, on threads of their
+// own, and loaded one a picture, so that its first picture need not wait for them. Nothing when nothing has been drawn
+// yet.
+void Prefetch(const std::vector<Sprite>& sprites);
 
 // Of the last picture.
 int DrawCallCount();

@@ -15,6 +15,8 @@ public:
     void InitMainCity();
     void ShowMainCityPlatform();
     void HideMainCityPlatform();
+    // What InitMainCity builds.
+    const Prefab& CityTemplate() const { return mainCityPlatformTemplate; }
     // Every frame, whether the city is shown or not.
     void Tick(float dt);
 

@@ -7,9 +7,19 @@
 REGISTER_COMPONENT(MainCityPlatformView);
 REGISTER_COMPONENT(MainCityPlatform);
 
+namespace {
+
+constexpr int kCitySkin = 76;
+
+} // namespace
+
+std::vector<Sprite> MainCityPlatformView::Grounds()
+{
+    return GroundsOf(kCitySkin);
+}
+
 void MainCityPlatformView::SetSkinId(int /*skinId*/)
 {
-    constexpr int kCitySkin = 76;
     if (FindSkin(kCitySkin))
         UpdateSkin(*skinCfg);
 }

@@ -10,6 +10,7 @@ class MainCityPlatformView : public IslandSkin {
 public:
     // The saved id does not choose the skin.
     void SetSkinId(int skinId);
+    static std::vector<Sprite> Grounds();
 
 private:
     void UpdateSkin(const PlatformSkinCfg& cfg);

@@ -5,18 +5,27 @@
 #include "device/TelemetryService.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/city/MainCityMgr.h"
+#include "game/city/MainCityPlatform.h"
 #include "game/frame/Game.h"
+#include "game/map/IslandManager.h"
 #include "game/net/NetUtils.h"
 #include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/services/TrackingMgr.h"
+
+#include <algorithm>
+#include <iterator>
 
 REGISTER_COMPONENT(Loading);
 
@@ -89,9 +98,43 @@ void Loading::ShowTip()
     });
 }
 
+namespace {
+
+void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
+{
+    for (const auto& component : node.Components()) {
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()))
+            sprites.push_back(renderer->GetSprite());
+        else if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            sprites.push_back(image->GetSprite());
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActiveItself())
+            AddSpritesShown(*child, sprites);
+    }
+}
+
+} // namespace
+
+// The game's first picture shows the city behind the clouds: their sheets are decoded while the bar fills.
+void Loading::PrefetchFirstPicture() const
+{
+    const std::unique_ptr<Node> scene = Prefab::Load(std::string("Scenes/") + Game::kSceneName).BuildApart();
+    std::vector<Sprite> sprites;
+    AddSpritesShown(*scene, sprites);
+    if (const Ref<MainCityMgr> city = scene->GetInSubtree<MainCityMgr>(); city && city->CityTemplate())
+        AddSpritesShown(*city->CityTemplate().BuildApart(), sprites);
+    // A player of the first group starts on its map, any other in the city.
+    std::ranges::copy(IslandManager::GroundsOf(1), std::back_inserter(sprites));
+    std::ranges::copy(MainCityPlatformView::Grounds(), std::back_inserter(sprites));
+    Rendering::Prefetch(sprites);
+}
+
 void Loading::Update()
 {
     const bool isSceneReady = ass && ass->progress >= SceneLoad::kReady;
+    if (isSceneReady && !std::exchange(hasPrefetched, true))
+        PrefetchFirstPicture();
     maxProgress = !isSceneReady ? kCapWhileLoading : isLogined ? 1 : kCapWhileSigningIn;
     loadProgress = std::min(loadProgress + Time::Delta(), maxProgress);
     imgProgress->SetFillAmount(loadProgress);

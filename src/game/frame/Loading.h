@@ -21,6 +21,7 @@ private:
     void OnLogin(const std::string& playerId);
     void StartTelemetry();
     void ShowTip();
+    void PrefetchFirstPicture() const;
 
     Ref<Image> imgProgress;
     Ref<Node> tranLight;
@@ -31,6 +32,7 @@ private:
     std::shared_ptr<SceneLoad> ass;
     float maxProgress = 1;
     bool isLogined = false;
+    bool hasPrefetched = false;
     // The handle of the running loading-time record.
     int result = 0;
 };

@@ -1,7 +1,11 @@
 #include "game/map/IslandManager.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/core/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "game/battle/BattleMgr.h"
@@ -10,6 +14,7 @@
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
 #include "game/frame/Utils.h"
+#include "game/map/IslandSkin.h"
 #include "game/map/Platform.h"
 #include "game/map/PlatformOption.h"
 #include "game/map/SceneCameraController.h"
@@ -65,6 +70,21 @@ void IslandManager::InitStageGroupId(int id)
     }
     if (id > kLastGroupWithoutBackupAds)
         BackupAdSource::LateInit();
+}
+
+std::vector<Sprite> IslandManager::GroundsOf(int id)
+{
+    std::vector<Sprite> grounds;
+    const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
+    if (group == nullptr)
+        return grounds;
+    // An island is written "index-skin-stage-...".
+    for (const std::string& item : Split(group->res, ';')) {
+        const std::vector<std::string> fields = Split(item, '-');
+        if (const std::optional<int> skin = fields.size() > 1 ? ParseInt(fields[1]) : std::nullopt)
+            std::ranges::copy(IslandSkin::GroundsOf(*skin), std::back_inserter(grounds));
+    }
+    return grounds;
 }
 
 bool IslandManager::SetStageGroupId(int id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/OrderedMap.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Prefab.h"
 #include "game/map/Astar.h"
 
@@ -24,6 +25,8 @@ public:
 
     // Shows the map of that group with its garrisons. The group that is built already is kept as it stands.
     void InitStageGroupId(int id);
+    // The grounds of the islands of that group, as far as its map can be read, which its map shows first.
+    static std::vector<Sprite> GroundsOf(int id);
     // Builds only the islands; false when it kept the map that it had.
     bool SetStageGroupId(int id);
     // For any row, also one made on the spot. Call Clear first.

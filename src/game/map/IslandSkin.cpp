@@ -24,6 +24,18 @@ bool IslandSkin::FindSkin(int id)
     return skinCfg != nullptr;
 }
 
+std::vector<Sprite> IslandSkin::GroundsOf(int skinId)
+{
+    std::vector<Sprite> grounds;
+    if (const PlatformSkinCfg* skin = PlatformSkinCfgMgr::Instance().GetDataByID(skinId)) {
+        for (const std::string& layer : {skin->bg01, skin->bg02, skin->bg03}) {
+            if (Sprite ground = Sprite::Load(ResMgr::platformRootUrl + layer))
+                grounds.push_back(std::move(ground));
+        }
+    }
+    return grounds;
+}
+
 void IslandSkin::UpdateLayers(const PlatformSkinCfg& cfg)
 {
     int mask = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
 #include <map>
+#include <vector>
 
 class Farm;
 class SpriteMask;
@@ -17,6 +19,9 @@ public:
     // Nothing when the adornment has none.
     Ref<Farm> GetFarm() const { return farm; }
     void ReInitFarm(bool isPlayer);
+
+    // The three layers of that skin, which an island shows first; nothing when there is no such skin.
+    static std::vector<Sprite> GroundsOf(int skinId);
 
 protected:
     // False, and logged, when there is no such skin.

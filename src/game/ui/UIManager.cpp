@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "game/city/MainCityMgr.h"
@@ -327,6 +328,8 @@ void UIManager::GotoFight()
         ShowTips(Localization::Get("Campaign_finished"));
         return;
     }
+    // Decoded while the clouds close, the map's grounds are at hand when it is built behind them.
+    Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
     const auto leaveCity = [this] {
         Game::mainCityMgr->HideMainCityPlatform();
         HidePage(PageType::MainCityPage);

@@ -19,8 +19,10 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fmt/core.h>
+#include <thread>
 
 namespace {
 
@@ -382,21 +384,19 @@ TEST_F(RenderingTest, SheetsLookTheSameAfterMovingToAPageOfAnotherSize)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
-// The looks of a large fight come in one picture, more than the first shared pages hold. Drawn over each other, they
-// need a draw call for each change of page.
-TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromTheNextPicture)
+// The looks of a large fight come in one picture, more than the first shared pages hold. Their sizes are known before
+// they are loaded, so that they stand on one page from that first picture on, not on small pages one after another.
+TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromItsFirstPicture)
 {
     constexpr int kCrowdPixels = 12'000'000;
     ShowWorld(R"(<node name="crowd"/>)");
     Add(UnitLooks(kCrowdPixels), "crowd");
     Redraw();
-    const Picture spread = shot;
-    EXPECT_GT(Rendering::DrawCallCount(), 2);
-    for (int picture = 0; picture < 2; ++picture) {
-        Redraw();
-        EXPECT_EQ(Rendering::DrawCallCount(), 1);
-        EXPECT_TRUE(shot.pixels == spread.pixels);
-    }
+    const Picture first = shot;
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_TRUE(shot.pixels == first.pixels);
 }
 
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
@@ -449,23 +449,34 @@ TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
     Resources::SetFolder(shipped);
 }
 
-// The first picture of a crowd that spills over the first shared page has all of its sheets decoded side by side, and
-// is whole. Laid out on one page in the next, the sheets are not read again.
+// A second crowd that finds no room beside the first has all of its sheets decoded side by side, and the picture is
+// whole. Both then stand on one page, the first crowd copied over, not read again; nor is anything read later.
 TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
 {
-    constexpr int kCrowdPixels = 6'000'000;
-    ShowWorld(R"(<node name="crowd"/>)");
-    Add(UnitLooks(kCrowdPixels), "crowd");
+    constexpr int kCrowdPixels = 3'000'000;
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+    Add(first, "first");
     Redraw();
-    const Picture first = shot;
-    EXPECT_GT(Rendering::DrawCallCount(), 1);
+    const TempFolder onlyTheSecond;
+    for (const Sprite& look : second) {
+        const std::string& sheet = look.Source()->record.atlas;
+        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
+        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
+    }
     const std::string shipped = Resources::Folder();
+    Add(second, "second");
+    Resources::SetFolder(onlyTheSecond.Path());
+    EXPECT_NO_THROW(Redraw());
+    const Picture both = shot;
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
     const TempFolder empty;
     Resources::SetFolder(empty.Path());
     EXPECT_NO_THROW(Redraw());
     Resources::SetFolder(shipped);
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
-    EXPECT_TRUE(shot.pixels == first.pixels);
+    EXPECT_TRUE(shot.pixels == both.pixels);
 }
 
 // A new screen's own pages fill what a crowd's page left: the decoded sheets kept beside them shrink as they are made,
@@ -485,6 +496,36 @@ TEST_F(RenderingTest, DecodedSheetsKeptStayInWhatNewPagesLeave)
     Add(maps, "maps");
     Redraw();
     EXPECT_LE(pages.BytesInUse(), TexturePages::BudgetBytes());
+}
+
+// A screen about to be built has its grounds decoded and loaded beforehand: its first picture does not read them.
+TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
+{
+    const Sprite ground = Sprite::Load("maps/style3/bg01");
+    ShowWorld(R"(<sprite name="ground"/>)");
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t before = pages.BytesInUse();
+    Rendering::Prefetch({ground});
+    // Until it is decoded, on the threads, from the folder that it was asked from.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The next picture loads it, before anything draws it.
+    const std::size_t decoded = pages.BytesInUse();
+    Redraw();
+    const SpriteRecord& record = ground.Source()->record;
+    const Picture sheet = Picture::LoadPng(record.atlas);
+    EXPECT_GE(pages.BytesInUse(), decoded + sheet.pixels.size() * sizeof(Pixel));
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Resources::SetFolder(empty.Path());
+    Get<SpriteRenderer>("ground")->SetSprite(ground);
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    const Picture prefetched = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite sprite="maps/style3/bg01"/>)");
+    EXPECT_TRUE(shot.pixels == prefetched.pixels);
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

@@ -71,6 +71,11 @@ std::unique_ptr<GlWindow> GlWindow::OpenOnDesktop(const std::string& title, Vec2
     return opened;
 }
 
+bool GlWindow::IsOpen()
+{
+    return current != nullptr && current->HasGpu();
+}
+
 GlWindow& GlWindow::Current()
 {
     if (current == nullptr) {

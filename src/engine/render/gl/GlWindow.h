@@ -15,6 +15,8 @@ public:
     static std::unique_ptr<GlWindow> OpenOnDesktop(const std::string& title, Vec2 size);
     // The desktop's while that is open. Otherwise one without a display is opened, and kept for the process.
     static GlWindow& Current();
+    // Whether something has been drawn in this process, in a window or without one.
+    static bool IsOpen();
     ~GlWindow();
 
     bool IsOnDesktop() const { return isOnDesktop; }

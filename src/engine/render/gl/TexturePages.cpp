@@ -73,6 +73,26 @@ void TexturePages::BeginPicture()
     }
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    LoadOneAhead();
+}
+
+// A sheet that failed to decode is left for the picture that draws it to report.
+void TexturePages::LoadOneAhead()
+{
+    std::erase_if(loadedAhead, [&](const Ahead& ahead) {
+        return ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+    });
+    const auto ready =
+        std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
+    if (ready == loadedAhead.end())
+        return;
+    const Ahead loading = *ready;
+    loadedAhead.erase(ready);
+    if (loading.sheet >= places.size())
+        places.resize(loading.sheet + 1);
+    Place& place = places[loading.sheet];
+    place = Load(loading.record);
+    place.lastPicture = place.page->lastPicture = picture;
 }
 
 TexturePages::SharedUse TexturePages::LastSharedUse() const
@@ -220,6 +240,7 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
 void TexturePages::DropAll()
 {
     sheets.Clear();
+    loadedAhead.clear();
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -237,7 +258,7 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
-    if ((place.page == nullptr || !place.isLoaded) && Defers(record))
+    if ((place.page == nullptr || !place.isLoaded) && Defers(source->sheet, record))
         return {&white};
     if (place.page == nullptr) {
         // It lost its page while still being drawn, which laying out what one picture drew would do again.
@@ -253,32 +274,127 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
                                    record.pixelHeight)};
 }
 
+void TexturePages::Prefetch(const Sprite& sprite)
+{
+    const SpriteSource* source = sprite.Source();
+    if (source == nullptr || source->picture)
+        return;
+    const bool isLoaded =
+        source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
+    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(source->record.atlas);
+    if (isLoaded || !size)
+        return;
+    const auto sheet = static_cast<std::size_t>(source->sheet);
+    if (IsShared(source->record, size->width, size->height) ||
+        std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+        return;
+    loadedAhead.push_back({sheet, source->record});
+    sheets.Request(source->record.atlas);
+}
+
 void TexturePages::BeginDeferring()
 {
     isDeferring = true;
     hasDeferred = false;
     decodedPixels = 0;
     deferredPixels = 0;
+    deferredShared.clear();
 }
 
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
+    if (hasDeferred)
+        MakeRoomForDeferred();
     return std::exchange(hasDeferred, false);
+}
+
+bool TexturePages::IsShared(const SpriteRecord& record, int width, int height)
+{
+    return !record.repeat && std::max(width, height) <= kSparePageSize.width && width * height <= kLargestSharedPixels;
+}
+
+// The sheets that a new screen brings are known, with their sizes, before any is loaded. Rather than going onto small
+// pages one after another, to be laid out again on a larger one at the next picture, they get their rooms at once:
+// beside the sheets already shared when there is room, else on one page of a fitting size for them and for what was
+// drawn of late.
+void TexturePages::MakeRoomForDeferred()
+{
+    std::vector<NewSheet> fresh = std::exchange(deferredShared, {});
+    std::erase_if(fresh, [&](const NewSheet& sheet) { return places[sheet.sheet].page != nullptr; });
+    if (fresh.empty())
+        return;
+    // In the order in which they are drawn, as they would be loaded.
+    const int left = ReserveOnSharedPages(fresh);
+    if (left == 0)
+        return;
+    // Spilling a few onto small pages is what the next picture would leave as it is.
+    int drawn = 0;
+    std::vector<std::size_t> sheets;
+    for (std::size_t sheet = 0; sheet < places.size(); ++sheet) {
+        const Place& place = places[sheet];
+        if (place.page != nullptr && place.page->isShared && place.lastPicture == picture)
+            drawn += place.width * place.height;
+        if (place.page != nullptr && place.page->isShared && picture - place.lastPicture < kRecentPictures)
+            sheets.push_back(sheet);
+    }
+    for (const NewSheet& sheet : fresh) {
+        drawn += sheet.width * sheet.height;
+        if (places[sheet.sheet].page == nullptr) {
+            places[sheet.sheet].width = sheet.width;
+            places[sheet.sheet].height = sheet.height;
+            sheets.push_back(sheet.sheet);
+        } else if (std::ranges::find(sheets, sheet.sheet) == sheets.end())
+            sheets.push_back(sheet.sheet);
+    }
+    const int mostOnAPage = std::max(drawn - left, std::min(left, kSparePageSize.Pixels()));
+    if ((drawn - mostOnAPage) * kDrawnPerSpilledPixel < drawn)
+        return;
+    // The tallest first, and among those of a height, by sheet: as the next picture would lay them out.
+    std::ranges::sort(sheets);
+    std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
+    if (const std::optional<PageSize> size = SharedPageSizeFor(sheets))
+        LayOutShared(sheets, *size);
+}
+
+// Keeps what it could reserve, which a new page takes over when not all fit. Gives the pixels of those that found no
+// room.
+int TexturePages::ReserveOnSharedPages(const std::vector<NewSheet>& sheets)
+{
+    int left = 0;
+    for (const NewSheet& sheet : sheets) {
+        Place& place = places[sheet.sheet];
+        for (const auto& page : pages) {
+            const auto corner = page->isShared ? page->texture->Reserve(sheet.width, sheet.height) : std::nullopt;
+            if (corner) {
+                place = {page.get(), *corner, sheet.width, sheet.height, place.lastPicture, false};
+                break;
+            }
+        }
+        if (place.page == nullptr)
+            left += sheet.width * sheet.height;
+    }
+    return left;
 }
 
 // Once one sheet has been sent off, so is every other that the picture still needs, so that all are decoded at once
 // and all are loaded in the order in which they are drawn, as they would be without deferring.
-bool TexturePages::Defers(const SpriteRecord& record)
+bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
 {
     if (!isDeferring)
         return false;
     const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
     const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
-    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels) {
+    const bool isNewShared = size && places[sheet].page == nullptr && IsShared(record, size->width, size->height);
+    // One that is to share a page and finds no room on those there are is sent off too, so that it gets its room
+    // with the others.
+    if (!hasDeferred && decodedPixels + pixels <= kDecodedAlonePixels &&
+        (!isNewShared || ReserveOnSharedPages({{sheet, size->width, size->height}}) == 0)) {
         decodedPixels += pixels;
         return false;
     }
+    if (isNewShared && std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end())
+        deferredShared.push_back({sheet, size->width, size->height});
     if (deferredPixels + pixels <= kMostDeferredPixels) {
         deferredPixels += pixels;
         sheets.Request(record.atlas);
@@ -292,9 +408,7 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
     const Picture& sheet = *decoded;
     const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
-    const bool isShared = !record.repeat && std::max(sheet.width, sheet.height) <= kSparePageSize.width &&
-                          sheet.width * sheet.height <= kLargestSharedPixels;
-    if (isShared) {
+    if (IsShared(record, sheet.width, sheet.height)) {
         for (const auto& page : pages) {
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
                 return {page.get(), *corner, sheet.width, sheet.height};

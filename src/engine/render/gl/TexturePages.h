@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SpriteIndex.h"
 #include "engine/render/gl/PackedTexture.h"
 #include "engine/render/gl/SheetStore.h"
 
@@ -8,7 +9,6 @@
 
 struct Picture;
 class Sprite;
-struct SpriteRecord;
 
 // Brings baked sheets into textures as they are first drawn. Small sheets share a page, so that a crowd of units of
 // many looks needs few changes of texture; that page grows and shrinks with what the pictures need. Over its budget it
@@ -31,6 +31,10 @@ public:
     TextureRegion Locate(const Sprite& sprite);
     // Between pictures.
     void DropAll();
+    // When its sheet has a texture of its own, which it does not have yet: has it decoded on the threads, then
+    // loaded at the start of a picture, one a picture, before it is drawn. Small sheets are quickly loaded as they are
+    // drawn.
+    void Prefetch(const Sprite& sprite);
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
     // side by side, and gets nothing for them.
@@ -73,7 +77,22 @@ private:
         int recentPixels = 0;
     };
 
-    bool Defers(const SpriteRecord& record);
+    struct Ahead {
+        std::size_t sheet;
+        SpriteRecord record;
+    };
+
+    struct NewSheet {
+        std::size_t sheet;
+        int width;
+        int height;
+    };
+
+    static bool IsShared(const SpriteRecord& record, int width, int height);
+    bool Defers(std::size_t sheet, const SpriteRecord& record);
+    void MakeRoomForDeferred();
+    void LoadOneAhead();
+    int ReserveOnSharedPages(const std::vector<NewSheet>& sheets);
     Place Load(const SpriteRecord& record);
     void WriteSheet(Place& place, const SpriteRecord& record);
     Page& AddSharedPage();
@@ -102,4 +121,8 @@ private:
     // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
     int decodedPixels = 0;
     int deferredPixels = 0;
+    // The sheets sent off that are to share a page, once each, so that their rooms are found before they are loaded.
+    std::vector<NewSheet> deferredShared;
+    // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
+    std::vector<Ahead> loadedAhead;
 };
