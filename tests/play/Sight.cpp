@@ -12,11 +12,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
+#include "game/city/BuildingCompletedPrompt.h"
 #include "game/ui/BasePage.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -285,6 +287,134 @@ std::string Sight::TextOf(Node& node)
 Nodes Sight::OverflowingTexts()
 {
     return AllVisible(World::Root(), [](const Node& node) { return HasText(node) && node.Get<Text>()->Overflows(); });
+}
+
+namespace {
+
+// Slack for edges drawn on the same line, in canvas pixels.
+constexpr float kEdgeSlack = 2;
+
+Rect Overlap(const Rect& a, const Rect& b)
+{
+    const Vec2 low{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return Rect::FromCorners(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.min.x >= outer.min.x - kEdgeSlack && inner.min.y >= outer.min.y - kEdgeSlack &&
+           inner.Max().x <= outer.Max().x + kEdgeSlack && inner.Max().y <= outer.Max().y + kEdgeSlack;
+}
+
+bool Cover(const Rect& a, const Rect& b)
+{
+    const Rect both = Overlap(a, b);
+    return both.size.x > kEdgeSlack && both.size.y > kEdgeSlack;
+}
+
+bool ShowsPicture(const Node& node, std::string_view sprite)
+{
+    const auto* image = LiveOn<Image>(node);
+    return image != nullptr && image->GetSprite().Path().ends_with(sprite) && ShowsItself(node);
+}
+
+// What shows of it, within the masks above it.
+Rect ShownRect(const Node& node)
+{
+    Rect rect = Sight::ScreenRect(node);
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (LiveOn<RectMask>(*above))
+            rect = Overlap(rect, Sight::ScreenRect(*above));
+    }
+    return rect;
+}
+
+// Texts and icons that sit in an inset box, among its siblings or below it, lie wholly inside it.
+void FindPastBoxes(std::vector<std::string>& found)
+{
+    for (const Ref<Node>& box : AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "panelInset"); })) {
+        const Rect boxRect = Sight::ScreenRect(*box);
+        // A group of its own below the box's holder fades in or out: a flash, not content.
+        const auto isFlash = [&](const Node& node) {
+            for (const Node* above = &node; above != nullptr && above != box->Parent().Get();
+                 above = above->Parent().Get()) {
+                if (LiveOn<CanvasGroup>(*above))
+                    return true;
+            }
+            return false;
+        };
+        const auto isContent = [&](const Node& node) {
+            return &node != box.Get() && !box->IsWithin(node) && (HasText(node) || !PictureOf(node).empty()) &&
+                   ShowsItself(node) && !isFlash(node);
+        };
+        for (const Ref<Node>& content : AllVisible(*box->Parent(), isContent)) {
+            const Rect rect = ShownRect(*content);
+            if (Cover(rect, boxRect) && !IsWithin(rect, boxRect) && !IsWithin(boxRect, rect))
+                found.push_back(Sight::NameOf(content) + " runs past its box " + Sight::NameOf(box));
+        }
+    }
+}
+
+bool IsTitle(const Node& node)
+{
+    return node.Name() == "title" && HasText(node);
+}
+
+// A banner or a guide's tip that lies over the title of a page.
+void FindCoveredTitles(std::vector<std::string>& found)
+{
+    const auto isBanner = [](const Node& node) {
+        return (node.Name() == "banner" && node.Parent() && node.Parent()->Parent() &&
+                LiveOn<BuildingCompletedPrompt>(*node.Parent()->Parent())) ||
+               (node.Name() == "tip" && node.Parent() && node.Parent()->Name() == "overlay");
+    };
+    const Nodes titles = AllVisible(World::Root(), IsTitle);
+    for (const Ref<Node>& banner : AllVisible(World::Root(), isBanner)) {
+        const Nodes parts = AllVisible(*banner, [](const Node& n) { return ShowsItself(n) && LiveOn<Graphic>(n); });
+        for (const Ref<Node>& title : titles) {
+            const Rect titleRect = ShownRect(*title);
+            if (std::ranges::any_of(parts, [&](const Ref<Node>& part) { return Cover(ShownRect(*part), titleRect); }))
+                found.push_back(Sight::NameOf(banner) + " covers the title " + Sight::NameOf(title));
+        }
+    }
+}
+
+bool IsCloseButton(const Node& node)
+{
+    return (node.Name() == "close" || ShowsPicture(node, "buttonClose")) && ShowsAnything(node);
+}
+
+// A panel that a page shows over another of its panels is centred across the screen and has a close button.
+void FindLostPopUps(std::vector<std::string>& found)
+{
+    const Nodes panels = AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "UI/Kit/panel"); });
+    for (std::size_t over = 0; over < panels.size(); ++over) {
+        const Ref<BasePage> page = panels[over]->GetInParents<BasePage>();
+        const Rect rect = Sight::ScreenRect(*panels[over]);
+        const bool isPopUp = page && std::ranges::any_of(panels.begin(), panels.begin() + over, [&](auto& under) {
+            return under->template GetInParents<BasePage>() == page && !panels[over]->IsWithin(*under) &&
+                   Cover(rect, Sight::ScreenRect(*under));
+        });
+        if (!isPopUp)
+            continue;
+        const float offCentre = rect.Center().x - Screen::SafeArea().Center().x;
+        if (std::abs(offCentre) > kEdgeSlack)
+            found.push_back(fmt::format("{} is {:.0f} off the centre", Sight::NameOf(panels[over]), offCentre));
+        if (AllVisible(*panels[over], IsCloseButton).empty())
+            found.push_back(Sight::NameOf(panels[over]) + " has no close button");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Sight::Coverings()
+{
+    std::vector<std::string> found;
+    FindPastBoxes(found);
+    FindCoveredTitles(found);
+    FindLostPopUps(found);
+    return found;
 }
 
 Nodes Sight::Touchables()
