@@ -333,7 +333,8 @@ Rect ShownRect(const Node& node)
 // Texts and icons that sit in an inset box, among its siblings or below it, lie wholly inside it.
 void FindPastBoxes(std::vector<std::string>& found)
 {
-    for (const Ref<Node>& box : AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "panelInset"); })) {
+    for (const Ref<Node>& box :
+         AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "panelInset"); })) {
         const Rect boxRect = Sight::ScreenRect(*box);
         // A group of its own below the box's holder fades in or out: a flash, not content.
         const auto isFlash = [&](const Node& node) {
@@ -393,9 +394,9 @@ void FindLostPopUps(std::vector<std::string>& found)
         const Ref<BasePage> page = panels[over]->GetInParents<BasePage>();
         const Rect rect = Sight::ScreenRect(*panels[over]);
         const bool isPopUp = page && std::ranges::any_of(panels.begin(), panels.begin() + over, [&](auto& under) {
-            return under->template GetInParents<BasePage>() == page && !panels[over]->IsWithin(*under) &&
-                   Cover(rect, Sight::ScreenRect(*under));
-        });
+                                 return under->template GetInParents<BasePage>() == page &&
+                                        !panels[over]->IsWithin(*under) && Cover(rect, Sight::ScreenRect(*under));
+                             });
         if (!isPopUp)
             continue;
         const float offCentre = rect.Center().x - Screen::SafeArea().Center().x;

@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/city/Building.h"
 #include "game/city/MainCityDataMgr.h"
-#include "game/frame/Game.h"
 #include "game/config/Rows.h"
+#include "game/frame/Game.h"
 #include "game/frame/Localization.h"
 #include "game/frame/ResMgr.h"
 #include "game/fx/FrameAnimator.h"
@@ -74,16 +74,16 @@ void BuildingCompletedPrompt::ShowBuildingInfo()
     // An upgrade can end during a fight, whose pauses are not the banner's.
     slide.Kill();
     slide = Tweens::Sequence(this)
-        .SetClock(TweenClock::Frame)
-        .Then(Tweens::ToLocalY(tranTop, kShownY, kSlideSeconds).SetEasing(Ease::OutBack))
-        .ThenCall([this] {
-            effect->node->SetActive(true);
-            effect->Play("animation");
-        })
-        .ThenWait(kStaySeconds)
-        .Then(Tweens::ToLocalY(tranTop, kHiddenY, kSlideSeconds).SetEasing(Ease::OutBack))
-        .OnDone([this] {
-            queueBuildings.pop_front();
-            queueBuildings.empty() ? Hide() : ShowBuildingInfo();
-        });
+                .SetClock(TweenClock::Frame)
+                .Then(Tweens::ToLocalY(tranTop, kShownY, kSlideSeconds).SetEasing(Ease::OutBack))
+                .ThenCall([this] {
+                    effect->node->SetActive(true);
+                    effect->Play("animation");
+                })
+                .ThenWait(kStaySeconds)
+                .Then(Tweens::ToLocalY(tranTop, kHiddenY, kSlideSeconds).SetEasing(Ease::OutBack))
+                .OnDone([this] {
+                    queueBuildings.pop_front();
+                    queueBuildings.empty() ? Hide() : ShowBuildingInfo();
+                });
 }
