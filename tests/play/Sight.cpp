@@ -13,6 +13,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
 #include "game/city/BuildingCompletedPrompt.h"
+#include "game/guide/GuideMgr.h"
+#include "game/guide/GuideStepData.h"
+#include "game/guide/GuideTypeRegister.h"
 #include "game/ui/BasePage.h"
 
 #include <fmt/core.h>
@@ -381,6 +384,30 @@ void FindCoveredTitles(std::vector<std::string>& found)
     }
 }
 
+// A guide's tip that lies over the texts of what it explains, such as the counter that it speaks of.
+void FindCoveredTargets(std::vector<std::string>& found)
+{
+    const std::shared_ptr<const GuideStepData> step = GuideMgr::IsOnGuide() ? GuideMgr::CurrentStep() : nullptr;
+    const Ref<GuideTypeRegister> target =
+        step ? GuideTypeRegister::GetTypeRegister(step->type, step->subTypeId) : nullptr;
+    if (!target || !target->IsLive())
+        return;
+    const auto isTip = [](const Node& node) {
+        return node.Name() == "tip" && node.Parent() && node.Parent()->Name() == "overlay";
+    };
+    for (const Ref<Node>& tip : AllVisible(World::Root(), isTip)) {
+        const Nodes parts = AllVisible(*tip, [](const Node& n) { return ShowsItself(n) && LiveOn<Graphic>(n); });
+        for (const Ref<Node>& text : AllVisible(*target->node, HasText)) {
+            // The letters, not the box they are set in.
+            const Rect drawn = text->Get<Text>()->DrawnBounds();
+            const Rect textRect = Rect{UiSpace::LocalToScreen(*text, drawn.min), {}}.Including(
+                UiSpace::LocalToScreen(*text, drawn.Max()));
+            if (std::ranges::any_of(parts, [&](const Ref<Node>& part) { return Cover(ShownRect(*part), textRect); }))
+                found.push_back(Sight::NameOf(tip) + " covers " + Sight::NameOf(text) + ", which it explains");
+        }
+    }
+}
+
 bool IsCloseButton(const Node& node)
 {
     return (node.Name() == "close" || ShowsPicture(node, "buttonClose")) && ShowsAnything(node);
@@ -414,6 +441,7 @@ std::vector<std::string> Sight::Coverings()
     std::vector<std::string> found;
     FindPastBoxes(found);
     FindCoveredTitles(found);
+    FindCoveredTargets(found);
     FindLostPopUps(found);
     return found;
 }
