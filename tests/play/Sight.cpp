@@ -12,10 +12,15 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
+#include "game/army/pages/BattlePage.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/Door.h"
 #include "game/city/BuildingCompletedPrompt.h"
+#include "game/frame/Game.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideStepData.h"
 #include "game/guide/GuideTypeRegister.h"
+#include "game/rules/Global.h"
 #include "game/ui/BasePage.h"
 
 #include <fmt/core.h>
@@ -408,6 +413,35 @@ void FindCoveredTargets(std::vector<std::string>& found)
     }
 }
 
+// The gate where a fight is fought lies clear of the fight's bars and buttons and of the screen's edges.
+void FindHiddenFight(std::vector<std::string>& found)
+{
+    // A fight spreads about its gate: it needs this much room to the screen's edges, and this much to the bars.
+    constexpr float kRoom = 150;
+    constexpr float kClearance = 60;
+    if (Global::GameStatus != GAMESTATUS::FIGHTING || !Game::battleMgr || !Game::battleMgr->battleDoor ||
+        !Camera::Main())
+        return;
+    const Vec2 gate = Camera::Main()->WorldToScreen(Game::battleMgr->battleDoor->node->Position());
+    const Rect safe = Screen::SafeArea();
+    const Rect inner{safe.min + Vec2{kRoom, kRoom}, safe.size - Vec2{kRoom, kRoom} * 2};
+    if (!inner.Contains(gate)) {
+        found.push_back(fmt::format("the fight at {:.0f},{:.0f} is at the screen's edge", gate.x, gate.y));
+        return;
+    }
+    const auto isHud = [](const Node& node) {
+        return ShowsItself(node) && LiveOn<Graphic>(node) && node.GetInParents<BattlePage>();
+    };
+    for (const Ref<Node>& part : AllVisible(World::Root(), isHud)) {
+        const Rect rect = Sight::ScreenRect(*part);
+        const Rect grown{rect.min - Vec2{kClearance, kClearance}, rect.size + Vec2{kClearance, kClearance} * 2};
+        if (grown.Contains(gate)) {
+            found.push_back(fmt::format("the fight at {:.0f},{:.0f} is under {}", gate.x, gate.y, Sight::NameOf(part)));
+            return;
+        }
+    }
+}
+
 bool IsCloseButton(const Node& node)
 {
     return (node.Name() == "close" || ShowsPicture(node, "buttonClose")) && ShowsAnything(node);
@@ -442,6 +476,7 @@ std::vector<std::string> Sight::Coverings()
     FindPastBoxes(found);
     FindCoveredTitles(found);
     FindCoveredTargets(found);
+    FindHiddenFight(found);
     FindLostPopUps(found);
     return found;
 }
