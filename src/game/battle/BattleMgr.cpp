@@ -1,8 +1,6 @@
 #include "game/battle/BattleMgr.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "game/battle/BattleUnit.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/Door.h"
@@ -13,7 +11,6 @@
 #include "game/map/Astar.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
-#include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
 #include "game/rules/GlobalArmy.h"
 #include "game/rules/Tools.h"
@@ -42,25 +39,6 @@ float SumOfHp(const UnitList& units)
     for (const UnitPtr& unit : units)
         sum += unit->GetHp();
     return sum;
-}
-
-// The gate where the armies meet stays within this middle share of the screen, clear of the bars at the top and the
-// skill buttons at the bottom, whatever place the player has left the camera in.
-constexpr Vec2 kFightFrameMin{0.2f, 0.25f};
-constexpr Vec2 kFightFrameMax{0.8f, 0.75f};
-constexpr float kFightFrameSeconds = 0.6f;
-
-void FrameFight(Vec2 gate)
-{
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !Game::sceneCameraControl)
-        return;
-    const Rect safe = Screen::SafeArea();
-    const Rect middle = Rect::FromCorners(safe.min + safe.size * kFightFrameMin, safe.min + safe.size * kFightFrameMax);
-    if (middle.Contains(camera->WorldToScreen(gate)))
-        return;
-    const Vec2 to = Game::sceneCameraControl->node->Position() + gate - camera->ScreenToWorld(safe.Center());
-    Game::sceneCameraControl->MoveToPosition(to.x, to.y, kFightFrameSeconds);
 }
 
 // Newcomers can outnumber the fallen of their kind; that is no negative loss.
@@ -103,7 +81,6 @@ void BattleMgr::StartFightBetween(Ref<Platform> player, Ref<Platform> other, Cal
     onFightResultCallback = std::move(onResult);
     battleDoor = other->GetDoor(other->GetPlatformDir(player));
     myDoor = player->GetDoor(player->GetPlatformDir(other));
-    FrameFight(battleDoor->node->Position());
     fightRandom = RandomSource(Random::Between(0, std::numeric_limits<int>::max()));
     SetBridgeZones(true);
     Game::audioMgr->PlayBackgroundMusic(SoundDefine::musicBattleBackground);
