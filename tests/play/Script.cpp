@@ -272,7 +272,8 @@ void Script::Shot(Words& words)
     TakePicture(words.Take("the picture's name"));
 }
 
-// In the three shapes of the window, named by the language too, and back to the shape it had. No text may overflow.
+// In the three shapes of the window, named by the language too, and back to the shape it had. No text may overflow,
+// and nothing may cover what it should not.
 void Script::Shots(Words& words)
 {
     const std::string name = words.Take("the pictures' name");
@@ -285,7 +286,7 @@ void Script::Shots(Words& words)
     }
     driver.SetWindowSize(size);
     if (overflows > 0)
-        throw Error(Format("{0} texts overflow their rectangles", overflows));
+        throw Error(Format("{0} texts overflow their rectangles or things cover what they should not", overflows));
 }
 
 std::size_t Script::TakePicture(const std::string& name)
@@ -297,9 +298,12 @@ std::size_t Script::TakePicture(const std::string& name)
     const std::vector<Ref<Node>> overflowing = Sight::OverflowingTexts();
     for (const Ref<Node>& text : overflowing)
         out << "  overflows: " << Sight::NameOf(text) << " \"" << Sight::TextOf(*text) << "\"\n";
+    const std::vector<std::string> coverings = Sight::Coverings();
+    for (const std::string& covering : coverings)
+        out << "  covers: " << covering << "\n";
     out.flush();
     driver.RunFrames(0);
-    return overflowing.size();
+    return overflowing.size() + coverings.size();
 }
 
 void Script::Dump(Words& words)

@@ -61,7 +61,7 @@ private:
     void Include(Words& words);
     void Campaign(Words& words);
     void Kill(Words& words);
-    // Writes NAME.png, lists the texts that overflow and says how many.
+    // Writes NAME.png, lists the texts that overflow and what covers what it should not, and says how many.
     std::size_t TakePicture(const std::string& name);
 
     Driver& driver;

@@ -12,11 +12,21 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSpace.h"
+#include "game/army/pages/BattlePage.h"
+#include "game/battle/BattleMgr.h"
+#include "game/battle/Door.h"
+#include "game/city/BuildingCompletedPrompt.h"
+#include "game/frame/Game.h"
+#include "game/guide/GuideMgr.h"
+#include "game/guide/GuideStepData.h"
+#include "game/guide/GuideTypeRegister.h"
+#include "game/rules/Global.h"
 #include "game/ui/BasePage.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace {
@@ -285,6 +295,190 @@ std::string Sight::TextOf(Node& node)
 Nodes Sight::OverflowingTexts()
 {
     return AllVisible(World::Root(), [](const Node& node) { return HasText(node) && node.Get<Text>()->Overflows(); });
+}
+
+namespace {
+
+// Slack for edges drawn on the same line, in canvas pixels.
+constexpr float kEdgeSlack = 2;
+
+Rect Overlap(const Rect& a, const Rect& b)
+{
+    const Vec2 low{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 high{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return Rect::FromCorners(low, {std::max(low.x, high.x), std::max(low.y, high.y)});
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer)
+{
+    return inner.min.x >= outer.min.x - kEdgeSlack && inner.min.y >= outer.min.y - kEdgeSlack &&
+           inner.Max().x <= outer.Max().x + kEdgeSlack && inner.Max().y <= outer.Max().y + kEdgeSlack;
+}
+
+bool Cover(const Rect& a, const Rect& b)
+{
+    const Rect both = Overlap(a, b);
+    return both.size.x > kEdgeSlack && both.size.y > kEdgeSlack;
+}
+
+bool ShowsPicture(const Node& node, std::string_view sprite)
+{
+    const auto* image = LiveOn<Image>(node);
+    return image != nullptr && image->GetSprite().Path().ends_with(sprite) && ShowsItself(node);
+}
+
+// What shows of it, within the masks above it.
+Rect ShownRect(const Node& node)
+{
+    Rect rect = Sight::ScreenRect(node);
+    for (Ref<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (LiveOn<RectMask>(*above))
+            rect = Overlap(rect, Sight::ScreenRect(*above));
+    }
+    return rect;
+}
+
+// Texts and icons that sit in an inset box, among its siblings or below it, lie wholly inside it.
+void FindPastBoxes(std::vector<std::string>& found)
+{
+    for (const Ref<Node>& box :
+         AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "panelInset"); })) {
+        const Rect boxRect = Sight::ScreenRect(*box);
+        // A group of its own below the box's holder fades in or out: a flash, not content.
+        const auto isFlash = [&](const Node& node) {
+            for (const Node* above = &node; above != nullptr && above != box->Parent().Get();
+                 above = above->Parent().Get()) {
+                if (LiveOn<CanvasGroup>(*above))
+                    return true;
+            }
+            return false;
+        };
+        const auto isContent = [&](const Node& node) {
+            return &node != box.Get() && !box->IsWithin(node) && (HasText(node) || !PictureOf(node).empty()) &&
+                   ShowsItself(node) && !isFlash(node);
+        };
+        for (const Ref<Node>& content : AllVisible(*box->Parent(), isContent)) {
+            const Rect rect = ShownRect(*content);
+            if (Cover(rect, boxRect) && !IsWithin(rect, boxRect) && !IsWithin(boxRect, rect))
+                found.push_back(Sight::NameOf(content) + " runs past its box " + Sight::NameOf(box));
+        }
+    }
+}
+
+bool IsTitle(const Node& node)
+{
+    return node.Name() == "title" && HasText(node);
+}
+
+// A banner or a guide's tip that lies over the title of a page.
+void FindCoveredTitles(std::vector<std::string>& found)
+{
+    const auto isBanner = [](const Node& node) {
+        return (node.Name() == "banner" && node.Parent() && node.Parent()->Parent() &&
+                LiveOn<BuildingCompletedPrompt>(*node.Parent()->Parent())) ||
+               (node.Name() == "tip" && node.Parent() && node.Parent()->Name() == "overlay");
+    };
+    const Nodes titles = AllVisible(World::Root(), IsTitle);
+    for (const Ref<Node>& banner : AllVisible(World::Root(), isBanner)) {
+        const Nodes parts = AllVisible(*banner, [](const Node& n) { return ShowsItself(n) && LiveOn<Graphic>(n); });
+        for (const Ref<Node>& title : titles) {
+            const Rect titleRect = ShownRect(*title);
+            if (std::ranges::any_of(parts, [&](const Ref<Node>& part) { return Cover(ShownRect(*part), titleRect); }))
+                found.push_back(Sight::NameOf(banner) + " covers the title " + Sight::NameOf(title));
+        }
+    }
+}
+
+// A guide's tip that lies over the texts of what it explains, such as the counter that it speaks of.
+void FindCoveredTargets(std::vector<std::string>& found)
+{
+    const std::shared_ptr<const GuideStepData> step = GuideMgr::IsOnGuide() ? GuideMgr::CurrentStep() : nullptr;
+    const Ref<GuideTypeRegister> target =
+        step ? GuideTypeRegister::GetTypeRegister(step->type, step->subTypeId) : nullptr;
+    if (!target || !target->IsLive())
+        return;
+    const auto isTip = [](const Node& node) {
+        return node.Name() == "tip" && node.Parent() && node.Parent()->Name() == "overlay";
+    };
+    for (const Ref<Node>& tip : AllVisible(World::Root(), isTip)) {
+        const Nodes parts = AllVisible(*tip, [](const Node& n) { return ShowsItself(n) && LiveOn<Graphic>(n); });
+        for (const Ref<Node>& text : AllVisible(*target->node, HasText)) {
+            // The letters, not the box they are set in.
+            const Rect drawn = text->Get<Text>()->DrawnBounds();
+            const Rect textRect = Rect{UiSpace::LocalToScreen(*text, drawn.min), {}}.Including(
+                UiSpace::LocalToScreen(*text, drawn.Max()));
+            if (std::ranges::any_of(parts, [&](const Ref<Node>& part) { return Cover(ShownRect(*part), textRect); }))
+                found.push_back(Sight::NameOf(tip) + " covers " + Sight::NameOf(text) + ", which it explains");
+        }
+    }
+}
+
+// The gate where a fight is fought lies clear of the fight's bars and buttons and of the screen's edges.
+void FindHiddenFight(std::vector<std::string>& found)
+{
+    // A fight spreads about its gate: it needs this much room to the screen's edges, and this much to the bars.
+    constexpr float kRoom = 150;
+    constexpr float kClearance = 60;
+    if (Global::GameStatus != GAMESTATUS::FIGHTING || !Game::battleMgr || !Game::battleMgr->battleDoor ||
+        !Camera::Main())
+        return;
+    const Vec2 gate = Camera::Main()->WorldToScreen(Game::battleMgr->battleDoor->node->Position());
+    const Rect safe = Screen::SafeArea();
+    const Rect inner{safe.min + Vec2{kRoom, kRoom}, safe.size - Vec2{kRoom, kRoom} * 2};
+    if (!inner.Contains(gate)) {
+        found.push_back(fmt::format("the fight at {:.0f},{:.0f} is at the screen's edge", gate.x, gate.y));
+        return;
+    }
+    const auto isHud = [](const Node& node) {
+        return ShowsItself(node) && LiveOn<Graphic>(node) && node.GetInParents<BattlePage>();
+    };
+    for (const Ref<Node>& part : AllVisible(World::Root(), isHud)) {
+        const Rect rect = Sight::ScreenRect(*part);
+        const Rect grown{rect.min - Vec2{kClearance, kClearance}, rect.size + Vec2{kClearance, kClearance} * 2};
+        if (grown.Contains(gate)) {
+            found.push_back(fmt::format("the fight at {:.0f},{:.0f} is under {}", gate.x, gate.y, Sight::NameOf(part)));
+            return;
+        }
+    }
+}
+
+bool IsCloseButton(const Node& node)
+{
+    return (node.Name() == "close" || ShowsPicture(node, "buttonClose")) && ShowsAnything(node);
+}
+
+// A panel that a page shows over another of its panels is centred across the screen and has a close button.
+void FindLostPopUps(std::vector<std::string>& found)
+{
+    const Nodes panels = AllVisible(World::Root(), [](const Node& n) { return ShowsPicture(n, "UI/Kit/panel"); });
+    for (std::size_t over = 0; over < panels.size(); ++over) {
+        const Ref<BasePage> page = panels[over]->GetInParents<BasePage>();
+        const Rect rect = Sight::ScreenRect(*panels[over]);
+        const bool isPopUp = page && std::ranges::any_of(panels.begin(), panels.begin() + over, [&](auto& under) {
+                                 return under->template GetInParents<BasePage>() == page &&
+                                        !panels[over]->IsWithin(*under) && Cover(rect, Sight::ScreenRect(*under));
+                             });
+        if (!isPopUp)
+            continue;
+        const float offCentre = rect.Center().x - Screen::SafeArea().Center().x;
+        if (std::abs(offCentre) > kEdgeSlack)
+            found.push_back(fmt::format("{} is {:.0f} off the centre", Sight::NameOf(panels[over]), offCentre));
+        if (AllVisible(*panels[over], IsCloseButton).empty())
+            found.push_back(Sight::NameOf(panels[over]) + " has no close button");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> Sight::Coverings()
+{
+    std::vector<std::string> found;
+    FindPastBoxes(found);
+    FindCoveredTitles(found);
+    FindCoveredTargets(found);
+    FindHiddenFight(found);
+    FindLostPopUps(found);
+    return found;
 }
 
 Nodes Sight::Touchables()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/city/BuildingType.h"
 
 #include <deque>
@@ -22,6 +23,9 @@ public:
 
 private:
     void ShowBuildingInfo();
+    // A dialog's title lies where the banner lands: it waits, or withdraws, until every dialog is closed.
+    void Update() override;
+    static bool IsDialogShown();
 
     static const class StaticReset reset;
 
@@ -30,4 +34,6 @@ private:
     Ref<Text> textDesc1;
     Ref<Text> textDesc2;
     Ref<FrameAnimator> effect;
+    Tween slide;
+    bool isHeld = false;
 };

@@ -49,7 +49,7 @@ void BuildSoldiersOptionTrigger::CheckAndShowOptionGuideFirstTime()
                             .type = GuideType::SoldiersPopulationTip,
                             .msgKey = "SoldiersCampPageDesc",
                             .msgArrowDir = Dir::Up,
-                            .msgPos = {-317, 165}};
+                            .msgPos = {-317, 74}};
     GuideMgr::StartGuide(kPopulationGuide, std::make_shared<GuideStepsCfg>(GuideStepsCfg{kPopulationGuide, {tip}}));
     isShowFirstGuide = true;
 }

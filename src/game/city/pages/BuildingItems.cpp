@@ -120,7 +120,7 @@ void BuildingIconItem::OnClickBuildingIconItem()
 
 void BuildingUnLockHanlder::Bind(Binder& bind)
 {
-    BIND_REQUIRED(templateSoldiersIconItem, templateBuildingIconItem);
+    BIND_REQUIRED(templateSoldiersIconItem, templateBuildingIconItem, box);
 }
 
 void BuildingUnLockHanlder::Show(const BuildingCfg* row, const BuildingUpgradeParam& param)
@@ -134,17 +134,25 @@ void BuildingUnLockHanlder::Show(const BuildingCfg* row, const BuildingUpgradePa
 }
 
 // Takes the oldest icon that is not in use, or makes one.
+namespace {
+
+constexpr float kIconScale = 0.38f;
+constexpr float kIconSpacing = 90;
+constexpr Vec2 kFirstIcon{84, -45};
+
+} // namespace
+
 template <class Item>
 Ref<Item> BuildingUnLockHanlder::PlaceIcon(std::vector<Ref<Item>>& made, const Prefab& prefab, int place)
 {
-    constexpr float kScale = 0.38f;
-    constexpr float kSpacing = 90;
-    constexpr Vec2 kFirst{84, -45};
     const auto unused = std::ranges::find_if(made, [](const Ref<Item>& item) { return !item->node->IsActiveItself(); });
     const Ref<Item> icon = unused != made.end() ? *unused : made.emplace_back(prefab.Make<Item>(node));
     icon->node->SetActive(true);
-    icon->node->SetScale(kScale);
-    icon->node->SetLocalPosition(kFirst + Vec2{kSpacing * static_cast<float>(place), 0});
+    icon->node->SetScale(kIconScale * fit);
+    // The first icon's slot keeps its left edge, and each slot is narrowed alike.
+    const float slotLeft = kFirstIcon.x - kIconSpacing / 2;
+    const float slot = kIconSpacing * fit;
+    icon->node->SetLocalPosition({slotLeft + slot * (static_cast<float>(place) + 0.5f), kFirstIcon.y});
     return icon;
 }
 
@@ -154,6 +162,15 @@ void BuildingUnLockHanlder::ShowUnLockItems(const BuildingCfg& cfg)
         icon->node->SetActive(false);
     for (const Ref<BuildingIconItem>& icon : buildingIconItems)
         icon->node->SetActive(false);
+
+    const auto count = static_cast<float>(MainCityDataMgr::IdsOf(cfg.unLockSoldiers).size() +
+                                          MainCityDataMgr::IdsOf(cfg.unLockHero).size() +
+                                          MainCityDataMgr::IdsOf(cfg.unLockFunc).size());
+    // As much room on the right of the last slot as on the left of the first.
+    const float slotLeft = kFirstIcon.x - kIconSpacing / 2;
+    const float boxLeft = box->LocalPosition().x - box->Pivot().x * box->Size().x;
+    const float room = box->Size().x - 2 * (slotLeft - boxLeft);
+    fit = count > 0 ? std::min(1.0f, room / (kIconSpacing * count)) : 1;
 
     int place = 0;
     for (const std::string& units : {cfg.unLockSoldiers, cfg.unLockHero}) {

@@ -73,6 +73,9 @@ private:
     Ref<Item> PlaceIcon(std::vector<Ref<Item>>& made, const Prefab& prefab, int place);
 
     Prefab templateSoldiersIconItem;
+    // The box that the icons sit in: a row too long for it is drawn closer and smaller, so that it stays inside.
+    Ref<Node> box;
+    float fit = 1;
     Prefab templateBuildingIconItem;
     std::vector<Ref<BuildingIconItem>> buildingIconItems;
     std::vector<Ref<SoldiersIconItem>> soldiersIconItems;
