@@ -353,20 +353,23 @@ void MeasureIdleOverPeer()
         auto due = began;
         const auto period =
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        int frames = 0;
         while (std::chrono::steady_clock::now() - began < std::chrono::duration<double>(kIdleSeconds)) {
             frame();
+            ++frames;
             due += period;
             if (std::chrono::steady_clock::now() - due > period)
                 due = std::chrono::steady_clock::now();
             std::this_thread::sleep_until(due);
         }
         const double ours = ProcessorSeconds() - start;
-        const double peer =
-            Figures(RunPeer({content.Path(), "idle", fmt::format("{}", kIdleSeconds), std::to_string(rate)}),
-                    "cpu_seconds")
-                .at(0);
+        const std::string output =
+            RunPeer({content.Path(), "idle", fmt::format("{}", kIdleSeconds), std::to_string(rate)});
+        const double peer = Figures(output, "cpu_seconds").at(0);
         Bench::Report(fmt::format("title idle, round {}: cores busy, ours and the peer's", round + 1),
                       ours / kIdleSeconds, fmt::format("against {:.3g}", peer / kIdleSeconds));
+        Bench::Report(fmt::format("title idle, round {}: frames drawn, ours and the peer's", round + 1), frames,
+                      fmt::format("against {}", Figures(output, "frames").at(0)));
         ratios.push_back(ours / peer);
     }
     ReportRatios("idle_cpu_over_peer", ratios, "at most 2");
