@@ -116,7 +116,7 @@ private:
 };
 
 // However the shapes are gathered into draw calls, each pixel sees them in the order in which they were added. Past
-// 4096 shapes a picture is batched by its cells alone.
+// 1024 shapes a picture is batched by its cells alone.
 TEST(BatcherTest, DrawsTheSamePictureAsShapesDrawnOneByOne)
 {
     for (const auto& [seed, count] : {std::pair{1u, 300}, {2u, 300}, {3u, 1200}, {4u, 5000}}) {
