@@ -130,18 +130,20 @@ double Median(std::vector<double> values)
 // rectangle of its sheet with the transform that places it, any other shape as its triangles.
 class Content {
 public:
+    // Keeps the last picture that begins from now on: the frame's own, painted after any that it takes of its nodes,
+    // and, where it is painted again, only the painting that shows.
     void Watch()
     {
-        Painter::Watch([this](const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint) {
-            Add(mesh, sprite, toPixels, paint);
-        });
+        Painter::Watch({.onPicture = [this] { Clear(); },
+                        .onMesh = [this](const Mesh& mesh, const Sprite* sprite, const Affine& toPixels,
+                                         const Paint& paint) { Add(mesh, sprite, toPixels, paint); }});
     }
 
     // The letters' texture has one channel, which cannot be read back: the peer draws the letters' quads from a clear
     // texture of the same size, which costs it the same and shows nothing.
     void Write(const std::string& folder)
     {
-        Painter::Watch(nullptr);
+        Painter::Watch({});
         const Texture& glyphs = GlWindow::Current().GetGpu().glyphs.CurrentTexture();
         const std::string glyphFile = folder + "/glyphs.png";
         Picture(glyphs.width, glyphs.height).SavePng(glyphFile);
@@ -168,6 +170,14 @@ private:
         Vec2 sheet;
         Color color;
     };
+
+    void Clear()
+    {
+        images.clear();
+        shapes.str("");
+        sprites = 0;
+        texts = 0;
+    }
 
     void Add(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint)
     {
