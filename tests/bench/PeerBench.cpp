@@ -294,8 +294,8 @@ void Skip(const std::string& name)
 }
 
 // A fight of 100 against 100 at the game's window size: the busy time of its whole frames (input, the world's step,
-// layout and drawing until the picture is done) against the peer's drawing of one such frame's sprites and texts,
-// in alternate rounds.
+// layout and drawing until the picture is done) against the peer's drawing of one of the same round's frames, sprites
+// and texts, in alternate rounds.
 void MeasureFightOverPeer()
 {
     if (!HasPeer())
@@ -308,20 +308,24 @@ void MeasureFightOverPeer()
     const auto frame = [&] { fight.driver.Game().Frame(Game::kBattleStep, true); };
     frame();
 
-    Content content;
-    content.Watch();
-    frame();
-    content.Write(fight.folder.Path());
-    Bench::Report("sprites of the fight's frame", content.Sprites());
-    Bench::Report("texts' shapes of the fight's frame", content.Texts());
-
+    // The peer draws the frame in the middle of each round, which is not timed: the fight goes on, and its content
+    // with it.
     std::vector<double> ours;
     std::vector<double> peers;
     std::vector<double> ratios;
     for (int round = 0; round < kRounds && Fight::IsOn(); ++round) {
         std::vector<double> frames;
-        for (int i = 0; i < kFramesPerRound; ++i)
+        Content content;
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            if (i == kFramesPerRound / 2) {
+                content.Watch();
+                frame();
+                content.Write(fight.folder.Path());
+            }
             frames.push_back(Bench::Milliseconds(1, frame));
+        }
+        Bench::Report(fmt::format("sprites of the fight's frame, round {}", round + 1), content.Sprites());
+        Bench::Report(fmt::format("texts' shapes of the fight's frame, round {}", round + 1), content.Texts());
         ours.push_back(Median(frames));
         peers.push_back(
             Median(Figures(RunPeer({content.Path(), "fight", std::to_string(kFramesPerRound)}), "frame_ms")));
