@@ -130,18 +130,20 @@ double Median(std::vector<double> values)
 // rectangle of its sheet with the transform that places it, any other shape as its triangles.
 class Content {
 public:
+    // Keeps the last picture that begins from now on: the frame's own, painted after any that it takes of its nodes,
+    // and, where it is painted again, only the painting that shows.
     void Watch()
     {
-        Painter::Watch([this](const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint) {
-            Add(mesh, sprite, toPixels, paint);
-        });
+        Painter::Watch({.onPicture = [this] { Clear(); },
+                        .onMesh = [this](const Mesh& mesh, const Sprite* sprite, const Affine& toPixels,
+                                         const Paint& paint) { Add(mesh, sprite, toPixels, paint); }});
     }
 
     // The letters' texture has one channel, which cannot be read back: the peer draws the letters' quads from a clear
     // texture of the same size, which costs it the same and shows nothing.
     void Write(const std::string& folder)
     {
-        Painter::Watch(nullptr);
+        Painter::Watch({});
         const Texture& glyphs = GlWindow::Current().GetGpu().glyphs.CurrentTexture();
         const std::string glyphFile = folder + "/glyphs.png";
         Picture(glyphs.width, glyphs.height).SavePng(glyphFile);
@@ -168,6 +170,14 @@ private:
         Vec2 sheet;
         Color color;
     };
+
+    void Clear()
+    {
+        images.clear();
+        shapes.str("");
+        sprites = 0;
+        texts = 0;
+    }
 
     void Add(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint)
     {
@@ -284,8 +294,8 @@ void Skip(const std::string& name)
 }
 
 // A fight of 100 against 100 at the game's window size: the busy time of its whole frames (input, the world's step,
-// layout and drawing until the picture is done) against the peer's drawing of one such frame's sprites and texts,
-// in alternate rounds.
+// layout and drawing until the picture is done) against the peer's drawing of one of the same round's frames, sprites
+// and texts, in alternate rounds.
 void MeasureFightOverPeer()
 {
     if (!HasPeer())
@@ -298,20 +308,24 @@ void MeasureFightOverPeer()
     const auto frame = [&] { fight.driver.Game().Frame(Game::kBattleStep, true); };
     frame();
 
-    Content content;
-    content.Watch();
-    frame();
-    content.Write(fight.folder.Path());
-    Bench::Report("sprites of the fight's frame", content.Sprites());
-    Bench::Report("texts' shapes of the fight's frame", content.Texts());
-
+    // The peer draws the frame in the middle of each round, which is not timed: the fight goes on, and its content
+    // with it.
     std::vector<double> ours;
     std::vector<double> peers;
     std::vector<double> ratios;
     for (int round = 0; round < kRounds && Fight::IsOn(); ++round) {
         std::vector<double> frames;
-        for (int i = 0; i < kFramesPerRound; ++i)
+        Content content;
+        for (int i = 0; i < kFramesPerRound; ++i) {
+            if (i == kFramesPerRound / 2) {
+                content.Watch();
+                frame();
+                content.Write(fight.folder.Path());
+            }
             frames.push_back(Bench::Milliseconds(1, frame));
+        }
+        Bench::Report(fmt::format("sprites of the fight's frame, round {}", round + 1), content.Sprites());
+        Bench::Report(fmt::format("texts' shapes of the fight's frame, round {}", round + 1), content.Texts());
         ours.push_back(Median(frames));
         peers.push_back(
             Median(Figures(RunPeer({content.Path(), "fight", std::to_string(kFramesPerRound)}), "frame_ms")));
@@ -353,20 +367,23 @@ void MeasureIdleOverPeer()
         auto due = began;
         const auto period =
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+        int frames = 0;
         while (std::chrono::steady_clock::now() - began < std::chrono::duration<double>(kIdleSeconds)) {
             frame();
+            ++frames;
             due += period;
             if (std::chrono::steady_clock::now() - due > period)
                 due = std::chrono::steady_clock::now();
             std::this_thread::sleep_until(due);
         }
         const double ours = ProcessorSeconds() - start;
-        const double peer =
-            Figures(RunPeer({content.Path(), "idle", fmt::format("{}", kIdleSeconds), std::to_string(rate)}),
-                    "cpu_seconds")
-                .at(0);
+        const std::string output =
+            RunPeer({content.Path(), "idle", fmt::format("{}", kIdleSeconds), std::to_string(rate)});
+        const double peer = Figures(output, "cpu_seconds").at(0);
         Bench::Report(fmt::format("title idle, round {}: cores busy, ours and the peer's", round + 1),
                       ours / kIdleSeconds, fmt::format("against {:.3g}", peer / kIdleSeconds));
+        Bench::Report(fmt::format("title idle, round {}: frames drawn, ours and the peer's", round + 1), frames,
+                      fmt::format("against {}", Figures(output, "frames").at(0)));
         ratios.push_back(ours / peer);
     }
     ReportRatios("idle_cpu_over_peer", ratios, "at most 2");

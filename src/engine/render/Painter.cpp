@@ -113,6 +113,8 @@ void Painter::Watch(Watcher watching)
 Painter::Painter(Gpu& gpu, Color background, bool isAgain) : gpu(gpu), clip{{}, Screen::PixelSize()}
 {
     listed.clear();
+    if (watcher.onPicture)
+        watcher.onPicture();
     gpu.batcher.BeginPicture(Screen::PixelSize());
     gpu.batcher.Clear(&background);
     // Once the clear has begun this picture, the driver has let go of what the last one drew, and the textures that
@@ -190,8 +192,8 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
     // The picture is to be painted again.
     if (gpu.pages.HasDeferred())
         return;
-    if (watcher)
-        watcher(mesh, sprite, toPixels, paint);
+    if (watcher.onMesh)
+        watcher.onMesh(mesh, sprite, toPixels, paint);
     const Recipe recipe = RecipeOf(paint.material);
     const Vec2 target = Screen::PixelSize();
     const Affine toTarget = Affine{{2 / target.x, 0}, {0, 2 / target.y}, {-1, -1}} * toPixels;

@@ -29,9 +29,14 @@ public:
         Rect outer;
     };
 
-    // Told of each mesh as it goes to be drawn, with the sprite that textures it (none for text) and the transform from
-    // the mesh's space to pixels from the lower left of the target. Only one is told at a time; null stops it.
-    using Watcher = std::function<void(const Mesh&, const Sprite*, const Affine& toPixels, const Paint&)>;
+    // Told as each picture begins, then of each mesh as it goes to be drawn, with the sprite that textures it (none for
+    // text) and the transform from the mesh's space to pixels from the lower left of the target. A picture painted
+    // again, after a first painting that sent sheets to be decoded, begins anew: that painting does not show. Only one
+    // is told at a time; an empty one stops it.
+    struct Watcher {
+        std::function<void()> onPicture;
+        std::function<void(const Mesh&, const Sprite*, const Affine& toPixels, const Paint&)> onMesh;
+    };
     static void Watch(Watcher watcher);
 
     // Painting the same picture again, after one that sent sheets to be decoded, moves and drops nothing that the

@@ -2,8 +2,9 @@
 -- sheet, autobatched, each other shape a mesh.
 --   love peer CONTENT fight FRAMES: prints "frame_ms" and the milliseconds of each frame, each one ended by reading a
 --     pixel back, so that the drawing is done.
---   love peer CONTENT idle SECONDS RATE: draws at that rate, each frame read back too, with sleeps between, and prints
---     "cpu_seconds" and the processor time that the drawing took, on all threads.
+--   love peer CONTENT idle SECONDS RATE: draws at that rate, paced as the game paces it, each frame read back too,
+--     with sleeps between, and prints "cpu_seconds" and the processor time that the drawing took, on all threads, and
+--     "frames" and how many it drew.
 --   love peer CONTENT shot: saves the picture as peer.png in this program's save folder.
 
 -- A fault ends the program, which the bench then reports, instead of a screen that waits for the player.
@@ -109,18 +110,23 @@ function love.run()
         local seconds, period = tonumber(arg[4]), 1 / tonumber(arg[5])
         local start, cpu = love.timer.getTime(), os.clock()
         local due = start
+        local frames = 0
         while love.timer.getTime() - start < seconds do
             drawAll(canvas, draws)
             canvas:newImageData(1, 1, 0, 0, 1, 1)
+            frames = frames + 1
+            -- Paced as the game's loop paces its frames: a frame late by less than a period is made up at once.
             due = due + period
             local now = love.timer.getTime()
+            if now - due > period then
+                due = now
+            end
             if due > now then
                 love.timer.sleep(due - now)
-            else
-                due = now
             end
         end
         print(string.format("cpu_seconds %.4f", os.clock() - cpu))
+        print("frames " .. frames)
     end
     io.stdout:flush()
     return function() return 0 end

@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
@@ -477,6 +478,28 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
     Resources::SetFolder(shipped);
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
     EXPECT_TRUE(shot.pixels == both.pixels);
+}
+
+// The first picture of a crowd is painted again once the sheets that it sent to be decoded are in. What a watcher
+// keeps of the picture is what it shows: each sprite once.
+TEST_F(RenderingTest, AWatcherKeepsEachSpriteOfAPicturePaintedAgainOnce)
+{
+    constexpr int kCrowdPixels = 6'000'000;
+    ShowWorld(R"(<node name="crowd"/>)");
+    const std::vector<Sprite> looks = UnitLooks(kCrowdPixels);
+    Add(looks, "crowd");
+    std::vector<std::string> kept;
+    Painter::Watch({.onPicture = [&] { kept.clear(); },
+                    .onMesh = [&](const Mesh&, const Sprite* sprite, const Affine&,
+                                  const Paint&) { kept.push_back(sprite->Path()); }});
+    Redraw();
+    Painter::Watch({});
+    std::vector<std::string> shown;
+    for (const Sprite& look : looks)
+        shown.push_back(look.Path());
+    std::ranges::sort(kept);
+    std::ranges::sort(shown);
+    EXPECT_EQ(kept, shown);
 }
 
 // A new screen's own pages fill what a crowd's page left: the decoded sheets kept beside them shrink as they are made,

@@ -67,8 +67,9 @@ private:
         Rect bounds;
     };
 
-    // Past so many shapes in a picture, a shape goes by the cells alone.
-    static constexpr std::size_t kMostShapesLookedThrough = 4096;
+    // Past so many shapes in a picture, a shape goes by the cells alone. Looking through all the shapes before it costs
+    // each shape its own time again: a picture of 4000 shapes would take 20 ms more to gather.
+    static constexpr std::size_t kMostShapesLookedThrough = 1024;
 
     int ChooseBatch(const DrawState& state, const Rect& bounds);
     // The earliest batch before `limit` of that state that nothing drawn since overlaps; `limit` when there is none.
