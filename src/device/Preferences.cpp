@@ -35,6 +35,13 @@ std::string ImmutableUri(const std::string& path)
     return uri + "?immutable=1";
 }
 
+// Whether the getters read the entry as it is: text, or a number within an int.
+bool IsReadable(const std::variant<std::int64_t, std::string>& value)
+{
+    const std::int64_t* number = std::get_if<std::int64_t>(&value);
+    return number == nullptr || std::in_range<int>(*number);
+}
+
 } // namespace
 
 // The folder itself is locked, which needs no right to write and ends with the process however that ends.
@@ -237,6 +244,9 @@ void Preferences::Set(std::string_view key, Value value)
     if (found != entries.end() && found->second.index() != value.index())
         Log::Notice(fmt::format("{}: the entry {} holds no {} and is kept as {}", path, key,
                                 value.index() == 0 ? "number" : "text", KeepCopy(key, "unreadable")));
+    else if (found != entries.end() && !IsReadable(found->second))
+        Log::Notice(fmt::format("{}: the entry {} holds a number beyond an int and is kept as {}", path, key,
+                                KeepCopy(key, "unreadable")));
     entries.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
 }

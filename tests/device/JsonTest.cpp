@@ -49,7 +49,8 @@ TEST(Json, RefusesWhatIsNoRecordOfThatShape)
     for (const std::string text :
          {"", "{", "[]", "null", "{} x", R"({"name":1})", R"({"name":"\ud800"})", R"({"flag":1})", R"({"big":1.5})",
           R"({"big":9223372036854775808})", R"({"big":1e999})", R"({"list":{}})", R"({"list":[{"count":2147483648}]})",
-          R"({"list":[{"share":1e39}]})", deep.c_str()})
+          R"({"list":[{"share":1e39}]})", R"({"list":[{"share":NaN}]})", R"({"list":[{"share":-Infinity}]})",
+          "{\"name\":\"\xff\"}", deep.c_str()})
         EXPECT_FALSE(FromJsonText<Outer>(text)) << text.substr(0, 50);
 }
 

@@ -99,7 +99,8 @@ TEST(Preferences, KeepsAnEntryOfTheOtherTypeBeforeWritingOverIt)
     EXPECT_FALSE(prefs.HasKey("flag.unreadable-2"));
 }
 
-// A number of the file that is wider than an int reads as absent, and its copy keeps it whole.
+// A number of the file that is wider than an int reads as absent, and is kept whole before text or a number is
+// written over it.
 TEST(Preferences, KeepsANumberWiderThanAnIntWhole)
 {
     constexpr std::int64_t kWide = (std::int64_t{1} << 40) + 5;
@@ -120,13 +121,18 @@ TEST(Preferences, KeepsANumberWiderThanAnIntWhole)
             EXPECT_EQ(read, kWide);
         }
     };
-    run("INSERT INTO preferences VALUES ('record', " + std::to_string(kWide) + ")");
+    for (const std::string key : {"record", "flag"})
+        run("INSERT INTO preferences VALUES ('" + key + "', " + std::to_string(kWide) + ")");
     {
         Preferences prefs(folder.Path());
         EXPECT_EQ(prefs.GetInt("record", 3), 3);
+        EXPECT_EQ(prefs.GetInt("flag", 3), 3);
         prefs.SetString("record", "{}");
+        prefs.SetInt("flag", 1);
     }
-    run("SELECT value FROM preferences WHERE key = 'record.unreadable-1' AND typeof(value) = 'integer'");
+    for (const std::string key : {"record", "flag"})
+        run("SELECT value FROM preferences WHERE key = '" + key + ".unreadable-1' AND typeof(value) = 'integer'");
+    EXPECT_EQ(Preferences(folder.Path()).GetInt("flag"), 1);
 }
 
 TEST(Preferences, RefusesASecondInstance)

@@ -14,6 +14,7 @@
 #include "game/rules/GlobalScreens.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
@@ -204,8 +205,8 @@ int PVPDataMgr::GetRank(int trophies) const
 
     const int top = brackets[own].maxTrophyCount;
     const int bottom = own > 0 ? brackets[own - 1].maxTrophyCount : kStartingTrophies;
-    const float share = static_cast<float>(top - trophies) / static_cast<float>(top - bottom);
-    // Trophies far below the brackets give a position beyond any int.
+    // Trophies far below the brackets lie further from the top than an int reaches, and give a position beyond any.
+    const float share = static_cast<float>(std::int64_t{top} - trophies) / static_cast<float>(top - bottom);
     return std::max(Math::AddSaturating(ahead, Math::RoundInt(share * static_cast<float>(brackets[own].count))), 1);
 }
 

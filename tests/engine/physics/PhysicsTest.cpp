@@ -64,6 +64,22 @@ TEST_F(PhysicsTest, CollidersOfEqualPriorityMeetAPointInTheOrderInWhichTheyWereE
     EXPECT_EQ(Physics::FirstAt({0, 0})->node->Name(), "newer");
 }
 
+// Enough of them that a sort which does not keep the order of equals would show it.
+TEST_F(PhysicsTest, ManyCollidersOfTwoPrioritiesMeetAPointEachInTheOrderInWhichTheyWereEnabled)
+{
+    std::string nodes;
+    std::string high;
+    std::string low;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = std::to_string(i) + " ";
+        nodes += "<node name=\"" + std::to_string(i) + "\"><BoxCollider priority=\"" + std::to_string(i % 3 % 2) +
+                 "\"/></node>";
+        (i % 3 % 2 == 1 ? high : low) += name;
+    }
+    Build(nodes);
+    EXPECT_EQ(NamesAt({0, 0}), high + low);
+}
+
 TEST_F(PhysicsTest, ALineStopsAtTheNearestEdge)
 {
     Build(R"(<node name="far"><BoxCollider boxSize="2"/></node>

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 using namespace testing;
@@ -150,6 +151,9 @@ TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
         EXPECT_EQ(ladder.PlayerSelfRankData().glory, each.glory) << each.trophies;
     }
     EXPECT_EQ(PVPDataMgr::GetRankLevel(4000), 0);
+    // Far below the ladder, down to the least trophies that losses reach, the estimate stays the last place.
+    for (const int trophies : {-1'000'000'000, std::numeric_limits<int>::min()})
+        EXPECT_EQ(ladder.GetRank(trophies), std::numeric_limits<int>::max()) << trophies;
 }
 
 TEST_F(PVPDataMgrTest, ThePlayersRowFollowsTheArmyAtEachShowAndCountsItAsTheTopBarDoes)
