@@ -163,10 +163,26 @@ void TextLayout::ReadLetters()
 
 void TextLayout::BreakLines()
 {
+    // Keeping Chinese words whole is only a preference: it may not cost a line, nor so change whether the text fits
+    // its box.
+    if (!BreakLines(true))
+        return;
+    const std::vector<Line> wordsKept = lines;
+    const bool splitsWordKept = splitsWord;
+    BreakLines(false);
+    if (wordsKept.size() <= lines.size() && splitsWordKept <= splitsWord) {
+        lines = wordsKept;
+        splitsWord = splitsWordKept;
+    }
+}
+
+bool TextLayout::BreakLines(bool keepWords)
+{
     lines.clear();
     splitsWord = false;
+    bool keptWord = false;
     for (std::size_t begin = 0; !letters.empty() && begin <= letters.size();) {
-        std::size_t end = EndOfLine(begin);
+        std::size_t end = EndOfLine(begin, keepWords, keptWord);
         const bool isWrapped = end < letters.size() && letters[end].character != '\n';
         if (isWrapped)
             end = KeepLastLineCompany(begin, end);
@@ -178,6 +194,7 @@ void TextLayout::BreakLines()
         lines.push_back(line);
         begin = isWrapped ? end : end + 1;
     }
+    return keptWord;
 }
 
 std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) const
@@ -201,7 +218,7 @@ std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) 
     return end;
 }
 
-std::size_t TextLayout::EndOfLine(std::size_t begin)
+std::size_t TextLayout::EndOfLine(std::size_t begin, bool keepWords, bool& keptWord)
 {
     std::size_t lastBreak = begin;
     std::size_t lastWholeBreak = begin;
@@ -219,8 +236,11 @@ std::size_t TextLayout::EndOfLine(std::size_t begin)
         if (style.wrapWidth > 0 && width > style.wrapWidth + kSlack && character != ' ' && i > begin) {
             splitsWord |= lastBreak == begin;
             constexpr std::size_t kLongestWord = 3;
-            if (lastWholeBreak > begin && lastBreak - lastWholeBreak < kLongestWord)
+            if (keepWords && lastWholeBreak > begin && lastWholeBreak < lastBreak &&
+                lastBreak - lastWholeBreak < kLongestWord) {
+                keptWord = true;
                 return lastWholeBreak;
+            }
             return lastBreak > begin ? lastBreak : i;
         }
     }
