@@ -55,7 +55,7 @@ constexpr std::u32string_view kWholeWords[] = {
     U"你们", U"它们", U"他们", U"已经", U"这座", U"这片", U"这里", U"这次", U"这项", U"这名", U"那座", U"一下",
     U"之前", U"之后", U"以后", U"现在", U"时候", U"还有", U"没有", U"但是", U"如果", U"只能", U"不能", U"才能",
     U"一同", U"一起", U"原本", U"家园", U"直到", U"东西", U"前面", U"出发", U"准备", U"剩下", U"交给", U"漂亮",
-    U"指挥", U"欢迎", U"小心", U"不会", U"同时", U"面对", U"然后",
+    U"指挥", U"欢迎", U"小心", U"不会", U"同时", U"面对", U"然后", U"返回", U"佣金",
 };
 // clang-format on
 
@@ -163,10 +163,26 @@ void TextLayout::ReadLetters()
 
 void TextLayout::BreakLines()
 {
+    // Keeping Chinese words whole is only a preference: it may not cost a line, nor so change whether the text fits
+    // its box.
+    if (!BreakLines(true))
+        return;
+    const std::vector<Line> wordsKept = lines;
+    const bool splitsWordKept = splitsWord;
+    BreakLines(false);
+    if (wordsKept.size() <= lines.size() && splitsWordKept <= splitsWord) {
+        lines = wordsKept;
+        splitsWord = splitsWordKept;
+    }
+}
+
+bool TextLayout::BreakLines(bool keepWords)
+{
     lines.clear();
     splitsWord = false;
+    bool keptWord = false;
     for (std::size_t begin = 0; !letters.empty() && begin <= letters.size();) {
-        std::size_t end = EndOfLine(begin);
+        std::size_t end = EndOfLine(begin, keepWords, keptWord);
         const bool isWrapped = end < letters.size() && letters[end].character != '\n';
         if (isWrapped)
             end = KeepLastLineCompany(begin, end);
@@ -178,6 +194,7 @@ void TextLayout::BreakLines()
         lines.push_back(line);
         begin = isWrapped ? end : end + 1;
     }
+    return keptWord;
 }
 
 std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) const
@@ -201,7 +218,7 @@ std::size_t TextLayout::KeepLastLineCompany(std::size_t begin, std::size_t end) 
     return end;
 }
 
-std::size_t TextLayout::EndOfLine(std::size_t begin)
+std::size_t TextLayout::EndOfLine(std::size_t begin, bool keepWords, bool& keptWord)
 {
     std::size_t lastBreak = begin;
     std::size_t lastWholeBreak = begin;
@@ -219,8 +236,11 @@ std::size_t TextLayout::EndOfLine(std::size_t begin)
         if (style.wrapWidth > 0 && width > style.wrapWidth + kSlack && character != ' ' && i > begin) {
             splitsWord |= lastBreak == begin;
             constexpr std::size_t kLongestWord = 3;
-            if (lastWholeBreak > begin && lastBreak - lastWholeBreak < kLongestWord)
+            if (keepWords && lastWholeBreak > begin && lastWholeBreak < lastBreak &&
+                lastBreak - lastWholeBreak < kLongestWord) {
+                keptWord = true;
                 return lastWholeBreak;
+            }
             return lastBreak > begin ? lastBreak : i;
         }
     }

@@ -8,6 +8,7 @@
 
 // A text broken into lines. Lines break at spaces and between Chinese characters, and inside a word only when it is
 // wider than a line. Closing punctuation never starts a line, and a paragraph never ends on a lone Chinese character.
+// Common Chinese words and a number with its measure word stay whole where that costs no line.
 class TextLayout {
 public:
     struct Style {
@@ -48,7 +49,9 @@ public:
 private:
     void ReadLetters();
     void BreakLines();
-    std::size_t EndOfLine(std::size_t begin);
+    // Answers whether a line ended early to keep a word whole.
+    bool BreakLines(bool keepWords);
+    std::size_t EndOfLine(std::size_t begin, bool keepWords, bool& keptWord);
     // A wrapped paragraph does not end on a line of a single Chinese character: one more comes down with it.
     std::size_t KeepLastLineCompany(std::size_t begin, std::size_t end) const;
 

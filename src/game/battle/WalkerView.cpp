@@ -20,7 +20,8 @@ Ref<Node> WalkerView::Root()
 
 void WalkerView::Init(const std::string& look, const RoleProp& anchors)
 {
-    ChangeLook(look, anchors);
+    PutOn(look, anchors);
+    shadowTf->SetLocalPosition(roleProp.shadowPos);
     shadowTf->Get<SpriteRenderer>()->SetColor(Color::White());
     shadowTf->SetActive(true);
 
@@ -32,11 +33,16 @@ void WalkerView::Init(const std::string& look, const RoleProp& anchors)
 
 void WalkerView::ChangeLook(const std::string& look, const RoleProp& anchors)
 {
+    PutOn(look, anchors);
+    SetFlipx(Flipx());
+}
+
+void WalkerView::PutOn(const std::string& look, const RoleProp& anchors)
+{
     res = look;
     roleProp = anchors;
     animator->SetClips(ResMgr::GetBattleUnitFrameClips(res));
     shadowTf->SetScale(roleProp.shadowScale);
-    shadowTf->SetLocalPosition(roleProp.shadowPos);
 }
 
 void WalkerView::PlayIdel()

@@ -17,7 +17,7 @@ public:
 
     // Puts on a look, and undoes whatever the last user left.
     virtual void Init(const std::string& look, const RoleProp& anchors);
-    // Puts on another look while it lives: what it plays goes on in the new look, from where it was.
+    // Puts on another look while it lives: the clip it plays starts over in the new look, and it faces as it did.
     virtual void ChangeLook(const std::string& look, const RoleProp& anchors);
     const std::string& Res() const { return res; }
     void PlayIdel();
@@ -65,6 +65,7 @@ protected:
 
 private:
     static Ref<Node> Root();
+    void PutOn(const std::string& look, const RoleProp& anchors);
     void TakeNextWaypoint();
 
     Vec2 desMovePos;

@@ -79,7 +79,7 @@ void PVPDataMgr::InitRankDatas(int seasonId, int rankLevel)
     // A season may be numbered by its date, which no int can hold ten thousand times.
     baseRankSeed = std::int64_t{seasonId} * kSeedsPerSeason + rankLevel * kSeedsPerRankLevel;
     RandomSource random(baseRankSeed);
-    const std::vector<int> avatarIds = GetAvatarIds(random, kRivalCount);
+    drawnAvatars = GetAvatarIds(random, kRivalCount);
     minTrophyCount = brackets[brackets.size() - 2].maxTrophyCount;
     maxTrophyCount = brackets.back().maxTrophyCount;
     std::vector<std::string> names(ConstCfg::pvpPlayerNames.begin(), ConstCfg::pvpPlayerNames.end());
@@ -88,7 +88,7 @@ void PVPDataMgr::InitRankDatas(int seasonId, int rankLevel)
     for (int index = 0; index < kRivalCount; ++index) {
         std::string name = TakeAny(names, random);
         const int trophies = random.Between(minTrophyCount, maxTrophyCount);
-        const auto rival = std::make_shared<PVPRankData>(MakeRival(std::move(name), avatarIds[index], trophies));
+        const auto rival = std::make_shared<PVPRankData>(MakeRival(std::move(name), drawnAvatars[index], trophies));
         rival->index = index;
         rival->soldiersLimitCount = kRivalPopulation;
         datas.push_back(rival);
@@ -122,8 +122,7 @@ PVPRankData PVPDataMgr::MakeRival(std::string name, int avatarId, int trophies) 
 {
     PVPRankData rival;
     rival.name = std::move(name);
-    rival.avatar = ToText(avatarId);
-    KeepOffPlayersAvatar(rival);
+    rival.avatar = ShownAvatar(avatarId);
     rival.trophyCount = trophies;
     rival.glory = GetGloryLevel(trophies);
     const auto bracket = std::find_if(brackets.begin(), brackets.end() - 1,
@@ -134,26 +133,25 @@ PVPRankData PVPDataMgr::MakeRival(std::string name, int avatarId, int trophies) 
 
 // A rival who drew the player's own face shows the next common one, so that nobody takes it for the player. The draw
 // itself is left as it was, so that the same rivals come back after a restart.
-void PVPDataMgr::KeepOffPlayersAvatar(PVPRankData& rival)
+std::string PVPDataMgr::ShownAvatar(int drawn)
 {
     const std::string players = Global::GetPlayerAvatarName();
-    if (rival.avatar != players)
-        return;
+    if (ToText(drawn) != players)
+        return ToText(drawn);
     const int common = avatarDefualtV2.end - avatarDefualtV2.first;
-    const int id = std::atoi(players.c_str());
-    const bool isCommon = id >= avatarDefualtV2.first && id < avatarDefualtV2.end;
-    rival.avatar =
-        ToText(isCommon ? avatarDefualtV2.first + (id - avatarDefualtV2.first + 1) % common : avatarDefualtV2.first);
+    const bool isCommon = drawn >= avatarDefualtV2.first && drawn < avatarDefualtV2.end;
+    return ToText(isCommon ? avatarDefualtV2.first + (drawn - avatarDefualtV2.first + 1) % common
+                           : avatarDefualtV2.first);
 }
 
 void PVPDataMgr::UpdatePlayerSelfData()
 {
     PVPRankData& self = *_selfRankData;
     self.avatar = Game::user->PlayerAvatar();
-    // The player may have put on a face that a rival wears.
+    // The player may have put on a face that a rival wears, or left one that a rival gave way to.
     for (const auto& row : datas) {
         if (!row->isPlayerSelf)
-            KeepOffPlayersAvatar(*row);
+            row->avatar = ShownAvatar(drawnAvatars[row->index]);
     }
     self.avatarUrl = NetUtils::UserPhoto();
     self.name = Global::GetPlayerName();

@@ -65,7 +65,7 @@ private:
 
     static std::vector<int> GetAvatarIds(RandomSource& random, int total);
     PVPRankData MakeRival(std::string name, int avatarId, int trophies) const;
-    static void KeepOffPlayersAvatar(PVPRankData& rival);
+    static std::string ShownAvatar(int drawn);
     void RefreshRankTropyCount();
     void SortRank();
 
@@ -73,6 +73,8 @@ private:
     const std::shared_ptr<PVPRankData> _selfRankData = std::make_shared<PVPRankData>();
     // The rivals and the player.
     std::vector<std::shared_ptr<PVPRankData>> datas;
+    // The rivals' avatars as drawn, by their generation order.
+    std::vector<int> drawnAvatars;
     int curRankLevel = -1;
     std::int64_t baseRankSeed = 0;
     std::int64_t refreshRankSeed = 0;

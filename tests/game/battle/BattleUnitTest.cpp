@@ -127,6 +127,20 @@ TEST_F(BattleUnitTest, ALadderRivalMarkedOnItsWayWalksOnInItsColours)
     EXPECT_EQ(unit->View()->animator->AnimationName(), "move");
 }
 
+// A look put on while it lives keeps the shadow on the side that the unit faces.
+TEST_F(BattleUnitTest, AChangedLookKeepsTheShadowWhereTheUnitFaces)
+{
+    const UnitPtr unit = Place(arena->enemy, kArcher, {});
+    const Ref<Node> shadow = unit->View()->node->Find("shadow");
+    RoleProp anchors;
+    anchors.shadowPos = {0.1f, 0};
+    for (const bool facesLeft : {false, true}) {
+        unit->SetFlipx(facesLeft);
+        unit->View()->ChangeLook("archer", anchors);
+        EXPECT_FLOAT_EQ(shadow->LocalPosition().x, facesLeft ? 0.1f : -0.1f) << facesLeft;
+    }
+}
+
 // What they shoot, too; a shot that the player's side takes up again is the player's.
 TEST_F(BattleUnitTest, ALadderRivalsArrowsAreFletchedInItsColour)
 {

@@ -128,6 +128,8 @@ TEST_F(PVPDataMgrTest, NoRivalWearsThePlayersAvatar)
     PVPDataMgr fresh;
     fresh.InitRankDatas(7, 0);
     EXPECT_EQ(faces(fresh.GetRankDatas(kWholeLadder)).count("40"), 0u);
+    // A rival who gave way to the player's old face wears its own again, as after a restart.
+    EXPECT_EQ(Standings(ladder), Standings(fresh));
 }
 
 TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
