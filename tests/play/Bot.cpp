@@ -461,8 +461,9 @@ void CampaignBot::VisitCity()
             Tap("bank/zone");
         }
     }
+    // While the ship sails in, its gift is seen before the middle of its zone is clear of the corner's buttons.
     if (IsVisible("ship/gift"))
-        Tap("ship/zone");
+        TapIf("ship/zone");
     if (options.triesLadder && !outcome.ladder.isTried && IsVisible("MainCityPage/pvp"))
         TryLadder();
     if (options.levelsUp)
