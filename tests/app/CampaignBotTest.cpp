@@ -11,6 +11,8 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr int kGroupsWithoutWaiting = 3;
 // A player who leaves the fights alone wins the first groups all the same, but not those after.
 constexpr int kGroupsThatWinThemselves = 2;
+// The groups whose bosses fall to the first attack of an army that summons and fires its skills.
+constexpr int kGroupsWithBossesTurnedBySkills = 5;
 // A player who levels nothing up gets no further than this group.
 constexpr int kLastGroupWithoutLevels = 8;
 
@@ -36,6 +38,7 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.waitedSeconds == 0) << group.number;
         // Where the fights begin to ask something, summons and skills turn them.
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.defeats == 0) << group.number;
+        EXPECT_TRUE(group.number > kGroupsWithBossesTurnedBySkills || group.bossDefeats == 0) << group.number;
     }
 }
 

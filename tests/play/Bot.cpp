@@ -162,8 +162,11 @@ void CampaignBot::CollectResult()
         waitSeconds = kShortestWaitSeconds;
     } else {
         ++record.defeats;
+        record.bossDefeats += isBossTarget ? 1 : 0;
         beaten.push_back(lastTarget);
     }
+    // A fight that a guide starts has no target of the bot's.
+    isBossTarget = false;
     turnsWithoutProgress = 0;
     Cash("ResultPage");
     if (!driver.RunUntil([] { return !IsShown(PageType::ResultPage); }, kPageSeconds))
@@ -324,6 +327,7 @@ bool CampaignBot::Attack()
         }
     }
     lastTarget = name;
+    isBossTarget = target->Type() == StageType::PassStageGroup;
     Fight();
     return true;
 }

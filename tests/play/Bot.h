@@ -35,6 +35,8 @@ public:
         int number = 0;
         int fights = 0;
         int defeats = 0;
+        // Of those, the fights lost against the group's boss.
+        int bossDefeats = 0;
         // Fights that it won without losing a unit.
         int flawless = 0;
         // Units of its own, heroes among them, that fell in its fights.
@@ -104,6 +106,7 @@ private:
     // The islands lost to since the army last grew stronger, which it does not try again until then.
     std::vector<std::string> beaten;
     std::string lastTarget;
+    bool isBossTarget = false;
     // The islands whose horn calls their neighbours, which it leaves for last.
     std::vector<std::string> callers;
     int turnsWithoutProgress = 0;
