@@ -2,13 +2,19 @@
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Binder.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/UiSpace.h"
+
+#include <algorithm>
+#include <cmath>
 
 REGISTER_COMPONENT(BhvStayOnScreen);
 
 namespace {
 
-void Gather(const Node& node, std::optional<Rect>& bounds)
+void Include(const Node& node, std::optional<Rect>& bounds)
 {
     if (const Rect rect = node.LocalRect(); rect.size.x > 0 && rect.size.y > 0) {
         for (const Vec2 corner :
@@ -17,9 +23,40 @@ void Gather(const Node& node, std::optional<Rect>& bounds)
             bounds = bounds ? bounds->Including(point) : Rect{point, {}};
         }
     }
+}
+
+void Gather(const Node& node, std::optional<Rect>& bounds)
+{
+    Include(node, bounds);
     for (const auto& child : node.OwnedChildren())
         if (child->IsActiveItself())
             Gather(*child, bounds);
+}
+
+// The screen rectangles of the buttons and panels that are drawn over the sign and would take its touches.
+void GatherCovers(const Node& node, const Node& sign, std::vector<Rect>& covers)
+{
+    if (&node == &sign || !node.IsActiveItself() || node.Scale().x == 0 || node.Scale().y == 0)
+        return;
+    if (const auto* group = LiveOn<CanvasGroup>(node);
+        group != nullptr && (!group->blocksTouches || group->Alpha() == 0))
+        return;
+    // A touch target that cannot be seen, such as the strips that keep touches at the window's edge off the map,
+    // hides nothing.
+    if (const Graphic* graphic = LiveOn<Graphic>(node);
+        graphic != nullptr && graphic->touchTarget && graphic->Alpha() > 0) {
+        std::optional<Rect> rect;
+        Include(node, rect);
+        if (rect)
+            covers.push_back(*rect);
+    }
+    for (const auto& child : node.OwnedChildren())
+        GatherCovers(*child, sign, covers);
+}
+
+bool Overlap(const Rect& a, const Rect& b)
+{
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
 }
 
 float ShiftAlong(float low, float high, float areaLow, float areaHigh)
@@ -51,6 +88,35 @@ Vec2 BhvStayOnScreen::ShiftInto(const Rect& rect, const Rect& area)
             ShiftAlong(rect.min.y, rect.Max().y, area.min.y, area.Max().y)};
 }
 
+float BhvStayOnScreen::RiseClearOf(const Rect& rect, const Rect& area, const std::vector<Rect>& covers)
+{
+    const auto isCovered = [&](const Rect& at) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) { return Overlap(at, cover); });
+    };
+    if (!isCovered(rect))
+        return 0;
+    std::optional<float> best;
+    for (const Rect& cover : covers) {
+        for (const float rise : {cover.Max().y - rect.min.y, cover.min.y - rect.Max().y}) {
+            const Rect moved{rect.min + Vec2{0, rise}, rect.size};
+            const bool isInside = moved.min.y >= area.min.y && moved.Max().y <= area.Max().y;
+            if (isInside && !isCovered(moved) && (!best || std::abs(rise) < std::abs(*best)))
+                best = rise;
+        }
+    }
+    return best.value_or(0);
+}
+
+std::vector<Rect> BhvStayOnScreen::CoversOf(const Node& sign)
+{
+    std::vector<Rect> covers;
+    for (const Ref<Canvas>& canvas : Canvas::Active()) {
+        if (canvas->IsOverlay())
+            GatherCovers(*canvas->node, sign, covers);
+    }
+    return covers;
+}
+
 void BhvStayOnScreen::OnDisabled()
 {
     if (placed && node->LocalPosition() == *placed)
@@ -68,7 +134,8 @@ void BhvStayOnScreen::AfterUpdate()
     if (const std::optional<Rect> bounds = ScreenBounds(shown ? *shown : *node)) {
         const Rect safe = Screen::SafeArea();
         const Rect area{safe.min + Vec2{margin, margin}, safe.size - Vec2{margin, margin} * 2};
-        const Vec2 onScreen = ShiftInto(*bounds, area);
+        Vec2 onScreen = ShiftInto(*bounds, area);
+        onScreen.y += RiseClearOf({bounds->min + onScreen, bounds->size}, area, CoversOf(*node));
         if (onScreen != Vec2{}) {
             const Vec2 centre = bounds->Center();
             const Ref<Node> parent = node->Parent();

@@ -1,5 +1,6 @@
 #include "game/ui/behaviours/BhvStayOnScreen.h"
 
+#include "engine/ui/Image.h"
 #include "support/UiTest.h"
 
 namespace {
@@ -10,8 +11,10 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        Build(R"(<node name="anchor"><node name="sign"><BhvStayOnScreen/><node size="100 60"/></node></node>)");
+        Build(R"(<node name="anchor"><node name="sign"><BhvStayOnScreen/><node size="100 60"/></node></node>
+                 <image name="button" pos="1250 60" size="120 100" touchTarget="true" active="false"/>)");
         sign = root->Find("anchor/sign");
+        button = root->Find("button");
     }
 
     Vec2 ShownAt(Vec2 place)
@@ -22,6 +25,7 @@ protected:
     }
 
     Ref<Node> sign;
+    Ref<Node> button;
 };
 
 TEST_F(BhvStayOnScreenTest, SlidesAlongTheEdgesThatWouldCutIt)
@@ -46,6 +50,29 @@ TEST_F(BhvStayOnScreenTest, GoesBackToItsPlaceAndFollowsItsAnchor)
     RunFrames();
     EXPECT_EQ(BhvStayOnScreen::ScreenBounds(*sign)->Center(), (Vec2{630, 400}));
     EXPECT_EQ(sign->LocalPosition(), (Vec2{1330, 400}));
+}
+
+// A page's button in the corner would hide the sign that slides into it, and take its taps.
+TEST_F(BhvStayOnScreenTest, RisesClearOfTheButtonsOverItThatCanBeSeen)
+{
+    const struct {
+        const char* what;
+        Vec2 buttonSize;
+        float alpha;
+        Vec2 shown;
+    } cases[] = {
+        {"a button", {120, 100}, 1, {1272, 140}},
+        {"a strip that only keeps touches off", {120, 100}, 0, {1272, 42}},
+        {"a backdrop over the whole screen", {4000, 4000}, 1, {1272, 42}},
+    };
+    for (const auto& each : cases) {
+        button->SetActive(true);
+        button->SetSize(each.buttonSize);
+        button->Get<Image>()->SetAlpha(each.alpha);
+        EXPECT_EQ(ShownAt({1330, 0}), each.shown) << each.what;
+    }
+    button->SetActive(false);
+    EXPECT_EQ(ShownAt({1330, 0}), (Vec2{1272, 42}));
 }
 
 TEST(BhvStayOnScreenShift, KeepsTheLowerLeftCornerOfWhatCannotFit)
