@@ -123,6 +123,7 @@ void Script::RunLine(const std::string& line)
         {"include", &Script::Include},
         {"campaign", &Script::Campaign},
         {"kill", &Script::Kill},
+        {"disk", &Script::Disk},
     };
     Words words(line);
     if (words.IsEmpty())
@@ -292,8 +293,12 @@ void Script::Shots(Words& words)
 std::size_t Script::TakePicture(const std::string& name)
 {
     const std::string path = shotFolder + "/" + name + ".png";
+    const bool isDiskFull = fullDisk.has_value();
+    fullDisk.reset();
     std::filesystem::create_directories(shotFolder);
     driver.Game().Screenshot(path);
+    if (isDiskFull)
+        fullDisk.emplace();
     out << path << "\n";
     const std::vector<Ref<Node>> overflowing = Sight::OverflowingTexts();
     for (const Ref<Node>& text : overflowing)
@@ -381,6 +386,16 @@ void Script::Setting(Words& words)
     const std::size_t dot = name.find('.');
     Files::Write(file, Format("{0}[{1}]\n{2} = {3}\n", Files::Read(file).value_or(""), name.substr(0, dot),
                               name.substr(dot + 1), words.Take("its value")));
+}
+
+void Script::Disk(Words& words)
+{
+    if (words.TakeIf("full"))
+        fullDisk.emplace();
+    else if (words.TakeIf("free"))
+        fullDisk.reset();
+    else
+        throw Error("the disk is full or free");
 }
 
 void Script::Tutorial(Words& words)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "support/FullDisk.h"
+
 #include <cstddef>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 class Driver;
@@ -61,6 +64,7 @@ private:
     void Include(Words& words);
     void Campaign(Words& words);
     void Kill(Words& words);
+    void Disk(Words& words);
     // Writes NAME.png, lists the texts that overflow and what covers what it should not, and says how many.
     std::size_t TakePicture(const std::string& name);
 
@@ -70,4 +74,6 @@ private:
     // Of the file that is being run.
     std::string folder = Folder();
     int includeDepth = 0;
+    // While it is set, the game's files cannot grow. The pictures are still written.
+    std::optional<FullDisk> fullDisk;
 };

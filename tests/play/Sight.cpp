@@ -17,6 +17,7 @@
 #include "game/battle/Door.h"
 #include "game/city/BuildingCompletedPrompt.h"
 #include "game/frame/Game.h"
+#include "game/frame/SaveNotice.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideStepData.h"
 #include "game/guide/GuideTypeRegister.h"
@@ -389,6 +390,34 @@ void FindCoveredTitles(std::vector<std::string>& found)
     }
 }
 
+// Where a text's letters lie, not the box they are set in.
+Rect LettersRect(const Node& text)
+{
+    const Rect drawn = text.Get<Text>()->DrawnBounds();
+    return Rect{UiSpace::LocalToScreen(text, drawn.min), {}}.Including(UiSpace::LocalToScreen(text, drawn.Max()));
+}
+
+// The strip that tells that progress cannot be saved can show over any page at any time: wherever it lies, shown or
+// not, it covers no title and no count or figure on the screen's own layers.
+void FindCoveredBySaveNotice(std::vector<std::string>& found)
+{
+    const Ref<SaveNotice> notice = World::Root().GetInSubtree<SaveNotice>();
+    const Ref<Node> band = notice ? notice->node->Find("saveBand") : nullptr;
+    if (!band)
+        return;
+    const Rect bandRect = Sight::ScreenRect(*band);
+    const auto isTitleOrFigure = [&](const Node& node) {
+        const Ref<Canvas> canvas = Canvas::Of(node);
+        return HasText(node) && canvas && canvas->IsOverlay() && !node.IsWithin(*band) &&
+               (IsTitle(node) ||
+                std::ranges::any_of(WithoutTags(*node.Get<Text>()), [](char c) { return c >= '0' && c <= '9'; }));
+    };
+    for (const Ref<Node>& text : AllVisible(World::Root(), isTitleOrFigure)) {
+        if (Cover(ShownRect(*text), bandRect) && Cover(LettersRect(*text), bandRect))
+            found.push_back("the strip that saving fails would cover " + Sight::NameOf(text));
+    }
+}
+
 // A guide's tip that lies over the texts of what it explains, such as the counter that it speaks of.
 void FindCoveredTargets(std::vector<std::string>& found)
 {
@@ -403,10 +432,7 @@ void FindCoveredTargets(std::vector<std::string>& found)
     for (const Ref<Node>& tip : AllVisible(World::Root(), isTip)) {
         const Nodes parts = AllVisible(*tip, [](const Node& n) { return ShowsItself(n) && LiveOn<Graphic>(n); });
         for (const Ref<Node>& text : AllVisible(*target->node, HasText)) {
-            // The letters, not the box they are set in.
-            const Rect drawn = text->Get<Text>()->DrawnBounds();
-            const Rect textRect = Rect{UiSpace::LocalToScreen(*text, drawn.min), {}}.Including(
-                UiSpace::LocalToScreen(*text, drawn.Max()));
+            const Rect textRect = LettersRect(*text);
             if (std::ranges::any_of(parts, [&](const Ref<Node>& part) { return Cover(ShownRect(*part), textRect); }))
                 found.push_back(Sight::NameOf(tip) + " covers " + Sight::NameOf(text) + ", which it explains");
         }
@@ -476,6 +502,7 @@ std::vector<std::string> Sight::Coverings()
     FindPastBoxes(found);
     FindCoveredTitles(found);
     FindCoveredTargets(found);
+    FindCoveredBySaveNotice(found);
     FindHiddenFight(found);
     FindLostPopUps(found);
     return found;

@@ -48,7 +48,7 @@ void BuildingCompletedPrompt::Update()
         return;
     if (isHeld && !IsDialogShown()) {
         ShowBuildingInfo();
-    } else if (!isHeld && IsDialogShown()) {
+    } else if (!isHeld && !isLeaving && IsDialogShown()) {
         // The building on show is announced again once the dialogs are closed.
         isHeld = true;
         slide.Kill();
@@ -63,6 +63,7 @@ void BuildingCompletedPrompt::ShowBuildingInfo()
     node->MoveToEnd();
     effect->node->SetActive(false);
     tranTop->SetLocalPosition({0, kHiddenY});
+    isLeaving = false;
     isHeld = IsDialogShown();
     if (isHeld)
         return;
@@ -81,6 +82,8 @@ void BuildingCompletedPrompt::ShowBuildingInfo()
                     effect->Play("animation");
                 })
                 .ThenWait(kStaySeconds)
+                // It has been announced: a dialog that opens now lets it slide away and be done with.
+                .ThenCall([this] { isLeaving = true; })
                 .Then(Tweens::ToLocalY(tranTop, kHiddenY, kSlideSeconds).SetEasing(Ease::OutBack))
                 .OnDone([this] {
                     queueBuildings.pop_front();

@@ -36,4 +36,6 @@ private:
     Ref<FrameAnimator> effect;
     Tween slide;
     bool isHeld = false;
+    // Its stay is over and it slides out.
+    bool isLeaving = false;
 };

@@ -7,11 +7,15 @@
 #include "game/frame/Game.h"
 #include "game/frame/Localization.h"
 #include "game/ui/UIManager.h"
+#include "play/Sight.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/WholeGameTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -41,6 +45,22 @@ TEST_F(SaveNoticeTest, TellsThePlayerWhileProgressCannotBeSavedAndOnceItIsAgain)
         RunFrames();
     EXPECT_FALSE(band->IsActiveItself());
     EXPECT_THAT(ShownTips(), ElementsAre(Localization::Get("Save_again")));
+}
+
+} // namespace
+
+namespace {
+
+class SaveNoticePlaceTest : public WholeGameTest {};
+
+// The camp's dialog reaches highest of the pages, up to the bars along the top.
+TEST_F(SaveNoticePlaceTest, TheStripWouldCoverNoTitleOrFigureOfTheCampInAnyShape)
+{
+    Play("save veterans\n until visible HomePage\n tap HomePage/camp\n wait 1");
+    for (const std::string size : {"1334 750", "1000 750", "1750 750"}) {
+        Play("size " + size + "\n wait 2 frames");
+        EXPECT_THAT(Sight::Coverings(), Not(Contains(HasSubstr("strip")))) << size;
+    }
 }
 
 } // namespace

@@ -133,7 +133,6 @@ void BuildingUnLockHanlder::Show(const BuildingCfg* row, const BuildingUpgradePa
         ShowUnLockItems(*row);
 }
 
-// Takes the oldest icon that is not in use, or makes one.
 namespace {
 
 constexpr float kIconScale = 0.38f;
@@ -142,6 +141,7 @@ constexpr Vec2 kFirstIcon{84, -45};
 
 } // namespace
 
+// Takes the oldest icon that is not in use, or makes one.
 template <class Item>
 Ref<Item> BuildingUnLockHanlder::PlaceIcon(std::vector<Ref<Item>>& made, const Prefab& prefab, int place)
 {
