@@ -76,11 +76,13 @@ CampaignBot::Outcome CampaignBot::Play()
         throw Error("the game does not load");
     const int groups = StageGroupCfgMgr::Instance().GetDataCount();
     int idleFrames = 0;
-    const int last = options.lastGroup > 0 ? std::min(options.lastGroup, groups) : groups;
+    const int lastAsked = options.lastGroup > 0 ? std::min(options.lastGroup, groups) : groups;
+    // Past the group asked for, until the ladder has been tried.
+    const auto last = [&] { return options.triesLadder && !outcome.ladder.isTried ? groups : lastAsked; };
     // Winning a group's boss passes it before the result is collected.
-    while (Game::user->StageGroup() <= last || IsShown(PageType::ResultPage)) {
+    while (Game::user->StageGroup() <= last() || IsShown(PageType::ResultPage)) {
         try {
-            if (Game::user->StageGroup() <= last &&
+            if (Game::user->StageGroup() <= last() &&
                 Record(Game::user->StageGroup()).waitedSeconds > options.patienceSeconds)
                 return outcome;
             const bool isFree = !GuideMgr::IsOnGuide();
@@ -131,8 +133,8 @@ void CampaignBot::Print(std::ostream& out, const Outcome& outcome)
         std::vector<std::string> rivals;
         for (const int rival : ladder.rivals)
             rivals.push_back(ToText(rival));
-        out << fmt::format("ladder in group {} with {} soldiers, against {}: {}\n", ladder.group, ladder.army,
-                           Join(rivals, " "), ladder.isWon ? "won" : "lost");
+        out << fmt::format("ladder in group {} at keep {} with {} soldiers, against {}: {}\n", ladder.group,
+                           ladder.keepLevel, ladder.army, Join(rivals, " "), ladder.isWon ? "won" : "lost");
     }
 }
 
@@ -254,11 +256,7 @@ void CampaignBot::PlayTurn()
     if (driver.RunUntil([] { return GuideMgr::IsOnGuide() || Game::uiMgr->GetDialogShowCount() > 0; },
                         kSettlingSeconds))
         return;
-    // The ladder opens with the keep's second level, in the city.
-    constexpr int kLadderKeepLevel = 2;
-    const bool isLadderDue = options.triesLadder && !outcome.ladder.isTried &&
-                             Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kLadderKeepLevel;
-    if (!Game::islandMgr->IsShowingPlayersGroup() || isLadderDue) {
+    if (!Game::islandMgr->IsShowingPlayersGroup()) {
         VisitCity();
     } else {
         CollectIncome();
@@ -266,7 +264,10 @@ void CampaignBot::PlayTurn()
         if (options.levelsUp)
             LevelUnitsUp();
         Recruit();
-        if (Game::user->GetPopulationCount(false) == 0 || !Attack()) {
+        // With the camp as full as it gets, as a player would go to the ladder.
+        if (IsLadderDue()) {
+            VisitCity(true);
+        } else if (Game::user->GetPopulationCount(false) == 0 || !Attack()) {
             VisitCity();
             Wait();
         }
@@ -447,7 +448,14 @@ void CampaignBot::LevelUnitsUp()
     Close(PageType::SoldiersCampPage, "SoldiersCampPage/close");
 }
 
-void CampaignBot::VisitCity()
+// The ladder opens with one of the keep's levels, in the city.
+bool CampaignBot::IsLadderDue() const
+{
+    return options.triesLadder && !outcome.ladder.isTried &&
+           (isLadderOpen || Game::user->GetBuildingData(BuildingType::MainBuilding).level > keepLevelSeenInCity);
+}
+
+void CampaignBot::VisitCity(bool challenges)
 {
     Tap("HomePage/city");
     OpenedBy(PageType::MainCityPage);
@@ -463,7 +471,9 @@ void CampaignBot::VisitCity()
     }
     if (IsVisible("ship/gift"))
         Tap("ship/zone");
-    if (options.triesLadder && !outcome.ladder.isTried && IsVisible("MainCityPage/pvp"))
+    keepLevelSeenInCity = Game::user->GetBuildingData(BuildingType::MainBuilding).level;
+    isLadderOpen = IsVisible("MainCityPage/pvp");
+    if (challenges && isLadderOpen && IsLadderDue())
         TryLadder();
     if (options.levelsUp)
         Build();
@@ -516,6 +526,7 @@ void CampaignBot::TryLadder()
     Ladder& ladder = outcome.ladder;
     ladder.isTried = true;
     ladder.group = Game::user->StageGroup();
+    ladder.keepLevel = Game::user->GetBuildingData(BuildingType::MainBuilding).level;
     ladder.army = Game::user->GetBattleAllSoliderCount();
     Tap("MainCityPage/pvp");
     OpenedBy(PageType::PVPPage);
