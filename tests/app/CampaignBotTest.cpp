@@ -25,9 +25,10 @@ protected:
     }
 };
 
+// On its way it beats the weakest rival of the first ladder list it is offered, with the army of that moment.
 TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
 {
-    const CampaignBot::Outcome outcome = Campaign({.patienceSeconds = kDay});
+    const CampaignBot::Outcome outcome = Campaign({.triesLadder = true, .patienceSeconds = kDay});
     EXPECT_TRUE(outcome.isFinished);
     EXPECT_EQ(static_cast<int>(outcome.groups.size()), StageGroupCfgMgr::Instance().GetDataCount());
     for (const CampaignBot::Group& group : outcome.groups) {
@@ -37,9 +38,12 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
         // Where the fights begin to ask something, summons and skills turn them.
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.defeats == 0) << group.number;
     }
+    EXPECT_TRUE(outcome.ladder.isTried);
+    EXPECT_TRUE(outcome.ladder.isWon);
 }
 
-// Also on the ladder: the weakest rival of the first list is one that the army of that moment beats.
+// Such an army still beats the weakest rival of the first ladder list, which it meets later: the bot plays on until
+// the ladder opens.
 TEST_F(CampaignBotTest, AnArmyLeftAloneInItsFightsLosesSomeOnceTheFirstGroupsArePassed)
 {
     constexpr std::uint64_t kSeeds = 2;
@@ -50,9 +54,12 @@ TEST_F(CampaignBotTest, AnArmyLeftAloneInItsFightsLosesSomeOnceTheFirstGroupsAre
         CampaignBot bot(driver, {.fightsActively = false, .triesLadder = true, .lastGroup = kGroupsWithoutWaiting});
         const CampaignBot::Outcome outcome = bot.Play();
         CampaignBot::Print(std::cout, outcome);
-        ASSERT_EQ(static_cast<int>(outcome.groups.size()), kGroupsWithoutWaiting) << seed;
-        for (const CampaignBot::Group& group : outcome.groups)
-            EXPECT_EQ(group.defeats > 0, group.number > kGroupsThatWinThemselves) << seed << " " << group.number;
+        ASSERT_GE(static_cast<int>(outcome.groups.size()), kGroupsWithoutWaiting) << seed;
+        for (const CampaignBot::Group& group : outcome.groups) {
+            if (group.number <= kGroupsWithoutWaiting) {
+                EXPECT_EQ(group.defeats > 0, group.number > kGroupsThatWinThemselves) << seed << " " << group.number;
+            }
+        }
         EXPECT_TRUE(outcome.ladder.isTried) << seed;
         EXPECT_TRUE(outcome.ladder.isWon) << seed;
     }
