@@ -25,10 +25,9 @@ protected:
     }
 };
 
-// On its way it beats the weakest rival of the first ladder list it is offered, with the army of that moment.
 TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
 {
-    const CampaignBot::Outcome outcome = Campaign({.triesLadder = true, .patienceSeconds = kDay});
+    const CampaignBot::Outcome outcome = Campaign({.patienceSeconds = kDay});
     EXPECT_TRUE(outcome.isFinished);
     EXPECT_EQ(static_cast<int>(outcome.groups.size()), StageGroupCfgMgr::Instance().GetDataCount());
     for (const CampaignBot::Group& group : outcome.groups) {
@@ -38,8 +37,6 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
         // Where the fights begin to ask something, summons and skills turn them.
         EXPECT_TRUE(group.number > kGroupsWithoutWaiting || group.defeats == 0) << group.number;
     }
-    EXPECT_TRUE(outcome.ladder.isTried);
-    EXPECT_TRUE(outcome.ladder.isWon);
 }
 
 // Such an army still beats the weakest rival of the first ladder list, which it meets later: the bot plays on until

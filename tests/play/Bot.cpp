@@ -473,9 +473,10 @@ void CampaignBot::VisitCity(bool challenges)
         Tap("ship/zone");
     keepLevelSeenInCity = Game::user->GetBuildingData(BuildingType::MainBuilding).level;
     isLadderOpen = IsVisible("MainCityPage/pvp");
+    // A visit for the ladder leaves the builders as they were, as the plain campaign would.
     if (challenges && isLadderOpen && IsLadderDue())
         TryLadder();
-    if (options.levelsUp)
+    else if (options.levelsUp && !challenges)
         Build();
     LeaveCity();
 }

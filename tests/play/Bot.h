@@ -80,7 +80,7 @@ private:
     void Revive();
     void CollectIncome();
     bool IsLadderDue() const;
-    // Challenging the weakest of the ladder's first list there, when asked to and it is open.
+    // Challenging the weakest of the ladder's first list there, and building nothing, when asked to.
     void VisitCity(bool challenges = false);
     void LeaveCity();
     void Build();
