@@ -42,7 +42,8 @@ TEST_F(CampaignBotTest, AFreePlayerGetsThroughEveryGroupWithLittleWaiting)
     }
 }
 
-// Also on the ladder: the weakest rival of the first list is one that the army of that moment beats.
+// Such an army still beats the weakest rival of the first ladder list, which it meets later: the bot plays on until
+// the ladder opens.
 TEST_F(CampaignBotTest, AnArmyLeftAloneInItsFightsLosesSomeOnceTheFirstGroupsArePassed)
 {
     constexpr std::uint64_t kSeeds = 2;
@@ -53,9 +54,12 @@ TEST_F(CampaignBotTest, AnArmyLeftAloneInItsFightsLosesSomeOnceTheFirstGroupsAre
         CampaignBot bot(driver, {.fightsActively = false, .triesLadder = true, .lastGroup = kGroupsWithoutWaiting});
         const CampaignBot::Outcome outcome = bot.Play();
         CampaignBot::Print(std::cout, outcome);
-        ASSERT_EQ(static_cast<int>(outcome.groups.size()), kGroupsWithoutWaiting) << seed;
-        for (const CampaignBot::Group& group : outcome.groups)
-            EXPECT_EQ(group.defeats > 0, group.number > kGroupsThatWinThemselves) << seed << " " << group.number;
+        ASSERT_GE(static_cast<int>(outcome.groups.size()), kGroupsWithoutWaiting) << seed;
+        for (const CampaignBot::Group& group : outcome.groups) {
+            if (group.number <= kGroupsWithoutWaiting) {
+                EXPECT_EQ(group.defeats > 0, group.number > kGroupsThatWinThemselves) << seed << " " << group.number;
+            }
+        }
         EXPECT_TRUE(outcome.ladder.isTried) << seed;
         EXPECT_TRUE(outcome.ladder.isWon) << seed;
     }

@@ -76,11 +76,13 @@ CampaignBot::Outcome CampaignBot::Play()
         throw Error("the game does not load");
     const int groups = StageGroupCfgMgr::Instance().GetDataCount();
     int idleFrames = 0;
-    const int last = options.lastGroup > 0 ? std::min(options.lastGroup, groups) : groups;
+    const int lastAsked = options.lastGroup > 0 ? std::min(options.lastGroup, groups) : groups;
+    // Past the group asked for, until the ladder has been tried.
+    const auto last = [&] { return options.triesLadder && !outcome.ladder.isTried ? groups : lastAsked; };
     // Winning a group's boss passes it before the result is collected.
-    while (Game::user->StageGroup() <= last || IsShown(PageType::ResultPage)) {
+    while (Game::user->StageGroup() <= last() || IsShown(PageType::ResultPage)) {
         try {
-            if (Game::user->StageGroup() <= last &&
+            if (Game::user->StageGroup() <= last() &&
                 Record(Game::user->StageGroup()).waitedSeconds > options.patienceSeconds)
                 return outcome;
             const bool isFree = !GuideMgr::IsOnGuide();
@@ -131,8 +133,8 @@ void CampaignBot::Print(std::ostream& out, const Outcome& outcome)
         std::vector<std::string> rivals;
         for (const int rival : ladder.rivals)
             rivals.push_back(ToText(rival));
-        out << fmt::format("ladder in group {} with {} soldiers, against {}: {}\n", ladder.group, ladder.army,
-                           Join(rivals, " "), ladder.isWon ? "won" : "lost");
+        out << fmt::format("ladder in group {} at keep {} with {} soldiers, against {}: {}\n", ladder.group,
+                           ladder.keepLevel, ladder.army, Join(rivals, " "), ladder.isWon ? "won" : "lost");
     }
 }
 
@@ -257,11 +259,7 @@ void CampaignBot::PlayTurn()
     if (driver.RunUntil([] { return GuideMgr::IsOnGuide() || Game::uiMgr->GetDialogShowCount() > 0; },
                         kSettlingSeconds))
         return;
-    // The ladder opens with the keep's second level, in the city.
-    constexpr int kLadderKeepLevel = 2;
-    const bool isLadderDue = options.triesLadder && !outcome.ladder.isTried &&
-                             Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kLadderKeepLevel;
-    if (!Game::islandMgr->IsShowingPlayersGroup() || isLadderDue) {
+    if (!Game::islandMgr->IsShowingPlayersGroup()) {
         VisitCity();
     } else {
         CollectIncome();
@@ -269,7 +267,10 @@ void CampaignBot::PlayTurn()
         if (options.levelsUp)
             LevelUnitsUp();
         Recruit();
-        if (Game::user->GetPopulationCount(false) == 0 || !Attack()) {
+        // With the camp as full as it gets, as a player would go to the ladder.
+        if (IsLadderDue()) {
+            VisitCity(true);
+        } else if (Game::user->GetPopulationCount(false) == 0 || !Attack()) {
             VisitCity();
             Wait();
         }
@@ -451,7 +452,14 @@ void CampaignBot::LevelUnitsUp()
     Close(PageType::SoldiersCampPage, "SoldiersCampPage/close");
 }
 
-void CampaignBot::VisitCity()
+// The ladder opens with one of the keep's levels, in the city.
+bool CampaignBot::IsLadderDue() const
+{
+    return options.triesLadder && !outcome.ladder.isTried &&
+           (isLadderOpen || Game::user->GetBuildingData(BuildingType::MainBuilding).level > keepLevelSeenInCity);
+}
+
+void CampaignBot::VisitCity(bool challenges)
 {
     Tap("HomePage/city");
     OpenedBy(PageType::MainCityPage);
@@ -468,9 +476,12 @@ void CampaignBot::VisitCity()
     // While the ship sails in, its gift is seen before the middle of its zone is clear of the corner's buttons.
     if (IsVisible("ship/gift"))
         TapIf("ship/zone");
-    if (options.triesLadder && !outcome.ladder.isTried && IsVisible("MainCityPage/pvp"))
+    keepLevelSeenInCity = Game::user->GetBuildingData(BuildingType::MainBuilding).level;
+    isLadderOpen = IsVisible("MainCityPage/pvp");
+    // A visit for the ladder leaves the builders as they were, as the plain campaign would.
+    if (challenges && isLadderOpen && IsLadderDue())
         TryLadder();
-    if (options.levelsUp)
+    else if (options.levelsUp && !challenges)
         Build();
     LeaveCity();
 }
@@ -521,6 +532,7 @@ void CampaignBot::TryLadder()
     Ladder& ladder = outcome.ladder;
     ladder.isTried = true;
     ladder.group = Game::user->StageGroup();
+    ladder.keepLevel = Game::user->GetBuildingData(BuildingType::MainBuilding).level;
     ladder.army = Game::user->GetBattleAllSoliderCount();
     Tap("MainCityPage/pvp");
     OpenedBy(PageType::PVPPage);

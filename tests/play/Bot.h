@@ -25,7 +25,7 @@ public:
         bool fightsActively = true;
         // Once the ladder opens, it challenges the weakest rival of the first list it is offered.
         bool triesLadder = false;
-        // It stops when it has passed this group; 0 for the last.
+        // It stops when it has passed this group, or later once it has tried the ladder; 0 for the last.
         int lastGroup = 0;
         // A group that needs more waiting than this stops the bot.
         std::int64_t patienceSeconds = 24 * 60 * 60;
@@ -48,6 +48,7 @@ public:
         bool isTried = false;
         // When the ladder opened.
         int group = 0;
+        int keepLevel = 0;
         int army = 0;
         // Of the rivals on the first list, the strongest first.
         std::vector<int> rivals;
@@ -80,7 +81,9 @@ private:
     void LevelUnitsUp();
     void Revive();
     void CollectIncome();
-    void VisitCity();
+    bool IsLadderDue() const;
+    // Challenging the weakest of the ladder's first list there, and building nothing, when asked to.
+    void VisitCity(bool challenges = false);
     void LeaveCity();
     void Build();
     void TryLadder();
@@ -110,6 +113,9 @@ private:
     // The islands whose horn calls their neighbours, which it leaves for last.
     std::vector<std::string> callers;
     int turnsWithoutProgress = 0;
+    // The keep's level at the last visit to the city, where a higher one may have opened the ladder.
+    int keepLevelSeenInCity = 0;
+    bool isLadderOpen = false;
     // Of the next wait.
     static constexpr std::int64_t kShortestWaitSeconds = 15 * 60;
     std::int64_t waitSeconds = kShortestWaitSeconds;

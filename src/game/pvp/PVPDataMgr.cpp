@@ -30,12 +30,10 @@ constexpr int kStartingTrophies = 1000;
 constexpr int kChallengerCount = 5;
 constexpr int kPopulationStep = 10;
 
-// A new player's weakest challenger always falls in the first bracket, with an army that a camp of the keep's first
-// level can beat: the ladder opens at its second.
 std::vector<PVPBattleData> Brackets()
 {
     return {
-        {1400, 10, 14, 1000, {1001, 1101}, {3, 2}, {1, 2}, {11001}, {0.5f}},
+        {1100, 50, 60, 1000, {1001, 1101}, {3, 2}, {1, 2}, {11001}, {0.5f}},
         {1600, 70, 90, 2000, {1001, 1101, 1201, 1301}, {3, 2, 3, 2}, {1, 2, 1, 2}, {12001, 13001}, {0.3f, 0.2f}},
         {2000, 90, 100, 1000, {1401, 1501}, {3, 2}, {1, 2}, {}, {}},
         {2200, 100, 100, 100, {1601, 1701}, {3, 2}, {1, 2}, {}, {}},

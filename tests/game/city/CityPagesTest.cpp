@@ -2,6 +2,7 @@
 #include "game/city/StageGroupDataMgr.h"
 #include "game/config/ConfigTables.h"
 #include "game/frame/Utils.h"
+#include "game/rules/Global.h"
 #include "game/rules/GlobalArmy.h"
 #include "game/ui/UIManager.h"
 
@@ -13,7 +14,9 @@ using CityPagesTest = CityTest;
 
 TEST_F(CityPagesTest, TheShopAndTheLadderCloseBackIntoTheCity)
 {
-    Game::user->BuildingUpgrade(BuildingType::MainBuilding);
+    // The ladder opens with one of the keep's later levels.
+    while (Game::user->GetBuildingData(BuildingType::MainBuilding).level < Global::BuildingMaxLevel)
+        Game::user->BuildingUpgrade(BuildingType::MainBuilding);
     Game::uiMgr->ShowPageAnew(PageType::MainCityPage);
     for (const auto& [button, page] : {std::pair{"shop", "RechargePage"}, {"pvp", "PVPPage"}}) {
         Play(std::string("tap MainCityPage/") + button + "\n tap " + page + "/close");

@@ -140,10 +140,10 @@ TEST_F(PVPDataMgrTest, RanksAndHonoursThePlayerByTrophies)
         int glory;
     };
     ladder.Init();
-    for (const Case& each : {Case{999, 4103, 8},
+    for (const Case& each : {Case{999, 4110, 8},
                              {1000, 4100, 8},
-                             {1100, 3850, 7},
-                             {1400, 3100, 7},
+                             {1100, 3100, 7},
+                             {1350, 2100, 7},
                              {1999, 102, 6},
                              {2300, 1, 4},
                              {3999, 1, 2},
@@ -182,24 +182,10 @@ TEST_F(PVPDataMgrTest, ChallengersStepDownFromAboveThePlayer)
         for (std::size_t i = 1; i < rivals.size(); ++i) {
             const PVPRankData& rival = rivals[i];
             EXPECT_THAT(rivals[i - 1].trophyCount - rival.trophyCount, AllOf(Ge(30), Lt(150)));
-            EXPECT_EQ(rival.soldiersCount < 65, rival.trophyCount < 1400);
+            EXPECT_EQ(rival.soldiersCount < 65, rival.trophyCount < 1100);
             EXPECT_EQ(rival.soldiersLimitCount % 10, 0);
             EXPECT_THAT(rival.soldiersLimitCount - rival.soldiersCount, AllOf(Ge(0), Lt(10)));
         }
-    }
-}
-
-// The ladder opens with the keep's second level, when the camp may still hold only what the first allowed.
-TEST_F(PVPDataMgrTest, TheFirstListOfANewPlayerAlwaysHoldsARivalNoLargerThanTheFirstCamp)
-{
-    const int firstCamp = BuildingCfgMgr::Instance().GetDataByID(5001)->population;
-    for (int draw = 0; draw < 200; ++draw) {
-        const std::vector<PVPRankData> rivals = ladder.GetChallengeDatas();
-        const auto weakest = std::ranges::min_element(rivals, {}, &PVPRankData::soldiersCount);
-        EXPECT_LE(weakest->soldiersCount, firstCamp);
-        // Of the first level, as a new player's own soldiers are at the least.
-        for (const auto& [id, count] : weakest->solidersDict)
-            EXPECT_EQ(id % 100, 1) << id;
     }
 }
 

@@ -101,19 +101,19 @@ TEST_F(PVPPageTest, TheArmyOnTheLadderIsTheCampsBeforeAndAfterALostFight)
     army.GetOrAdd(10) = 19;
     army.GetOrAdd(110) = 1;
     OpenLadder();
-    Play(R"(expect text self/army/text 19/20
+    Play(R"(expect text self/army/text 19/45
             tap challenge
             tap PVPChallengePage/rival[1]/fight
             until touchable ResultPage/collect within 120
             expect visible "text=Defeat"
             tap ResultPage/collect
             until touchable challenge
-            expect text self/army/text 19/20
+            expect text self/army/text 19/45
             expect army 19
             expect soldiers:110 1
             tap PVPPage/close
             until touchable MainCityPage/fight within 2
-            expect text TopBarPage/army/text 19/20)");
+            expect text TopBarPage/army/text 19/45)");
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)

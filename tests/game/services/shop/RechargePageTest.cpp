@@ -51,7 +51,7 @@ TEST_F(RechargePageTest, PaidGoodsAreGrantedThoughTheShopHasClosed)
 TEST_F(RechargePageTest, WhatIsBoughtArrivesWholePastTheCapsWhichStillBoundWhatIsEarned)
 {
     const int64_t cap = MainCityDataMgr::Instance().GetGoldCapacity();
-    ASSERT_EQ(cap, 6400) << "the keep at level 2";
+    ASSERT_EQ(cap, 11400) << "the keep at level 5";
     Game::user->AddGlod(cap);
     Game::user->AddWood(cap);
     struct Case {
