@@ -1,15 +1,22 @@
 #include "game/pvp/PVPPage.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/pvp/PvPMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 #include "support/WholeGameTest.h"
+
+#include <set>
 
 namespace {
 
@@ -114,6 +121,31 @@ TEST_F(PVPPageTest, TheArmyOnTheLadderIsTheCampsBeforeAndAfterALostFight)
             tap PVPPage/close
             until touchable MainCityPage/fight within 2
             expect text TopBarPage/army/text 19/45)");
+}
+
+// The challenge dialog has the arena's looks decoded while a rival is chosen: every sheet of the islands' styles that
+// the arena is drawn from is among them.
+TEST_F(PVPPageTest, TheArenaIsDrawnFromTheSheetsDecodedBeforeTheFight)
+{
+    const std::string kStyles = ResMgr::platformRootUrl + std::string("style");
+    std::set<std::string> decoded;
+    for (const Sprite& look : PvPMgr::ArenaGrounds())
+        decoded.insert(look.Source()->record.atlas);
+    OpenLadder();
+    Play("tap challenge\n tap fight\n wait 0.5");
+
+    std::set<std::string> drawn;
+    for (const int col : {0, 1}) {
+        const Ref<Platform> island = Game::islandMgr->GetPlatformByRowCol(0, col);
+        for (const Ref<SpriteRenderer>& renderer : island->node->GetAllInSubtree<SpriteRenderer>()) {
+            const Sprite& sprite = renderer->GetSprite();
+            if (renderer->node->IsActiveInTree() && sprite && sprite.Path().starts_with(kStyles))
+                drawn.insert(sprite.Source()->record.atlas);
+        }
+    }
+    EXPECT_FALSE(drawn.empty());
+    for (const std::string& sheet : drawn)
+        EXPECT_TRUE(decoded.contains(sheet)) << sheet;
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)
