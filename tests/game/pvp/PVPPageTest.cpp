@@ -3,6 +3,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/ui/Image.h"
+#include "game/army/RewardItem.h"
+#include "game/army/pages/ResultPage.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
@@ -16,6 +19,7 @@
 #include "game/ui/UIManager.h"
 #include "support/WholeGameTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -146,6 +150,29 @@ TEST_F(PVPPageTest, TheArenaIsDrawnFromTheSheetsDecodedBeforeTheFight)
     EXPECT_FALSE(drawn.empty());
     for (const std::string& sheet : drawn)
         EXPECT_TRUE(decoded.contains(sheet)) << sheet;
+}
+
+// The icons of the rewards are decoded while the winners celebrate: the result page shows each from among them.
+TEST_F(PVPPageTest, TheResultShowsItsRewardsWithIconsDecodedBeforeIt)
+{
+    std::set<std::string> decoded;
+    for (const Sprite& icon : ResultPage::RewardIcons())
+        decoded.insert(icon.Path());
+    OpenLadder();
+    Play("tap challenge\n tap fight\n until touchable ResultPage/collect within 120");
+
+    const auto rewards = Game::uiMgr->uiRoot->Find("ResultPage")->GetAllInSubtree<RewardItem>();
+    int shown = 0;
+    for (const Ref<RewardItem>& reward : rewards) {
+        if (!reward->node->IsActiveInTree())
+            continue;
+        ++shown;
+        const auto images = reward->node->GetAllInSubtree<Image>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const Ref<Image>& image) {
+            return image->node->IsActiveInTree() && decoded.contains(image->GetSprite().Path());
+        })) << reward->RewardType();
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)
