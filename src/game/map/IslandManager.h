@@ -27,12 +27,12 @@ public:
     void InitStageGroupId(int id);
     // The grounds of the islands of that group, as far as its map can be read, which its map shows first.
     static std::vector<Sprite> GroundsOf(int id);
-    // Of the islands of a map string; with their bridges and shadows too, all that their skins draw.
-    static std::vector<Sprite> GroundsOfMap(const std::string& map, bool withBridges = false);
     // Builds only the islands; false when it kept the map that it had.
     bool SetStageGroupId(int id);
     // For any row, also one made on the spot. Call Clear first.
     void CreatePlatforms(const StageGroupCfg& cfg);
+    // Of the islands of a map string; with their bridges and shadows too, all that their skins draw.
+    static std::vector<Sprite> GroundsOfMap(const std::string& map, bool withBridges = false);
     void Clear();
     // Makes the next InitStageGroupId build its map even when it is that of the last.
     void ForgetStageGroup() { curStageGroupId = INT_MIN; }
