@@ -1,6 +1,8 @@
 #include "game/battle/BattleMgr.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Rendering.h"
+#include "game/army/pages/ResultPage.h"
 #include "game/battle/BattleUnit.h"
 #include "game/battle/BulletManager.h"
 #include "game/battle/Door.h"
@@ -333,6 +335,8 @@ void BattleMgr::OnFightOver(bool isWin, bool isFlee)
     }
     delaySeq =
         Tools::DelayTime(this, Global::showCelebrateTime, [this, isWin] { isWin ? OnBattleWin() : OnBattleFail(); });
+    // Decoded while the winners celebrate, the result's icons are at hand when its page shows.
+    Rendering::Prefetch(ResultPage::RewardIcons());
 
     AnalyticsMgr::LogEvent("fight_end", "stage", otherPlatform->StageId());
     if (!isWin)

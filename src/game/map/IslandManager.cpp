@@ -74,15 +74,19 @@ void IslandManager::InitStageGroupId(int id)
 
 std::vector<Sprite> IslandManager::GroundsOf(int id)
 {
-    std::vector<Sprite> grounds;
     const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
-    if (group == nullptr)
-        return grounds;
+    return group != nullptr ? GroundsOfMap(group->res) : std::vector<Sprite>{};
+}
+
+std::vector<Sprite> IslandManager::GroundsOfMap(const std::string& map, bool withBridges)
+{
+    std::vector<Sprite> grounds;
     // An island is written "index-skin-stage-...".
-    for (const std::string& item : Split(group->res, ';')) {
+    for (const std::string& item : Split(map, ';')) {
         const std::vector<std::string> fields = Split(item, '-');
         if (const std::optional<int> skin = fields.size() > 1 ? ParseInt(fields[1]) : std::nullopt)
-            std::ranges::copy(IslandSkin::GroundsOf(*skin), std::back_inserter(grounds));
+            std::ranges::copy(withBridges ? IslandSkin::LooksOf(*skin) : IslandSkin::GroundsOf(*skin),
+                              std::back_inserter(grounds));
     }
     return grounds;
 }

@@ -31,6 +31,8 @@ public:
     bool SetStageGroupId(int id);
     // For any row, also one made on the spot. Call Clear first.
     void CreatePlatforms(const StageGroupCfg& cfg);
+    // Of the islands of a map string; with their bridges and shadows too, all that their skins draw.
+    static std::vector<Sprite> GroundsOfMap(const std::string& map, bool withBridges = false);
     void Clear();
     // Makes the next InitStageGroupId build its map even when it is that of the last.
     void ForgetStageGroup() { curStageGroupId = INT_MIN; }

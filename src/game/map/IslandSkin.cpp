@@ -36,6 +36,21 @@ std::vector<Sprite> IslandSkin::GroundsOf(int skinId)
     return grounds;
 }
 
+std::vector<Sprite> IslandSkin::LooksOf(int skinId)
+{
+    std::vector<Sprite> looks;
+    if (const PlatformSkinCfg* skin = PlatformSkinCfgMgr::Instance().GetDataByID(skinId)) {
+        for (const std::string& name :
+             {skin->bg01, skin->bg02, skin->bg03, skin->bridge_down, skin->bridge_left, skin->bridge_wall_down,
+              skin->bridge_wall_left, Split(skin->bg01, '/').front() + "/bg01Shadow",
+              Split(skin->bg03, '/').front() + "/flag_bg"}) {
+            if (Sprite look = Sprite::Load(ResMgr::platformRootUrl + name))
+                looks.push_back(std::move(look));
+        }
+    }
+    return looks;
+}
+
 void IslandSkin::UpdateLayers(const PlatformSkinCfg& cfg)
 {
     int mask = 0;

@@ -22,6 +22,8 @@ public:
 
     // The three layers of that skin, which an island shows first; nothing when there is no such skin.
     static std::vector<Sprite> GroundsOf(int skinId);
+    // All that the skin's island and bridges are drawn with.
+    static std::vector<Sprite> LooksOf(int skinId);
 
 protected:
     // False, and logged, when there is no such skin.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -67,6 +68,8 @@ void PVPChallengePage::Show(const Args& datas)
     for (const Ref<Node>& item : superView->ItemList())
         item->Get<PVPChallengeItem>()->SetClickCallBack([this](const PVPRankData& row) { Challenge(row); });
 
+    // Decoded while a rival is chosen, the arena's grounds are at hand when the fight starts.
+    Rendering::Prefetch(PvPMgr::ArenaGrounds());
     // Midnight may have passed while this dialog was closed.
     Game::userPvpData->ResetDay();
     countDown->SetPrefix(Localization::Get("PVPChallengePage_2"));

@@ -76,6 +76,11 @@ void PvPMgr::StartFight(const PVPRankData& mine, const PVPRankData& other, Callb
         myPlat, otherPlat, [self = Ref(this)](bool isWin) { self->OnFightOver(isWin); }, BattleType::PVP, false);
 }
 
+std::vector<Sprite> PvPMgr::ArenaGrounds()
+{
+    return IslandManager::GroundsOfMap(kArenaMap, true);
+}
+
 void PvPMgr::BuildArena()
 {
     StageGroupCfg arena;

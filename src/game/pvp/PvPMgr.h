@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "game/pvp/PVPRankData.h"
 
+#include <vector>
+
 class Platform;
 class Sprite;
 
@@ -15,6 +17,9 @@ public:
     void StartFight(const PVPRankData& mine, const PVPRankData& other, Callback<bool> onResult);
     // Takes the arena down, and undoes what a fight has switched on.
     void ClearFight();
+
+    // What the arena's islands and bridges are drawn with.
+    static std::vector<Sprite> ArenaGrounds();
 
     const std::string& GetOtherName() const { return otherRankData.name; }
     void GetOtherPhoto(Callback<const Sprite&> onPhoto) const;

@@ -1,15 +1,26 @@
 #include "game/pvp/PVPPage.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
+#include "engine/ui/Image.h"
+#include "game/army/RewardItem.h"
+#include "game/army/pages/ResultPage.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/pvp/PvPMgr.h"
 #include "game/pvp/UserPvpData.h"
 #include "game/rules/Global.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
 #include "support/WholeGameTest.h"
+
+#include <algorithm>
+#include <set>
 
 namespace {
 
@@ -114,6 +125,54 @@ TEST_F(PVPPageTest, TheArmyOnTheLadderIsTheCampsBeforeAndAfterALostFight)
             tap PVPPage/close
             until touchable MainCityPage/fight within 2
             expect text TopBarPage/army/text 19/45)");
+}
+
+// The challenge dialog has the arena's looks decoded while a rival is chosen: every sheet of the islands' styles that
+// the arena is drawn from is among them.
+TEST_F(PVPPageTest, TheArenaIsDrawnFromTheSheetsDecodedBeforeTheFight)
+{
+    const std::string kStyles = ResMgr::platformRootUrl + std::string("style");
+    std::set<std::string> decoded;
+    for (const Sprite& look : PvPMgr::ArenaGrounds())
+        decoded.insert(look.Source()->record.atlas);
+    OpenLadder();
+    Play("tap challenge\n tap fight\n wait 0.5");
+
+    std::set<std::string> drawn;
+    for (const int col : {0, 1}) {
+        const Ref<Platform> island = Game::islandMgr->GetPlatformByRowCol(0, col);
+        for (const Ref<SpriteRenderer>& renderer : island->node->GetAllInSubtree<SpriteRenderer>()) {
+            const Sprite& sprite = renderer->GetSprite();
+            if (renderer->node->IsActiveInTree() && sprite && sprite.Path().starts_with(kStyles))
+                drawn.insert(sprite.Source()->record.atlas);
+        }
+    }
+    EXPECT_FALSE(drawn.empty());
+    for (const std::string& sheet : drawn)
+        EXPECT_TRUE(decoded.contains(sheet)) << sheet;
+}
+
+// The icons of the rewards are decoded while the winners celebrate: the result page shows each from among them.
+TEST_F(PVPPageTest, TheResultShowsItsRewardsWithIconsDecodedBeforeIt)
+{
+    std::set<std::string> decoded;
+    for (const Sprite& icon : ResultPage::RewardIcons())
+        decoded.insert(icon.Path());
+    OpenLadder();
+    Play("tap challenge\n tap fight\n until touchable ResultPage/collect within 120");
+
+    const auto rewards = Game::uiMgr->uiRoot->Find("ResultPage")->GetAllInSubtree<RewardItem>();
+    int shown = 0;
+    for (const Ref<RewardItem>& reward : rewards) {
+        if (!reward->node->IsActiveInTree())
+            continue;
+        ++shown;
+        const auto images = reward->node->GetAllInSubtree<Image>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const Ref<Image>& image) {
+            return image->node->IsActiveInTree() && decoded.contains(image->GetSprite().Path());
+        })) << reward->RewardType();
+    }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)

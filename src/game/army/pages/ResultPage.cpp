@@ -14,6 +14,8 @@
 #include "game/frame/AudioMgr.h"
 #include "game/frame/Game.h"
 #include "game/frame/LocalizationText.h"
+#include "game/frame/PropIcons.h"
+#include "game/frame/ResMgr.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/fx/Payout.h"
 #include "game/rules/Global.h"
@@ -46,6 +48,16 @@ void Pay(const RewardItem& item, int multiple, int grant)
 }
 
 } // namespace
+
+std::vector<Sprite> ResultPage::RewardIcons()
+{
+    std::vector<Sprite> icons;
+    if (const std::shared_ptr<const PropIcons> all = ResMgr::GetPropIcons()) {
+        for (const std::vector<Sprite>* kind : {&all->imgs, &all->imgs1, &all->imgs2, &all->imgs3})
+            icons.insert(icons.end(), kind->begin(), kind->end());
+    }
+    return icons;
+}
 
 void ResultPage::Bind(Binder& bind)
 {

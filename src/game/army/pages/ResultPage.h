@@ -4,6 +4,8 @@
 #include "game/army/ResultParam.h"
 #include "game/ui/BasePage.h"
 
+#include <vector>
+
 class ButtonExpand;
 class CanvasGroup;
 class Image;
@@ -24,6 +26,9 @@ public:
     // datas: ResultParam.
     void Show(const Args& datas) override;
     void Hide() override;
+
+    // The icons of the rewards that it may show, which the pages may have let go during a fight.
+    static std::vector<Sprite> RewardIcons();
 
 private:
     void Update() override;
