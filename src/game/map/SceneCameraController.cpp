@@ -39,8 +39,8 @@ constexpr float kShadeFromShareOfZoom = 0.8f;
 constexpr float kRestAfterZoom = 0.5f;
 
 // A fight's gate may lie this far from the middle of the view, in shares of its height, and stay clear of the fight's
-// bars above and its buttons below, and of the sides of the narrowest window.
-constexpr Vec2 kFightRoom{0.3f, 0.15f};
+// bars above and its buttons below, and of the sides of a window as narrow as 4:3.
+constexpr Vec2 kFightRoom{0.4f, 0.18f};
 constexpr float kLookAtFightSeconds = 0.5f;
 
 // The tutorial's drag ends between the first two islands.
