@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 
 namespace {
@@ -647,20 +648,24 @@ bool CampaignBot::BringIntoView(const Platform& island)
 {
     // The island's menu opens above and below its flag.
     constexpr float kMiddle = 0.3f;
-    constexpr int kDrags = 6;
+    // A drag that brings it no nearer, in pixels, finds the camera at its bounds.
+    constexpr float kLeastProgress = 1;
     const Vec2 centre = Screen::Size() * 0.5f;
     const Vec2 reach = Screen::Size() * kMiddle;
     const std::string flag = island.node->Name() + "/flag";
-    for (int drag = 0;; ++drag) {
+    // However far the camera was left, on however wide a map.
+    for (float distance = std::numeric_limits<float>::infinity();;) {
         const Vec2 shift = centre - Camera::Main()->WorldToScreen(island.node->Position());
         const std::vector<Ref<Node>> found = Sight::Find(flag);
         const bool isInReach = !found.empty() && !Sight::Obstacle(found[0]);
-        if (isInReach && (drag == kDrags || (std::abs(shift.x) < reach.x && std::abs(shift.y) < reach.y)))
+        const bool isAtBounds = shift.Length() > distance - kLeastProgress;
+        if (isInReach && (isAtBounds || (std::abs(shift.x) < reach.x && std::abs(shift.y) < reach.y)))
             return true;
         if (GuideMgr::IsOnGuide())
             throw Interrupted();
-        if (drag == kDrags)
+        if (isAtBounds)
             return false;
+        distance = shift.Length();
         const Vec2 step{std::clamp(shift.x, -reach.x, reach.x), std::clamp(shift.y, -reach.y, reach.y)};
         // A slow end leaves no glide.
         driver.Down(centre - step * 0.5f);

@@ -13,6 +13,7 @@
 #include "game/map/Astar.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
+#include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
 #include "game/rules/GlobalArmy.h"
 #include "game/rules/Tools.h"
@@ -83,6 +84,9 @@ void BattleMgr::StartFightBetween(Ref<Platform> player, Ref<Platform> other, Cal
     onFightResultCallback = std::move(onResult);
     battleDoor = other->GetDoor(other->GetPlatformDir(player));
     myDoor = player->GetDoor(player->GetPlatformDir(other));
+    // From wherever the map was left.
+    if (Game::sceneCameraControl)
+        Game::sceneCameraControl->LookAtFight(battleDoor->Position());
     fightRandom = RandomSource(Random::Between(0, std::numeric_limits<int>::max()));
     SetBridgeZones(true);
     Game::audioMgr->PlayBackgroundMusic(SoundDefine::musicBattleBackground);

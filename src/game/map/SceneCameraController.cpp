@@ -38,6 +38,11 @@ constexpr float kFollowShare = 0.1f;
 constexpr float kShadeFromShareOfZoom = 0.8f;
 constexpr float kRestAfterZoom = 0.5f;
 
+// A fight's gate may lie this far from the middle of the view, in shares of its height, and stay clear of the fight's
+// bars above and its buttons below, and of the sides of a window as narrow as 4:3.
+constexpr Vec2 kFightRoom{0.4f, 0.18f};
+constexpr float kLookAtFightSeconds = 0.5f;
+
 // The tutorial's drag ends between the first two islands.
 constexpr float kGuidedDragLimit = -3.65f;
 constexpr float kGuidedDragRest = -3.6f;
@@ -171,6 +176,7 @@ void SceneCameraController::Drag(const Touch& touch)
     if (!isAutoMove || Time::SinceStart() - lastScaleTime < kNoDragAfterPinch)
         return;
 
+    YieldToFingers();
     const Vec2 step = touch.delta * UnitsPerPixel();
     if (IsGuidedDrag()) {
         GuideMgr::HideGuide();
@@ -189,6 +195,7 @@ void SceneCameraController::Drag(const Touch& touch)
 void SceneCameraController::Pinch(const Touch& first, const Touch& second)
 {
     StopGlide();
+    YieldToFingers();
     lastScaleTime = Time::SinceStart();
     if (!std::exchange(isScaleMode, true))
         midScaleTouchPos = (first.position + second.position) * 0.5f;
@@ -268,9 +275,17 @@ void SceneCameraController::StopGlide()
     autoMoveSpeed = {};
 }
 
+void SceneCameraController::YieldToFingers()
+{
+    zoom.Kill();
+    if (std::exchange(isMoveYielding, false))
+        move.Kill();
+}
+
 void SceneCameraController::MoveToPosition(float x, float y, float time, Action onFinish, bool blockControl)
 {
     followedTarget = nullptr;
+    isMoveYielding = false;
     // The move that is replaced will never lift its own block.
     if (move.IsActive() && isMoveBlocking)
         SetEnabled(true);
@@ -302,4 +317,31 @@ void SceneCameraController::ScaleToNormal(float time, Action onFinish, bool bloc
         defaultCameraSize, time)
         .SetEasing(Ease::InOutQuad)
         .OnDone([=, this] { Tools::DelayTime(this, kRestAfterZoom, finish); });
+}
+
+void SceneCameraController::LookAtFight(Vec2 gate)
+{
+    if (!IsEnabled() || GuideMgr::IsOnGuide())
+        return;
+    const Ref<Camera> camera = MainCamera();
+    const float size = std::min(camera->orthographicSize, defaultCameraSize);
+    const float unitsPerPixel = 2 * size / Screen::Height();
+    // Where the gate would lie, at that zoom, from the middle of what the window shows unhidden.
+    const Vec2 middleFromCentre = Screen::SafeArea().Center() - Screen::Size() * 0.5f;
+    const Vec2 fromMiddle = (gate - node->Position()) / unitsPerPixel - middleFromCentre;
+    const Vec2 room = kFightRoom * Screen::Height();
+    if (size < camera->orthographicSize) {
+        zoom.Kill();
+        zoom = Tweens::Value(
+                   this, [camera] { return camera->orthographicSize; },
+                   [camera](float value) { camera->orthographicSize = value; }, size, kLookAtFightSeconds)
+                   .SetEasing(Ease::InOutQuad)
+                   .SetClock(TweenClock::Frame);
+    }
+    if (std::abs(fromMiddle.x) > room.x || std::abs(fromMiddle.y) > room.y) {
+        const Vec2 to = gate - middleFromCentre * unitsPerPixel;
+        MoveToPosition(to.x, to.y, kLookAtFightSeconds);
+        move.SetClock(TweenClock::Frame);
+        isMoveYielding = true;
+    }
 }

@@ -22,6 +22,9 @@ public:
     // With `blockControl` the player cannot move the camera meanwhile.
     void MoveToPosition(float x, float y, float time, Action onFinish = {}, bool blockControl = false);
     void ScaleToNormal(float time, Action onFinish = {}, bool blockControl = false);
+    // Brings the gate where a fight is fought to the middle of the view, no farther out than the normal zoom, when it
+    // would lie elsewhere. A guide or a script that holds the camera places it itself. A drag or a pinch takes over.
+    void LookAtFight(Vec2 gate);
     // Until the next touch or scripted move.
     void FollowTarget(Ref<Node> target) { followedTarget = target; }
 
@@ -41,6 +44,7 @@ private:
     void EndGuidedDrag();
     void OnSizeChanged();
     void StopGlide();
+    void YieldToFingers();
     float UnitsPerPixel() const;
 
     static const class StaticReset reset;
@@ -74,4 +78,7 @@ private:
     bool isCanLogEvent = true;
     Tween move;
     bool isMoveBlocking = false;
+    // The move gives way to the player's fingers, as does the zoom of a fight.
+    bool isMoveYielding = false;
+    Tween zoom;
 };

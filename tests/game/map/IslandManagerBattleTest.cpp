@@ -1,8 +1,10 @@
 #include "engine/core/Files.h"
 #include "game/battle/BattleMgr.h"
 #include "game/battle/BattleUnit.h"
+#include "game/battle/Door.h"
 #include "game/map/IslandOrders.h"
 #include "game/map/MapTest.h"
+#include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 
@@ -155,4 +157,57 @@ TEST_F(CampaignFightTest, AHeroThatJoinsOnTheMapFightsAndStaysInTheArmy)
         CollectAndLetIslandsRise();
         EXPECT_EQ(Game::user->GetBattleHeroIds(), std::vector{kHero}) << col;
     }
+}
+
+// Wherever the player left the map, the fight is watched from close by with its gate in the middle, clear of the
+// page's bars and buttons; a fight that is in the middle already is left where it is.
+TEST_F(CampaignFightTest, TheCameraBringsTheFightToTheMiddleOfTheView)
+{
+    SceneCameraController& camera = *Game::sceneCameraControl;
+    const auto gateFromMiddle = [] {
+        return Camera::Main()->WorldToScreen(Game::battleMgr->battleDoor->Position()) - Screen::SafeArea().Center();
+    };
+    const float normalSize = Camera::Main()->orthographicSize;
+    struct Case {
+        const char* leftAs;
+        int col;
+        std::string lines;
+    };
+    const Case cases[]{
+        {"at the map's other end", 1, "wait 0.5 \n drag 1200,375 100,375 in 0.5 \n wait 2"},
+        {"zoomed far out", 2, "wheel -10 300,600 \n wait 1"},
+        {"near the gate", 3, ""},
+    };
+    BuildRow();
+    for (const Case& left : cases) {
+        Play(left.lines);
+        if (left.lines.empty()) {
+            const Vec2 gate = At(0, left.col)->GetDoor(Dir::Left)->Position();
+            camera.MoveToPosition(gate.x + 1, gate.y - 0.5f, 0);
+            RunFrames(2);
+        }
+        const Vec2 before = camera.node->Position();
+        Attack(0, left.col);
+        RunSeconds(1);
+        EXPECT_LE(Camera::Main()->orthographicSize, normalSize) << left.leftAs;
+        if (left.lines.empty()) {
+            EXPECT_NEAR(Distance(camera.node->Position(), before), 0, 0.001f) << left.leftAs;
+        } else {
+            EXPECT_LT(gateFromMiddle().Length(), 2) << left.leftAs;
+        }
+        AwaitResult();
+        CollectAndLetIslandsRise();
+    }
+}
+
+TEST_F(CampaignFightTest, AFingerTakesTheCameraFromTheFightsGlide)
+{
+    BuildRow();
+    Game::sceneCameraControl->MoveToPosition(-100, 0, 0);
+    RunFrames(2);
+    Attack(0, 1);
+    Play("down 600,375 \n move 900,375 in 0.2 \n wait 0.2 \n up");
+    const Vec2 released = Game::sceneCameraControl->node->Position();
+    RunSeconds(1);
+    EXPECT_NEAR(Distance(Game::sceneCameraControl->node->Position(), released), 0, 0.001f);
 }
