@@ -7,6 +7,7 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/city/MainCityDataMgr.h"
 #include "game/city/MainCityMgr.h"
@@ -149,16 +150,25 @@ void Building::ShowLevel()
     PlaceSigns();
 }
 
-// Right above the picture, so that a small building's label is not left in the air over what stands behind it.
+// Right above the picture, so that a small building's label is not left in the air over what stands behind it. A
+// picture that rises so far past the highest place that the label would lie mostly on its roofs and spires has the
+// label at its foot instead, where it heads the panel that opens below the building; the bar stays up.
 void Building::PlaceSigns()
 {
     constexpr float kGap = 4;
+    constexpr float kAboveFoot = 8;
     if (!tranSigns)
         return;
     const Ref<Node> holder = tranSigns->Parent();
+    const Ref<Node> label = infoCanvasGroup->node;
     highestSigns = highestSigns.value_or(tranSigns->LocalPosition().y);
+    labelHome = labelHome.value_or(label->LocalPosition());
+    Layout::Rebuild(*label);
     const Vec2 top = holder->WorldToLocal(sprIcon->node->LocalToWorld({0, sprIcon->DrawnBounds().Max().y}));
+    const bool isTall = top.y + kGap - *highestSigns > label->LocalRect().size.y / 2;
     tranSigns->SetLocalPosition({tranSigns->LocalPosition().x, std::min(top.y + kGap, *highestSigns)});
+    const float foot = holder->WorldToLocal(node->Position()).y;
+    label->SetLocalPosition(isTall ? Vec2{labelHome->x, foot + kAboveFoot - *highestSigns} : *labelHome);
 }
 
 const BuildingCfg& Building::RowOfLevel() const

@@ -104,6 +104,7 @@ private:
     // go; none for the walls, whose labels stay where the scene puts them.
     Ref<Node> tranSigns;
     std::optional<float> highestSigns;
+    std::optional<Vec2> labelHome;
 
     int buildingLevel = 0;
     Tween tweenBlink;
