@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,8 @@
 #include "game/map/PlatformRaycast.h"
 #include "game/rules/Global.h"
 #include "game/ui/behaviours/BhvCountDown.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(BuildingUpgrading);
 REGISTER_COMPONENT(Building);
@@ -152,23 +155,45 @@ void Building::ShowLevel()
 
 // Right above the picture, so that a small building's label is not left in the air over what stands behind it. A
 // picture that rises so far past the highest place that the label would lie mostly on its roofs and spires has the
-// label at its foot instead, where it heads the panel that opens below the building; the bar stays up.
+// label at its foot instead, where it heads the panel that opens below the building; the bar stays up, and the upgrade
+// mark climbs onto the building where the label would hide it.
 void Building::PlaceSigns()
 {
     constexpr float kGap = 4;
     constexpr float kAboveFoot = 8;
+    // How far the mark bobs up and down.
+    constexpr float kSwing = 8;
     if (!tranSigns)
         return;
     const Ref<Node> holder = tranSigns->Parent();
     const Ref<Node> label = infoCanvasGroup->node;
     highestSigns = highestSigns.value_or(tranSigns->LocalPosition().y);
     labelHome = labelHome.value_or(label->LocalPosition());
+    markHome = markHome.value_or(tranUpgradeTag->LocalPosition());
     Layout::Rebuild(*label);
     const Vec2 top = holder->WorldToLocal(sprIcon->node->LocalToWorld({0, sprIcon->DrawnBounds().Max().y}));
-    const bool isTall = top.y + kGap - *highestSigns > label->LocalRect().size.y / 2;
+    const Vec2 size = label->LocalRect().size;
+    const bool isTall = top.y + kGap - *highestSigns > size.y / 2;
     tranSigns->SetLocalPosition({tranSigns->LocalPosition().x, std::min(top.y + kGap, *highestSigns)});
+    tranUpgradeTag->SetLocalPosition(*markHome);
+    if (!isTall) {
+        label->SetLocalPosition(*labelHome);
+        return;
+    }
     const float foot = holder->WorldToLocal(node->Position()).y;
-    label->SetLocalPosition(isTall ? Vec2{labelHome->x, foot + kAboveFoot - *highestSigns} : *labelHome);
+    label->SetLocalPosition({labelHome->x, foot + kAboveFoot - *highestSigns});
+    const float centre = tranSigns->LocalPosition().x + labelHome->x;
+    const float labelTop = foot + kAboveFoot + size.y;
+    for (const Ref<Graphic>& arrow : tranUpgradeTag->GetAllInSubtree<Graphic>()) {
+        const Rect rect = arrow->node->LocalRect();
+        const Vec2 low = holder->WorldToLocal(arrow->node->LocalToWorld(rect.min));
+        const Vec2 high = holder->WorldToLocal(arrow->node->LocalToWorld(rect.Max()));
+        const bool isBeside = centre + size.x / 2 <= std::min(low.x, high.x) - kGap ||
+                              centre - size.x / 2 >= std::max(low.x, high.x) + kGap;
+        const float rise = labelTop + kGap + kSwing - std::min(low.y, high.y);
+        if (!isBeside && rise > 0)
+            tranUpgradeTag->SetLocalPosition(tranUpgradeTag->LocalPosition() + Vec2{0, rise});
+    }
 }
 
 const BuildingCfg& Building::RowOfLevel() const

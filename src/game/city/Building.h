@@ -105,6 +105,7 @@ private:
     Ref<Node> tranSigns;
     std::optional<float> highestSigns;
     std::optional<Vec2> labelHome;
+    std::optional<Vec2> markHome;
 
     int buildingLevel = 0;
     Tween tweenBlink;

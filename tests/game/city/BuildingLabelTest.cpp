@@ -100,6 +100,15 @@ protected:
         }
         if (!Screen::SafeArea().Contains(covers.min) || !Screen::SafeArea().Contains(covers.Max()))
             covered.emplace_back("the edge of the screen");
+        // The arrow that tells that the building can be upgraded, as it shows. The walls' labels stay where the scene
+        // puts them, the north wall's on its gate.
+        if (const Ref<Node> mark = own.Find("signs/canUpgrade"); mark && !own.Name().ends_with("Wall")) {
+            mark->SetActive(true);
+            for (const Ref<Graphic>& arrow : mark->GetAllInSubtree<Graphic>()) {
+                if (Overlap(covers, Sight::ScreenRect(*arrow->node)))
+                    covered.emplace_back("its own upgrade mark");
+            }
+        }
         if (const Ref<Node> icon = own.Find("icon")) {
             const Rect picture = Sight::ScreenRect(*icon);
             const float roofBottom = picture.min.y + picture.size.y / 2;
