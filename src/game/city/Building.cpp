@@ -156,7 +156,7 @@ void Building::ShowLevel()
 // Right above the picture, so that a small building's label is not left in the air over what stands behind it. A
 // picture that rises so far past the highest place that the label would lie mostly on its roofs and spires has the
 // label at its foot instead, where it heads the panel that opens below the building; the bar stays up, and the upgrade
-// mark climbs onto the building where the label would hide it.
+// mark climbs onto the building while the label would hide it.
 void Building::PlaceSigns()
 {
     constexpr float kGap = 4;
@@ -175,9 +175,10 @@ void Building::PlaceSigns()
     const Vec2 size = label->LocalRect().size;
     const bool isTall = top.y + kGap - *highestSigns > size.y / 2;
     tranSigns->SetLocalPosition({tranSigns->LocalPosition().x, std::min(top.y + kGap, *highestSigns)});
-    tranUpgradeTag->SetLocalPosition(*markHome);
+    markLift = 0;
     if (!isTall) {
         label->SetLocalPosition(*labelHome);
+        PlaceMark();
         return;
     }
     const float foot = holder->WorldToLocal(node->Position()).y;
@@ -190,10 +191,19 @@ void Building::PlaceSigns()
         const Vec2 high = holder->WorldToLocal(arrow->node->LocalToWorld(rect.Max()));
         const bool isBeside = centre + size.x / 2 <= std::min(low.x, high.x) - kGap ||
                               centre - size.x / 2 >= std::max(low.x, high.x) + kGap;
-        const float rise = labelTop + kGap + kSwing - std::min(low.y, high.y);
-        if (!isBeside && rise > 0)
-            tranUpgradeTag->SetLocalPosition(tranUpgradeTag->LocalPosition() + Vec2{0, rise});
+        const float rise =
+            labelTop + kGap + kSwing - (std::min(low.y, high.y) - tranUpgradeTag->LocalPosition().y + markHome->y);
+        if (!isBeside)
+            markLift = std::max(markLift, rise);
     }
+    PlaceMark();
+}
+
+// The mark makes way for the label only while the label shows.
+void Building::PlaceMark()
+{
+    if (markHome)
+        tranUpgradeTag->SetLocalPosition(*markHome + Vec2{0, isShowingInfo ? markLift : 0});
 }
 
 const BuildingCfg& Building::RowOfLevel() const
@@ -244,6 +254,8 @@ void Building::ResetUpdateTime()
 
 void Building::ShowInfo()
 {
+    isShowingInfo = true;
+    PlaceMark();
     ResetShowFence();
     FadeTo(infoCanvasGroup, 1);
     StartBlickAction();
@@ -252,6 +264,8 @@ void Building::ShowInfo()
 
 void Building::HideInfo()
 {
+    isShowingInfo = false;
+    PlaceMark();
     FadeTo(infoCanvasGroup, 0);
     StopBlickAction();
     buildingUpgrading->SetBuidlding(this);

@@ -88,6 +88,7 @@ protected:
 private:
     void ShowLevel();
     void PlaceSigns();
+    void PlaceMark();
     void ResetShowFence();
 
     BuildingType buildingType = BuildingType::None;
@@ -106,6 +107,8 @@ private:
     std::optional<float> highestSigns;
     std::optional<Vec2> labelHome;
     std::optional<Vec2> markHome;
+    float markLift = 0;
+    bool isShowingInfo = false;
 
     int buildingLevel = 0;
     Tween tweenBlink;
