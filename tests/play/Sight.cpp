@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -14,20 +15,28 @@
 #include "engine/ui/UiSpace.h"
 #include "game/army/pages/BattlePage.h"
 #include "game/battle/BattleMgr.h"
+#include "game/battle/BattleUnit.h"
+#include "game/battle/BattleUnitView.h"
 #include "game/battle/Door.h"
 #include "game/city/BuildingCompletedPrompt.h"
+#include "game/city/MainCityUnit.h"
 #include "game/frame/Game.h"
 #include "game/frame/SaveNotice.h"
 #include "game/guide/GuideMgr.h"
 #include "game/guide/GuideStepData.h"
 #include "game/guide/GuideTypeRegister.h"
+#include "game/home/HubPage.h"
+#include "game/map/Platform.h"
 #include "game/rules/Global.h"
 #include "game/ui/BasePage.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/behaviours/ButtonExpand.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -468,6 +477,60 @@ void FindHiddenFight(std::vector<std::string>& found)
     }
 }
 
+// The islands that the units stand on, by their figures.
+std::map<const Node*, Ref<Platform>> IslandsOfUnits()
+{
+    std::map<const Node*, Ref<Platform>> islands;
+    for (const Ref<Node>& node :
+         AllVisible(World::Root(), [](const Node& n) { return LiveOn<Platform>(n) != nullptr; })) {
+        const Ref<Platform> island = node->Get<Platform>();
+        for (const UnitPtr& unit : island->BattleUnits()) {
+            if (unit->View())
+                islands[unit->View()->node.Get()] = island;
+        }
+    }
+    return islands;
+}
+
+// While the map or the city takes touches, no soldier, monster or hero that walks on an island in view, or in the
+// city, is hidden under a button of the page over it. An island is in view while its middle lies well inside the
+// screen; of one nearer the edge the buttons may hide what walks on its rim, and the player drags it into view.
+void FindWalkersUnderButtons(std::vector<std::string>& found)
+{
+    if (Global::GameStatus == GAMESTATUS::FIGHTING || !Game::uiMgr || Game::uiMgr->GetDialogShowCount() > 0 ||
+        !Camera::Main())
+        return;
+    const auto isWalker = [](const Node& node) {
+        return (LiveOn<BattleUnitView>(node) || LiveOn<MainCityUnitView>(node)) && ShowsAnything(node);
+    };
+    const auto isButton = [](const Node& node) {
+        return (LiveOn<UIButton>(node) || LiveOn<ButtonExpand>(node)) && ShowsItself(node) &&
+               node.GetInParents<HubPage>();
+    };
+    const Nodes buttons = AllVisible(World::Root(), isButton);
+    // A garrison spreads about its island's middle: this much of the screen around that lies within the island.
+    constexpr float kRoom = 150;
+    const Rect safe = Screen::SafeArea();
+    const Rect inView{safe.min + Vec2{kRoom, kRoom}, safe.size - Vec2{kRoom, kRoom} * 2};
+    const std::map<const Node*, Ref<Platform>> islands = IslandsOfUnits();
+    for (const Ref<Node>& walker : AllVisible(World::Root(), isWalker)) {
+        const auto island = islands.find(walker.Get());
+        if (island != islands.end() &&
+            !inView.Contains(Camera::Main()->WorldToScreen(island->second->node->Position())))
+            continue;
+        const Ref<SpriteRenderer> figure = walker->Get<WalkerView>()->showSp;
+        if (!figure || !Sight::IsVisible(*figure->node))
+            continue;
+        const Rect rect = Sight::ScreenRect(*figure->node);
+        for (const Ref<Node>& button : buttons) {
+            if (Cover(rect, ShownRect(*button))) {
+                found.push_back(fmt::format("{} walks under {}", Sight::NameOf(walker), Sight::NameOf(button)));
+                break;
+            }
+        }
+    }
+}
+
 bool IsCloseButton(const Node& node)
 {
     return (node.Name() == "close" || ShowsPicture(node, "buttonClose")) && ShowsAnything(node);
@@ -504,6 +567,7 @@ std::vector<std::string> Sight::Coverings()
     FindCoveredTargets(found);
     FindCoveredBySaveNotice(found);
     FindHiddenFight(found);
+    FindWalkersUnderButtons(found);
     FindLostPopUps(found);
     return found;
 }

@@ -28,8 +28,8 @@ std::string TextOf(Node& node);
 std::vector<Ref<Node>> OverflowingTexts();
 // What covers what it should not, one line each: a text or icon that runs past the inset box it sits in, a banner or a
 // tip over a title, a guide's tip over the texts of what it explains, a pop-up within a page that is not centred or
-// has no close button, a fight at the screen's edge or under its bars and buttons, the strip that saving fails (shown
-// or not) over a title or a figure.
+// has no close button, a fight at the screen's edge or under its bars and buttons, a unit that walks under a page's
+// button outside fights, the strip that saving fails (shown or not) over a title or a figure.
 std::vector<std::string> Coverings();
 // What listens to fingers, or has a collider, and can be reached.
 std::vector<Ref<Node>> Touchables();

@@ -6,7 +6,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/city/MainCityDataMgr.h"
 #include "game/city/MainCityMgr.h"
@@ -19,6 +21,8 @@
 #include "game/map/PlatformRaycast.h"
 #include "game/rules/Global.h"
 #include "game/ui/behaviours/BhvCountDown.h"
+
+#include <algorithm>
 
 REGISTER_COMPONENT(BuildingUpgrading);
 REGISTER_COMPONENT(Building);
@@ -149,16 +153,57 @@ void Building::ShowLevel()
     PlaceSigns();
 }
 
-// Right above the picture, so that a small building's label is not left in the air over what stands behind it.
+// Right above the picture, so that a small building's label is not left in the air over what stands behind it. A
+// picture that rises so far past the highest place that the label would lie mostly on its roofs and spires has the
+// label at its foot instead, where it heads the panel that opens below the building; the bar stays up, and the upgrade
+// mark climbs onto the building while the label would hide it.
 void Building::PlaceSigns()
 {
     constexpr float kGap = 4;
+    constexpr float kAboveFoot = 8;
+    // How far the mark bobs up and down.
+    constexpr float kSwing = 8;
     if (!tranSigns)
         return;
     const Ref<Node> holder = tranSigns->Parent();
+    const Ref<Node> label = infoCanvasGroup->node;
     highestSigns = highestSigns.value_or(tranSigns->LocalPosition().y);
+    labelHome = labelHome.value_or(label->LocalPosition());
+    markHome = markHome.value_or(tranUpgradeTag->LocalPosition());
+    Layout::Rebuild(*label);
     const Vec2 top = holder->WorldToLocal(sprIcon->node->LocalToWorld({0, sprIcon->DrawnBounds().Max().y}));
+    const Vec2 size = label->LocalRect().size;
+    const bool isTall = top.y + kGap - *highestSigns > size.y / 2;
     tranSigns->SetLocalPosition({tranSigns->LocalPosition().x, std::min(top.y + kGap, *highestSigns)});
+    markLift = 0;
+    if (!isTall) {
+        label->SetLocalPosition(*labelHome);
+        PlaceMark();
+        return;
+    }
+    const float foot = holder->WorldToLocal(node->Position()).y;
+    label->SetLocalPosition({labelHome->x, foot + kAboveFoot - *highestSigns});
+    const float centre = tranSigns->LocalPosition().x + labelHome->x;
+    const float labelTop = foot + kAboveFoot + size.y;
+    for (const Ref<Graphic>& arrow : tranUpgradeTag->GetAllInSubtree<Graphic>()) {
+        const Rect rect = arrow->node->LocalRect();
+        const Vec2 low = holder->WorldToLocal(arrow->node->LocalToWorld(rect.min));
+        const Vec2 high = holder->WorldToLocal(arrow->node->LocalToWorld(rect.Max()));
+        const bool isBeside = centre + size.x / 2 <= std::min(low.x, high.x) - kGap ||
+                              centre - size.x / 2 >= std::max(low.x, high.x) + kGap;
+        const float rise =
+            labelTop + kGap + kSwing - (std::min(low.y, high.y) - tranUpgradeTag->LocalPosition().y + markHome->y);
+        if (!isBeside)
+            markLift = std::max(markLift, rise);
+    }
+    PlaceMark();
+}
+
+// The mark makes way for the label only while the label shows.
+void Building::PlaceMark()
+{
+    if (markHome)
+        tranUpgradeTag->SetLocalPosition(*markHome + Vec2{0, isShowingInfo ? markLift : 0});
 }
 
 const BuildingCfg& Building::RowOfLevel() const
@@ -209,6 +254,8 @@ void Building::ResetUpdateTime()
 
 void Building::ShowInfo()
 {
+    isShowingInfo = true;
+    PlaceMark();
     ResetShowFence();
     FadeTo(infoCanvasGroup, 1);
     StartBlickAction();
@@ -217,6 +264,8 @@ void Building::ShowInfo()
 
 void Building::HideInfo()
 {
+    isShowingInfo = false;
+    PlaceMark();
     FadeTo(infoCanvasGroup, 0);
     StopBlickAction();
     buildingUpgrading->SetBuidlding(this);

@@ -88,6 +88,7 @@ protected:
 private:
     void ShowLevel();
     void PlaceSigns();
+    void PlaceMark();
     void ResetShowFence();
 
     BuildingType buildingType = BuildingType::None;
@@ -104,6 +105,10 @@ private:
     // go; none for the walls, whose labels stay where the scene puts them.
     Ref<Node> tranSigns;
     std::optional<float> highestSigns;
+    std::optional<Vec2> labelHome;
+    std::optional<Vec2> markHome;
+    float markLift = 0;
+    bool isShowingInfo = false;
 
     int buildingLevel = 0;
     Tween tweenBlink;

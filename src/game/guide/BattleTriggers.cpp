@@ -56,9 +56,12 @@ void CallHelpTrigger::OnStartBattle(Ref<Platform> /*player*/, Ref<Platform> targ
     });
 }
 
+// Only where the player fires the heroes' skills: on the ladder they fire by themselves, and a guide that waited for a
+// tap on the hero would hold the fight for nothing.
 bool HeroSkillTrigger::IsShowGuide()
 {
-    return Global::GameStatus == GAMESTATUS::FIGHTING && Game::battleMgr->GetHeroById(kFirstHero);
+    return Global::GameStatus == GAMESTATUS::FIGHTING && !Global::isMyHandSkillAutoRelease &&
+           Game::battleMgr->GetHeroById(kFirstHero);
 }
 
 void HeroSkillTrigger::OnGuideStarted()

@@ -83,8 +83,9 @@ protected:
     }
 
     // What the label that a tap shows covers of the rest of the city and the controls, or leaves off the screen; or
-    // that it stands away from its own pictures.
-    std::vector<std::string> Covered(const std::string& tap, const std::string& label, const Node& own)
+    // that it stands away from its own pictures, or lies mostly on the upper half of its building's, where a tall one
+    // has its roofs, towers and spires.
+    std::vector<std::string> Covered(const std::string& tap, const std::string& label, Node& own)
     {
         constexpr float kNear = 8;
         Play(fmt::format("tap {}\n wait 0.5", tap));
@@ -99,6 +100,22 @@ protected:
         }
         if (!Screen::SafeArea().Contains(covers.min) || !Screen::SafeArea().Contains(covers.Max()))
             covered.emplace_back("the edge of the screen");
+        // The arrow that tells that the building can be upgraded, as it shows. The walls' labels stay where the scene
+        // puts them, the north wall's on its gate.
+        if (const Ref<Node> mark = own.Find("signs/canUpgrade"); mark && !own.Name().ends_with("Wall")) {
+            mark->SetActive(true);
+            for (const Ref<Graphic>& arrow : mark->GetAllInSubtree<Graphic>()) {
+                if (Overlap(covers, Sight::ScreenRect(*arrow->node)))
+                    covered.emplace_back("its own upgrade mark");
+            }
+        }
+        if (const Ref<Node> icon = own.Find("icon")) {
+            const Rect picture = Sight::ScreenRect(*icon);
+            const float roofBottom = picture.min.y + picture.size.y / 2;
+            const float onRoof = std::min(covers.Max().y, picture.Max().y) - std::max(covers.min.y, roofBottom);
+            if (Overlap(covers, picture) && onRoof > covers.size.y / 2)
+                covered.emplace_back("the roof of its own building");
+        }
         const Rect near{covers.min - Vec2::All(kNear), covers.size + Vec2::All(2 * kNear)};
         const std::vector<Obstacle> pictures = PicturesOf(own);
         if (std::none_of(pictures.begin(), pictures.end(),
