@@ -1,5 +1,7 @@
 #include "bake/art/Atlas.h"
 
+#include "bake/art/Cover.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
@@ -99,6 +101,7 @@ Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites)
     Boxes waiting;
     for (int index = 0; index < std::ssize(sprites); ++index) {
         RenderedSprite& sprite = sprites[index];
+        sprite.record.cover = CoverOf(sprite.picture, sprite.record.repeat);
         if (&Original(sprite, sprites) != &sprite)
             continue;
         if (sprite.record.repeat)

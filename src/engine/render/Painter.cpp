@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
@@ -204,10 +205,90 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
         SetColors(placed.back(), vertex.color * paint.color, recipe);
     }
 
-    const std::span<GpuVertex> corners = gpu.batcher.Add(StateFor(*region.texture, toPixels, paint), bounds,
-                                                         mesh.triangles.size() / 3 * 3, recipe.HasEffects());
+    DrawState state = StateFor(*region.texture, toPixels, paint);
+    const SpriteSource* source = sprite != nullptr ? sprite->Source() : nullptr;
+    const SpriteCover* cover = source != nullptr ? &source->record.cover : nullptr;
+    if (cover != nullptr && !cover->parts.empty()) {
+        const SpriteRecord& record = source->record;
+        const bool mayBeOpaque = IsOpaquePaint(state, paint, placed);
+        if (cover->IsOpaque(record.pixelWidth, record.pixelHeight)) {
+            state.blended = !mayBeOpaque;
+        } else if (IsUprightQuad(mesh, toPixels)) {
+            return SubmitParts(mesh, *cover, record, region, toTarget, placed.front(), state, mayBeOpaque,
+                               recipe.HasEffects(), bounds);
+        }
+    }
+    const std::span<GpuVertex> corners =
+        gpu.batcher.Add(state, bounds, mesh.triangles.size() / 3 * 3, recipe.HasEffects());
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = placed.at(mesh.triangles[i]);
+    if (watcher.onTriangles)
+        watcher.onTriangles(corners, state.blended);
+}
+
+bool Painter::IsOpaquePaint(const DrawState& state, const Paint& paint, std::span<const GpuVertex> placed)
+{
+    // The shaders that keep the texture's alpha, with a tint that keeps it whole.
+    if ((state.shader != Shader::Plain && state.shader != Shader::Effects) || paint.material == Material::Additive)
+        return false;
+    return std::ranges::all_of(placed, [](const GpuVertex& vertex) { return vertex.tint.a == 255; });
+}
+
+// A sprite's rectangle as AddQuad makes it, of one colour, upright on the target.
+bool Painter::IsUprightQuad(const Mesh& mesh, const Affine& toPixels)
+{
+    if (mesh.vertices.size() != 4 || mesh.triangles.size() != 6 || toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0)
+        return false;
+    const std::array<Vec2, 4> corners{Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (mesh.vertices[i].uv != corners[i] || mesh.vertices[i].color != mesh.vertices[0].color)
+            return false;
+    }
+    const std::array<Vec2, 4> at{mesh.vertices[0].position, mesh.vertices[1].position, mesh.vertices[2].position,
+                                 mesh.vertices[3].position};
+    return at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x &&
+           mesh.triangles == std::vector<int>{0, 1, 2, 0, 2, 3};
+}
+
+// Draws only the parts of the sprite that show, the opaque ones without blending where the paint keeps them so. The
+// parts' corners are found in the mesh's space, and shared ones alike, so that the parts meet without a seam.
+void Painter::SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
+                          const TextureRegion& region, const Affine& toTarget, const GpuVertex& colors,
+                          const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds)
+{
+    const Vec2 low = mesh.vertices[0].position;
+    const Vec2 high = mesh.vertices[2].position;
+    const auto at = [](float from, float to, float share) { return (1 - share) * from + share * to; };
+    for (const bool opaque : {true, false}) {
+        std::size_t count = 0;
+        for (const SpriteCover::Part& part : cover.parts)
+            count += part.opaque == opaque ? 6 : 0;
+        if (count == 0)
+            continue;
+        DrawState partState = state;
+        partState.blended = !(opaque && mayBeOpaque);
+        const std::span<GpuVertex> corners = gpu.batcher.Add(partState, bounds, count, hasEffects);
+        std::size_t next = 0;
+        for (const SpriteCover::Part& part : cover.parts) {
+            if (part.opaque != opaque)
+                continue;
+            const float left = static_cast<float>(part.x) / static_cast<float>(record.pixelWidth);
+            const float right = static_cast<float>(part.x + part.width) / static_cast<float>(record.pixelWidth);
+            const float top = 1 - static_cast<float>(part.y) / static_cast<float>(record.pixelHeight);
+            const float bottom = 1 - static_cast<float>(part.y + part.height) / static_cast<float>(record.pixelHeight);
+            std::array<GpuVertex, 4> quad;
+            const std::array<Vec2, 4> uvs{Vec2{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+            for (std::size_t i = 0; i < 4; ++i) {
+                quad[i] = colors;
+                quad[i].position = toTarget.Apply({at(low.x, high.x, uvs[i].x), at(low.y, high.y, uvs[i].y)});
+                quad[i].uv = region.uv.min + region.uv.size * uvs[i];
+            }
+            for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+                corners[next++] = quad[corner];
+        }
+        if (watcher.onTriangles)
+            watcher.onTriangles(corners, partState.blended);
+    }
 }
 
 DrawState Painter::StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "bake/art/Picture.h"
+#include "engine/core/SpriteIndex.h"
+
+namespace bake {
+
+// The parts of a large picture that show, those that are opaque apart, in squares of a few pixels joined into
+// rectangles; none when drawing it whole costs about as much. Of a tiling one, only whether it is opaque throughout.
+SpriteCover CoverOf(const Picture& picture, bool repeat);
+
+} // namespace bake
