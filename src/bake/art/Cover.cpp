@@ -22,14 +22,16 @@ std::uint32_t AlphaOf(std::uint32_t pixel)
     return pixel >> 24;
 }
 
-// Filtering reads a pixel's neighbours too, so a square counts them.
-Look LookOf(const Picture& picture, int left, int top, int right, int bottom)
+// Filtering reads a pixel's neighbours too, so a square counts them: of a tiling picture, those across its edges.
+Look LookOf(const Picture& picture, bool repeat, int left, int top, int right, int bottom)
 {
+    const int margin = repeat ? 1 : 0;
     bool isEmpty = true;
     bool isOpaque = true;
-    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, picture.height); ++y) {
-        for (int x = std::max(left - 1, 0); x < std::min(right + 1, picture.width); ++x) {
-            const std::uint32_t pixel = picture.At(x, y);
+    for (int y = std::max(top - 1, -margin); y < std::min(bottom + 1, picture.height + margin); ++y) {
+        for (int x = std::max(left - 1, -margin); x < std::min(right + 1, picture.width + margin); ++x) {
+            const std::uint32_t pixel =
+                picture.At((x + picture.width) % picture.width, (y + picture.height) % picture.height);
             isEmpty = isEmpty && pixel == 0;
             isOpaque = isOpaque && AlphaOf(pixel) == 255;
         }
@@ -46,7 +48,8 @@ SpriteCover CoverOf(const Picture& picture, bool repeat)
     if (repeat) {
         const bool isOpaque =
             std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == 255; });
-        return isOpaque ? SpriteCover{{{0, 0, width, height, true}}} : SpriteCover{};
+        if (isOpaque)
+            return {{{0, 0, width, height, true}}};
     }
     if (width * height < kLeastPixels)
         return {};
@@ -58,9 +61,10 @@ SpriteCover CoverOf(const Picture& picture, bool repeat)
         const int bottom = std::min(top + kSquare, height);
         std::map<std::tuple<int, int, bool>, std::size_t> next;
         for (int left = 0; left < width;) {
-            const Look look = LookOf(picture, left, top, std::min(left + kSquare, width), bottom);
+            const Look look = LookOf(picture, repeat, left, top, std::min(left + kSquare, width), bottom);
             int right = std::min(left + kSquare, width);
-            while (right < width && LookOf(picture, right, top, std::min(right + kSquare, width), bottom) == look)
+            while (right < width &&
+                   LookOf(picture, repeat, right, top, std::min(right + kSquare, width), bottom) == look)
                 right = std::min(right + kSquare, width);
             if (look != Look::Empty) {
                 const std::tuple key{left, right, look == Look::Opaque};

@@ -6,7 +6,7 @@
 namespace bake {
 
 // The parts of a large picture that show, those that are opaque apart, in squares of a few pixels joined into
-// rectangles; none when drawing it whole costs about as much. Of a tiling one, only whether it is opaque throughout.
+// rectangles; none when drawing it whole costs about as much. A tiling one that is opaque throughout is one part.
 SpriteCover CoverOf(const Picture& picture, bool repeat);
 
 } // namespace bake

@@ -61,7 +61,7 @@ struct SpriteRecord {
     // The sprite tiles: it is untrimmed and fills the whole of its texture, whose sides are powers of two.
     bool repeat = false;
 
-    // A tiling sprite has only one part, opaque, or none.
+    // Of a tiling sprite, the parts of one tile.
     SpriteCover cover;
 
     bool operator==(const SpriteRecord&) const = default;

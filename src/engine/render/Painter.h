@@ -72,9 +72,9 @@ private:
     void Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint, Locate locate);
     DrawState StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const;
     static bool IsOpaquePaint(const DrawState& state, const Paint& paint, std::span<const GpuVertex> placed);
-    static bool IsUprightQuad(const Mesh& mesh, const Affine& toPixels);
-    void SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
-                     const TextureRegion& region, const Affine& toTarget, const GpuVertex& colors,
+    static bool IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTiled);
+    bool SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
+                     const TextureRegion& region, const Affine& toPixels, const GpuVertex& colors,
                      const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds);
 
     Gpu& gpu;
