@@ -1,7 +1,5 @@
 #include "bake/art/Atlas.h"
 
-#include "bake/art/Cover.h"
-
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
@@ -101,7 +99,6 @@ Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites)
     Boxes waiting;
     for (int index = 0; index < std::ssize(sprites); ++index) {
         RenderedSprite& sprite = sprites[index];
-        sprite.record.cover = CoverOf(sprite.picture, sprite.record.repeat);
         if (&Original(sprite, sprites) != &sprite)
             continue;
         if (sprite.record.repeat)

@@ -10,8 +10,9 @@ namespace {
 // The side of the squares, in pixels.
 constexpr int kSquare = 16;
 // Smaller pictures, and those that the parts would cover nearly all blended, are drawn whole: their few pixels would
-// not pay for the parts' corners.
-constexpr int kLeastPixels = 128 * 128;
+// not pay for the parts' corners, nor for the draw calls that opaque parts apart from the rest cost where such
+// pictures overlap, as units and icons do. Grounds, the sea and backdrops are larger.
+constexpr int kLeastPixels = 512 * 512;
 constexpr double kMostBlendedShare = 0.85;
 constexpr std::size_t kMostParts = 256;
 
@@ -41,18 +42,23 @@ Look LookOf(const Picture& picture, bool repeat, int left, int top, int right, i
 
 } // namespace
 
-SpriteCover CoverOf(const Picture& picture, bool repeat)
+SpriteCover CoverOf(const Picture& picture, bool repeat, bool isBeneath)
 {
     const int width = picture.width;
     const int height = picture.height;
     if (repeat) {
         const bool isOpaque =
             std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == 255; });
-        if (isOpaque)
+        if (isOpaque && !isBeneath)
             return {{{0, 0, width, height, true}}};
     }
     if (width * height < kLeastPixels)
         return {};
+
+    const auto lookAt = [&](int left, int top, int right, int bottom) {
+        const Look look = LookOf(picture, repeat, left, top, right, bottom);
+        return isBeneath && look == Look::Opaque ? Look::Blended : look;
+    };
 
     // Runs of squares of one look in each row, which grow downwards while the next row has the same run.
     SpriteCover cover;
@@ -61,10 +67,9 @@ SpriteCover CoverOf(const Picture& picture, bool repeat)
         const int bottom = std::min(top + kSquare, height);
         std::map<std::tuple<int, int, bool>, std::size_t> next;
         for (int left = 0; left < width;) {
-            const Look look = LookOf(picture, repeat, left, top, std::min(left + kSquare, width), bottom);
+            const Look look = lookAt(left, top, std::min(left + kSquare, width), bottom);
             int right = std::min(left + kSquare, width);
-            while (right < width &&
-                   LookOf(picture, repeat, right, top, std::min(right + kSquare, width), bottom) == look)
+            while (right < width && lookAt(right, top, std::min(right + kSquare, width), bottom) == look)
                 right = std::min(right + kSquare, width);
             if (look != Look::Empty) {
                 const std::tuple key{left, right, look == Look::Opaque};

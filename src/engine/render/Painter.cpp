@@ -317,7 +317,7 @@ bool Painter::SubmitParts(const Mesh& mesh, const SpriteCover& cover, const Spri
         const Vec2 share{(uv.x - uvLow.x) / (uvHigh.x - uvLow.x), (uv.y - uvLow.y) / (uvHigh.y - uvLow.y)};
         return toTarget.Apply({at(low.x, high.x, share.x), at(low.y, high.y, share.y)});
     };
-    for (const bool opaque : {true, false}) {
+    for (const bool opaque : {false, true}) {
         const auto count = static_cast<std::size_t>(
             std::ranges::count_if(quads, [&](const Quad& quad) { return quad.opaque == opaque; }));
         if (count == 0)

@@ -39,8 +39,8 @@ const SpriteCover::Part* PartAt(const SpriteCover& cover, int x, int y)
 // Every pixel that shows lies in one part, and an opaque part only where filtering reads opaque pixels alone.
 TEST(CoverTest, HoldsAllThatShowsAndCallsOpaqueOnlyWhatFilteringKeepsOpaque)
 {
-    const Picture picture = Disc(200);
-    const SpriteCover cover = CoverOf(picture, false);
+    const Picture picture = Disc(600);
+    const SpriteCover cover = CoverOf(picture, false, false);
     ASSERT_FALSE(cover.parts.empty());
     int covered = 0;
     for (int y = 0; y < picture.height; ++y) {
@@ -64,31 +64,46 @@ TEST(CoverTest, HoldsAllThatShowsAndCallsOpaqueOnlyWhatFilteringKeepsOpaque)
     }
     // The corners of the square are left out, and the middle is opaque.
     EXPECT_LT(covered, picture.width * picture.height * 0.75);
-    ASSERT_NE(PartAt(cover, 100, 100), nullptr);
-    EXPECT_TRUE(PartAt(cover, 100, 100)->opaque);
+    ASSERT_NE(PartAt(cover, 300, 300), nullptr);
+    EXPECT_TRUE(PartAt(cover, 300, 300)->opaque);
+}
+
+TEST(CoverTest, APictureBeneathAnotherHasTheSameCoverAllBlended)
+{
+    const Picture picture = Disc(600);
+    SpriteCover blended = CoverOf(picture, false, true);
+    ASSERT_FALSE(blended.parts.empty());
+    EXPECT_TRUE(std::ranges::none_of(blended.parts, &SpriteCover::Part::opaque));
+    const auto area = [](const SpriteCover& cover) {
+        int sum = 0;
+        for (const SpriteCover::Part& part : cover.parts)
+            sum += part.width * part.height;
+        return sum;
+    };
+    EXPECT_EQ(area(blended), area(CoverOf(picture, false, false)));
 }
 
 TEST(CoverTest, SmallTilingAndFullyBlendedPicturesAreDrawnWhole)
 {
-    EXPECT_TRUE(CoverOf(Disc(100), false).parts.empty());
+    EXPECT_TRUE(CoverOf(Disc(300), false, false).parts.empty());
 
-    Picture haze(200, 200);
+    Picture haze(600, 600);
     std::ranges::fill(haze.pixels, kHalf);
-    EXPECT_TRUE(CoverOf(haze, false).parts.empty());
-    EXPECT_TRUE(CoverOf(haze, true).parts.empty());
+    EXPECT_TRUE(CoverOf(haze, false, false).parts.empty());
+    EXPECT_TRUE(CoverOf(haze, true, false).parts.empty());
 
     Picture sea(64, 64);
     std::ranges::fill(sea.pixels, kOpaque);
-    const SpriteCover tiles = CoverOf(sea, true);
+    const SpriteCover tiles = CoverOf(sea, true, false);
     EXPECT_TRUE(tiles.IsOpaque(64, 64));
     sea.At(3, 5) = kHalf;
-    EXPECT_TRUE(CoverOf(sea, true).parts.empty());
+    EXPECT_TRUE(CoverOf(sea, true, false).parts.empty());
 }
 
 TEST(CoverTest, GoesThroughTheIndex)
 {
-    SpriteRecord record{.path = "a/b", .atlas = "Atlases/a.0.png", .pixelWidth = 200, .pixelHeight = 200};
-    record.cover = CoverOf(Disc(200), false);
+    SpriteRecord record{.path = "a/b", .atlas = "Atlases/a.0.png", .pixelWidth = 600, .pixelHeight = 600};
+    record.cover = CoverOf(Disc(600), false, false);
     const SpriteRecord plain{.path = "a/c", .atlas = "Atlases/a.0.png"};
     EXPECT_EQ(ReadSpriteIndex(WriteSpriteIndex({record, plain})), (std::vector{record, plain}));
 }

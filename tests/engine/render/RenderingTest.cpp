@@ -239,14 +239,15 @@ TEST_F(RenderingTest, ASpriteDrawnByItsPartsLooksAsDrawnWhole)
         ShowWorld(R"(<sprite sprite="maps/sea/sea" drawMode="Tiled" size="20 20"/><sprite name="figure" )" + placement +
                   "/>");
         const auto draw = [&](const Sprite& sprite, double& blended, double& opaque) {
-            blended = opaque = 0;
-            Painter::Watch({.onTriangles = [&](std::span<const GpuVertex> corners, bool isBlended) {
-                for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-                    const Vec2 a = corners[i + 1].position - corners[i].position;
-                    const Vec2 b = corners[i + 2].position - corners[i].position;
-                    (isBlended ? blended : opaque) += std::abs(a.x * b.y - a.y * b.x) / 2;
-                }
-            }});
+            Painter::Watch({.onPicture = [&] { blended = opaque = 0; },
+                            .onTriangles =
+                                [&](std::span<const GpuVertex> corners, bool isBlended) {
+                                    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                                        const Vec2 a = corners[i + 1].position - corners[i].position;
+                                        const Vec2 b = corners[i + 2].position - corners[i].position;
+                                        (isBlended ? blended : opaque) += std::abs(a.x * b.y - a.y * b.x) / 2;
+                                    }
+                                }});
             Get<SpriteRenderer>("figure")->SetSprite(sprite);
             Redraw();
             Painter::Watch({});
