@@ -8,6 +8,7 @@
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -252,8 +253,9 @@ bool Painter::IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTil
     }
     const std::array<Vec2, 4> at{mesh.vertices[0].position, mesh.vertices[1].position, mesh.vertices[2].position,
                                  mesh.vertices[3].position};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
     return at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x &&
-           mesh.triangles == std::vector<int>{0, 1, 2, 0, 2, 3};
+           std::ranges::equal(mesh.triangles, kTriangles);
 }
 
 // Draws only the parts of the sprite that show, in each tile in sight, the opaque ones without blending where the
