@@ -42,14 +42,14 @@ Look LookOf(const Picture& picture, bool repeat, int left, int top, int right, i
 
 } // namespace
 
-SpriteCover CoverOf(const Picture& picture, bool repeat, bool isBeneath)
+SpriteCover CoverOf(const Picture& picture, bool repeat, bool isBlended)
 {
     const int width = picture.width;
     const int height = picture.height;
     if (repeat) {
         const bool isOpaque =
             std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return AlphaOf(pixel) == 255; });
-        if (isOpaque && !isBeneath)
+        if (isOpaque && !isBlended)
             return {{{0, 0, width, height, true}}};
     }
     if (width * height < kLeastPixels)
@@ -57,7 +57,7 @@ SpriteCover CoverOf(const Picture& picture, bool repeat, bool isBeneath)
 
     const auto lookAt = [&](int left, int top, int right, int bottom) {
         const Look look = LookOf(picture, repeat, left, top, right, bottom);
-        return isBeneath && look == Look::Opaque ? Look::Blended : look;
+        return isBlended && look == Look::Opaque ? Look::Blended : look;
     };
 
     // Runs of squares of one look in each row, which grow downwards while the next row has the same run.

@@ -68,7 +68,7 @@ TEST(CoverTest, HoldsAllThatShowsAndCallsOpaqueOnlyWhatFilteringKeepsOpaque)
     EXPECT_TRUE(PartAt(cover, 300, 300)->opaque);
 }
 
-TEST(CoverTest, APictureBeneathAnotherHasTheSameCoverAllBlended)
+TEST(CoverTest, ABlendedPictureHasTheSameCoverAllBlended)
 {
     const Picture picture = Disc(600);
     SpriteCover blended = CoverOf(picture, false, true);
