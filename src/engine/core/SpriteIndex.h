@@ -61,7 +61,7 @@ struct SpriteRecord {
     // The sprite tiles: it is untrimmed and fills the whole of its texture, whose sides are powers of two.
     bool repeat = false;
 
-    // Of a tiling sprite, the parts of one tile.
+    // What of it shows; of a tiling sprite, what of one tile does.
     SpriteCover cover;
 
     bool operator==(const SpriteRecord&) const = default;
