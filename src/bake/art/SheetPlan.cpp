@@ -173,6 +173,7 @@ void PlanSymbol(Figure& symbol, const std::string& sheetName, SheetPlan& plan)
     sprite.view = view;
     sprite.scale = symbol.Number("data-scale", 1);
     sprite.repeat = symbol.Has("data-repeat");
+    sprite.isBlended = symbol.Has("data-blended");
     if (symbol.Has("data-border")) {
         const std::vector<float> border = symbol.Numbers("data-border", 4);
         sprite.border = {border[0], border[1], border[2], border[3]};

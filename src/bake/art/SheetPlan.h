@@ -16,6 +16,9 @@ struct SpritePlan {
     float scale = 1;   // the game's units for each of the drawing's
     float density = 1; // pixels for each of the game's units
     bool repeat = false;
+    // Its opaque parts are blended like the rest, so that they share the draw calls of what overlaps them: it lies
+    // beneath another picture that hides its middle, or many of it are drawn over each other.
+    bool isBlended = false;
     bool boxIsTrimmed = false; // the native box is what is drawn, not the whole view
 
     std::string place; // for errors

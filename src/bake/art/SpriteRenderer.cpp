@@ -1,5 +1,7 @@
 #include "bake/art/SpriteRenderer.h"
 
+#include "bake/art/Cover.h"
+
 #include "bake/art/Canvas.h"
 #include "bake/art/Outline.h"
 #include "bake/art/Shading.h"
@@ -116,6 +118,7 @@ RenderedSprite Render(const SpritePlan& plan)
         Trim(sprite);
     sprite.record.pixelWidth = sprite.picture.width;
     sprite.record.pixelHeight = sprite.picture.height;
+    sprite.record.cover = CoverOf(sprite.picture, plan.repeat, plan.isBlended);
     if (plan.boxIsTrimmed)
         ShrinkBoxToPicture(sprite.record);
     return sprite;
@@ -137,7 +140,7 @@ std::string RenderInputs(const std::vector<SpritePlan>& plans)
         const auto add = [&](auto... numbers) { ((inputs += fmt::format("{} ", numbers)), ...); };
         add(plan.silhouette, plan.view.min.x, plan.view.min.y, plan.view.size.x, plan.view.size.y, plan.pivot.x,
             plan.pivot.y, plan.border.left, plan.border.top, plan.border.right, plan.border.bottom, plan.scale,
-            plan.density, plan.repeat, plan.boxIsTrimmed);
+            plan.density, plan.repeat, plan.isBlended, plan.boxIsTrimmed);
         if (plan.svg.get() != lastSvg)
             inputs += *plan.svg;
         lastSvg = plan.svg.get();

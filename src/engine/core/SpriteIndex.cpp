@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fmt/core.h>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -13,7 +14,7 @@ void VisitColumns(Record& sprite, Visitor&& visit)
     auto each = [&](auto&... columns) { (visit(columns), ...); };
     each(sprite.path, sprite.atlas, sprite.pixelX, sprite.pixelY, sprite.pixelWidth, sprite.pixelHeight, sprite.density,
          sprite.width, sprite.height, sprite.offsetX, sprite.offsetY, sprite.pivotX, sprite.pivotY, sprite.borderLeft,
-         sprite.borderTop, sprite.borderRight, sprite.borderBottom, sprite.repeat);
+         sprite.borderTop, sprite.borderRight, sprite.borderBottom, sprite.repeat, sprite.cover);
 }
 
 std::string_view TakeUntil(std::string_view& text, char separator)
@@ -36,12 +37,51 @@ bool ParseColumn(std::string_view text, bool& value)
     return value || text == "false";
 }
 
+// "-" for none, else "x,y,width,height,o" for each part, where "o" is "b" for a blended one, split by ";".
+std::string CoverText(const SpriteCover& cover)
+{
+    std::string text;
+    for (const SpriteCover::Part& part : cover.parts) {
+        text += fmt::format("{}{},{},{},{},{}", text.empty() ? "" : ";", part.x, part.y, part.width, part.height,
+                            part.opaque ? 'o' : 'b');
+    }
+    return text.empty() ? "-" : text;
+}
+
 template <typename Number>
-bool ParseColumn(std::string_view text, Number& value)
+bool ParseNumber(std::string_view text, Number& value);
+
+bool ParseColumn(std::string_view text, SpriteCover& value)
+{
+    value.parts.clear();
+    if (text == "-")
+        return true;
+    while (!text.empty()) {
+        std::string_view part = TakeUntil(text, ';');
+        SpriteCover::Part& parsed = value.parts.emplace_back();
+        for (int* number : {&parsed.x, &parsed.y, &parsed.width, &parsed.height}) {
+            if (!ParseNumber(TakeUntil(part, ','), *number) || *number < 0)
+                return false;
+        }
+        if (part != "o" && part != "b")
+            return false;
+        parsed.opaque = part == "o";
+    }
+    return !value.parts.empty();
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& value)
 {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+template <typename Number>
+bool ParseColumn(std::string_view text, Number& value)
+{
+    return ParseNumber(text, value);
 }
 
 } // namespace
@@ -50,7 +90,12 @@ std::string WriteSpriteIndex(const std::vector<SpriteRecord>& sprites)
 {
     std::string text;
     for (const SpriteRecord& sprite : sprites) {
-        VisitColumns(sprite, [&](const auto& column) { text += fmt::format("{}\t", column); });
+        VisitColumns(sprite, [&](const auto& column) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(column)>, SpriteCover>)
+                text += CoverText(column) + "\t";
+            else
+                text += fmt::format("{}\t", column);
+        });
         text.back() = '\n';
     }
     return text;

@@ -4,6 +4,31 @@
 #include <string_view>
 #include <vector>
 
+// Rectangles of a sprite's texture, in its pixels from the top left of its rectangle, that hold all of its picture
+// that shows. An opaque one lies where filtering reads only opaque pixels, so it may be drawn without blending. Empty
+// when the sprite is drawn as a whole.
+struct SpriteCover {
+    struct Part {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool opaque = false;
+
+        bool operator==(const Part&) const = default;
+    };
+
+    // Whether the whole texture is one opaque part.
+    bool IsOpaque(int pixelWidth, int pixelHeight) const
+    {
+        return parts.size() == 1 && parts[0] == Part{0, 0, pixelWidth, pixelHeight, true};
+    }
+
+    std::vector<Part> parts;
+
+    bool operator==(const SpriteCover&) const = default;
+};
+
 // Where one baked sprite lies in its atlas, and how large it is in the game.
 //
 // Everything here has y pointing down, as in the picture files. "Units" are pixels of the UI canvas, or hundredths of
@@ -35,6 +60,9 @@ struct SpriteRecord {
 
     // The sprite tiles: it is untrimmed and fills the whole of its texture, whose sides are powers of two.
     bool repeat = false;
+
+    // What of it shows; of a tiling sprite, what of one tile does.
+    SpriteCover cover;
 
     bool operator==(const SpriteRecord&) const = default;
 };

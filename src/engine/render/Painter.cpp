@@ -4,9 +4,11 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/render/gl/Gpu.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -204,10 +206,145 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
         SetColors(placed.back(), vertex.color * paint.color, recipe);
     }
 
-    const std::span<GpuVertex> corners = gpu.batcher.Add(StateFor(*region.texture, toPixels, paint), bounds,
-                                                         mesh.triangles.size() / 3 * 3, recipe.HasEffects());
+    DrawState state = StateFor(*region.texture, toPixels, paint);
+    const SpriteSource* source = sprite != nullptr ? sprite->Source() : nullptr;
+    const SpriteCover* cover = source != nullptr ? &source->record.cover : nullptr;
+    if (cover != nullptr && !cover->parts.empty()) {
+        const SpriteRecord& record = source->record;
+        const bool mayBeOpaque = IsOpaquePaint(state, paint, placed);
+        if (cover->IsOpaque(record.pixelWidth, record.pixelHeight)) {
+            state.blended = !mayBeOpaque;
+        } else if (IsUprightQuad(mesh, toPixels, record.repeat) &&
+                   SubmitParts(mesh, *cover, record, region, toPixels, placed.front(), state, mayBeOpaque,
+                               recipe.HasEffects(), bounds)) {
+            return;
+        }
+    }
+    const std::span<GpuVertex> corners =
+        gpu.batcher.Add(state, bounds, mesh.triangles.size() / 3 * 3, recipe.HasEffects());
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = placed.at(mesh.triangles[i]);
+    if (watcher.onTriangles)
+        watcher.onTriangles(corners, state.blended);
+}
+
+bool Painter::IsOpaquePaint(const DrawState& state, const Paint& paint, std::span<const GpuVertex> placed)
+{
+    // The shaders that keep the texture's alpha, with a tint that keeps it whole.
+    if ((state.shader != Shader::Plain && state.shader != Shader::Effects) || paint.material == Material::Additive)
+        return false;
+    return std::ranges::all_of(placed, [](const GpuVertex& vertex) { return vertex.tint.a == 255; });
+}
+
+// A sprite's rectangle as AddQuad makes it, of one colour, upright on the target; a tiling sprite's may span many
+// tiles.
+bool Painter::IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTiled)
+{
+    if (mesh.vertices.size() != 4 || mesh.triangles.size() != 6 || toPixels.xAxis.y != 0 || toPixels.yAxis.x != 0)
+        return false;
+    const Vec2 low = mesh.vertices[0].uv;
+    const Vec2 high = mesh.vertices[2].uv;
+    if (isTiled ? !(low.x < high.x && low.y < high.y) : low != Vec2{0, 0} || high != Vec2{1, 1})
+        return false;
+    const std::array<Vec2, 4> corners{low, {high.x, low.y}, high, {low.x, high.y}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (mesh.vertices[i].uv != corners[i] || mesh.vertices[i].color != mesh.vertices[0].color)
+            return false;
+    }
+    const std::array<Vec2, 4> at{mesh.vertices[0].position, mesh.vertices[1].position, mesh.vertices[2].position,
+                                 mesh.vertices[3].position};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    return at[0].y == at[1].y && at[2].y == at[3].y && at[0].x == at[3].x && at[1].x == at[2].x &&
+           std::ranges::equal(mesh.triangles, kTriangles);
+}
+
+// Draws only the parts of the sprite that show, in each tile in sight, the opaque ones without blending where the
+// paint keeps them so; false, and nothing drawn, when they would be too many. The parts' corners are found in the
+// mesh's space, and shared ones alike, so that the parts meet without a seam.
+bool Painter::SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
+                          const TextureRegion& region, const Affine& toPixels, const GpuVertex& colors,
+                          const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds)
+{
+    constexpr std::size_t kMostQuads = 2048;
+    const Vec2 low = mesh.vertices[0].position;
+    const Vec2 high = mesh.vertices[2].position;
+    const Vec2 uvLow = mesh.vertices[0].uv;
+    const Vec2 uvHigh = mesh.vertices[2].uv;
+
+    // What is in sight, in the sprite's tiles.
+    const Vec2 pixelLow = toPixels.Apply(low);
+    const Vec2 pixelHigh = toPixels.Apply(high);
+    const auto tileAt = [](float pixel, float from, float to, float uvFrom, float uvTo) {
+        return uvFrom + (pixel - from) / (to - from) * (uvTo - uvFrom);
+    };
+    const Vec2 seenA{tileAt(bounds.min.x, pixelLow.x, pixelHigh.x, uvLow.x, uvHigh.x),
+                     tileAt(bounds.min.y, pixelLow.y, pixelHigh.y, uvLow.y, uvHigh.y)};
+    const Vec2 seenB{tileAt(bounds.Max().x, pixelLow.x, pixelHigh.x, uvLow.x, uvHigh.x),
+                     tileAt(bounds.Max().y, pixelLow.y, pixelHigh.y, uvLow.y, uvHigh.y)};
+    const Rect seen = Rect::FromCorners({std::min(seenA.x, seenB.x), std::min(seenA.y, seenB.y)},
+                                        {std::max(seenA.x, seenB.x), std::max(seenA.y, seenB.y)});
+
+    struct Quad {
+        Vec2 low;
+        Vec2 high;
+        bool opaque;
+    };
+    static std::vector<Quad> quads;
+    quads.clear();
+    const auto width = static_cast<float>(record.pixelWidth);
+    const auto height = static_cast<float>(record.pixelHeight);
+    for (int row = Math::FloorInt(seen.min.y); row < Math::CeilInt(seen.Max().y); ++row) {
+        for (int column = Math::FloorInt(seen.min.x); column < Math::CeilInt(seen.Max().x); ++column) {
+            for (const SpriteCover::Part& part : cover.parts) {
+                const Vec2 from{
+                    std::max(uvLow.x, static_cast<float>(column) + static_cast<float>(part.x) / width),
+                    std::max(uvLow.y, static_cast<float>(row) + 1 - static_cast<float>(part.y + part.height) / height)};
+                const Vec2 to{
+                    std::min(uvHigh.x, static_cast<float>(column) + static_cast<float>(part.x + part.width) / width),
+                    std::min(uvHigh.y, static_cast<float>(row) + 1 - static_cast<float>(part.y) / height)};
+                if (from.x >= to.x || from.y >= to.y || to.x <= seen.min.x || from.x >= seen.Max().x ||
+                    to.y <= seen.min.y || from.y >= seen.Max().y)
+                    continue;
+                if (quads.size() == kMostQuads)
+                    return false;
+                quads.push_back({from, to, part.opaque});
+            }
+        }
+    }
+
+    const Vec2 target = Screen::PixelSize();
+    const Affine toTarget = Affine{{2 / target.x, 0}, {0, 2 / target.y}, {-1, -1}} * toPixels;
+    const auto at = [](float from, float to, float share) { return (1 - share) * from + share * to; };
+    const auto place = [&](Vec2 uv) {
+        const Vec2 share{(uv.x - uvLow.x) / (uvHigh.x - uvLow.x), (uv.y - uvLow.y) / (uvHigh.y - uvLow.y)};
+        return toTarget.Apply({at(low.x, high.x, share.x), at(low.y, high.y, share.y)});
+    };
+    for (const bool opaque : {false, true}) {
+        const auto count = static_cast<std::size_t>(
+            std::ranges::count_if(quads, [&](const Quad& quad) { return quad.opaque == opaque; }));
+        if (count == 0)
+            continue;
+        DrawState partState = state;
+        partState.blended = !(opaque && mayBeOpaque);
+        const std::span<GpuVertex> corners = gpu.batcher.Add(partState, bounds, 6 * count, hasEffects);
+        std::size_t next = 0;
+        for (const Quad& quad : quads) {
+            if (quad.opaque != opaque)
+                continue;
+            const std::array<Vec2, 4> uvs{quad.low, {quad.high.x, quad.low.y}, quad.high, {quad.low.x, quad.high.y}};
+            std::array<GpuVertex, 4> vertices;
+            for (std::size_t i = 0; i < 4; ++i) {
+                vertices[i] = colors;
+                vertices[i].position = place(uvs[i]);
+                vertices[i].uv = region.uv.min + region.uv.size * uvs[i];
+            }
+            for (const std::size_t corner : {0, 1, 2, 0, 2, 3})
+                corners[next++] = vertices[corner];
+        }
+        if (watcher.onTriangles)
+            watcher.onTriangles(corners, partState.blended);
+    }
+    return true;
 }
 
 DrawState Painter::StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const

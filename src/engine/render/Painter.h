@@ -3,6 +3,7 @@
 #include "engine/render/Paint.h"
 
 #include <functional>
+#include <span>
 
 class Camera;
 class GlyphAtlas;
@@ -12,7 +13,10 @@ class Sprite;
 class Texture;
 struct DrawState;
 struct Gpu;
+struct GpuVertex;
 struct Mesh;
+struct SpriteCover;
+struct SpriteRecord;
 struct TextureRegion;
 
 // Draws one picture the size of the window. Renderers and graphics hand it their meshes from back to front.
@@ -33,9 +37,12 @@ public:
     // text) and the transform from the mesh's space to pixels from the lower left of the target. A picture painted
     // again, after a first painting that sent sheets to be decoded, begins anew: that painting does not show. Only one
     // is told at a time; an empty one stops it.
+    // Then of the triangles that go to be drawn in its place, three corners each from -1 to 1 across the target, and
+    // whether they are blended.
     struct Watcher {
         std::function<void()> onPicture;
         std::function<void(const Mesh&, const Sprite*, const Affine& toPixels, const Paint&)> onMesh;
+        std::function<void(std::span<const GpuVertex> corners, bool blended)> onTriangles;
     };
     static void Watch(Watcher watcher);
 
@@ -64,6 +71,11 @@ private:
     template <class Locate>
     void Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPixels, const Paint& paint, Locate locate);
     DrawState StateFor(const Texture& texture, const Affine& toPixels, const Paint& paint) const;
+    static bool IsOpaquePaint(const DrawState& state, const Paint& paint, std::span<const GpuVertex> placed);
+    static bool IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTiled);
+    bool SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
+                     const TextureRegion& region, const Affine& toPixels, const GpuVertex& colors,
+                     const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds);
 
     Gpu& gpu;
     const Camera* camera = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/render/gl/Batcher.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/render/gl/Gpu.h"
 #include "engine/scene/Prefab.h"
@@ -221,6 +222,59 @@ TEST_F(RenderingTest, ASpritesDrawnBoundsAreWhatItLights)
         for (const auto& [expected, actual] :
              {std::pair{low.x, litMin.x}, {low.y, litMin.y}, {high.x, litMax.x}, {high.y, litMax.y}})
             EXPECT_NEAR(actual, expected, 2) << attributes;
+    }
+}
+
+// A large island picture is drawn as the parts that show, its opaque middle without blending, and looks as it does
+// drawn whole, however it is placed; turned, it is drawn whole.
+TEST_F(RenderingTest, ASpriteDrawnByItsPartsLooksAsDrawnWhole)
+{
+    const Sprite island = Sprite::Load("maps/style0/bg03");
+    ASSERT_FALSE(island.Source()->record.cover.parts.empty());
+    SpriteSource plain = *island.Source();
+    plain.record.cover = {};
+    const Sprite whole(std::make_shared<const SpriteSource>(plain));
+
+    for (const std::string placement : {"", R"(pos="0.37 0.21" scale="1.3" flipX="true")", R"(rotation="17")"}) {
+        ShowWorld(R"(<sprite sprite="maps/sea/sea" drawMode="Tiled" size="20 20"/><sprite name="figure" )" + placement +
+                  "/>");
+        const auto draw = [&](const Sprite& sprite, double& blended, double& opaque) {
+            Painter::Watch({.onPicture = [&] { blended = opaque = 0; },
+                            .onTriangles =
+                                [&](std::span<const GpuVertex> corners, bool isBlended) {
+                                    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                                        const Vec2 a = corners[i + 1].position - corners[i].position;
+                                        const Vec2 b = corners[i + 2].position - corners[i].position;
+                                        (isBlended ? blended : opaque) += std::abs(a.x * b.y - a.y * b.x) / 2;
+                                    }
+                                }});
+            Get<SpriteRenderer>("figure")->SetSprite(sprite);
+            Redraw();
+            Painter::Watch({});
+            return shot;
+        };
+        double wholeBlended = 0;
+        double wholeOpaque = 0;
+        const Picture expected = draw(whole, wholeBlended, wholeOpaque);
+        double blended = 0;
+        double opaque = 0;
+        const Picture actual = draw(island, blended, opaque);
+
+        int largest = 0;
+        for (std::size_t i = 0; i < expected.pixels.size(); ++i) {
+            const Pixel& e = expected.pixels[i];
+            const Pixel& a = actual.pixels[i];
+            largest = std::max({largest, std::abs(e.r - a.r), std::abs(e.g - a.g), std::abs(e.b - a.b)});
+        }
+        EXPECT_LE(largest, 2) << placement;
+        // The sea beneath is opaque throughout either way.
+        EXPECT_GT(wholeOpaque, 0) << placement;
+        if (placement.starts_with("rotation")) {
+            EXPECT_EQ(blended, wholeBlended);
+        } else {
+            EXPECT_GT(opaque, wholeOpaque) << placement;
+            EXPECT_LT(blended + opaque, wholeBlended + wholeOpaque) << placement;
+        }
     }
 }
 

@@ -127,6 +127,7 @@ void Batcher::Flush()
     for (const Batch& batch : batches)
         Draw(batch);
     glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
     Reset();
 }
 
@@ -169,6 +170,10 @@ void Batcher::Draw(const Batch& batch)
     glBindTexture(GL_TEXTURE_2D, state.texture->Id());
     UseStencil(state.stencil);
     UseClip(state.clip);
+    if (state.blended)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.end - batch.vertexCount, batch.vertexCount);
     ++drawCallCount;
 }

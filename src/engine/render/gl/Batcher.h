@@ -27,6 +27,8 @@ struct DrawState {
     Stencil stencil = Stencil::Ignore;
     // In pixels.
     Rect clip;
+    // Shapes that cover what is behind them with opaque pixels leave it unread.
+    bool blended = true;
 
     bool operator==(const DrawState&) const = default;
 };
