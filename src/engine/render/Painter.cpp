@@ -184,7 +184,8 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
 {
     if (mesh.triangles.empty() || paint.color.a <= 0)
         return;
-    const Rect bounds = Intersection(clip, BoxAround(BoundsOf(mesh), toPixels));
+    const Rect box = BoxAround(BoundsOf(mesh), toPixels);
+    const Rect bounds = Intersection(clip, box);
     if (bounds == Rect{})
         return;
 
@@ -204,8 +205,9 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
         SetColors(placed.back(), vertex.color * paint.color, recipe);
     }
 
-    const std::span<GpuVertex> corners = gpu.batcher.Add(StateFor(*region.texture, toPixels, paint), bounds,
-                                                         mesh.triangles.size() / 3 * 3, recipe.HasEffects());
+    const std::span<GpuVertex> corners =
+        gpu.batcher.Add(StateFor(*region.texture, toPixels, paint), bounds, mesh.triangles.size() / 3 * 3,
+                        recipe.HasEffects(), Batcher::Keeps(clip, box));
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = placed.at(mesh.triangles[i]);
 }
