@@ -33,8 +33,8 @@ struct DrawState {
 
 // Gathers triangles into few draw calls. A shape joins the earliest batch of its state that does not put it behind
 // anything that it overlaps, so the picture is the same as if all were drawn in order. Cells find what may overlap at
-// once; where they find a batch of another state, the shapes themselves tell whether an earlier batch of its own state
-// is free to take it, so that shapes side by side with a gap narrower than a cell still share their draw calls. A
+// once; the shapes themselves then tell whether an earlier batch of its own state is free to take it, so that shapes
+// side by side with a gap narrower than a cell still share their draw calls, and so does what is drawn over them. A
 // shape that its clip leaves whole goes with any clip that holds it, or with none.
 class Batcher {
 public:
