@@ -171,8 +171,8 @@ TEST_F(RenderingTest, WhatOnlySharesACellWithALaterBatchStillJoinsAnEarlierOne)
     EXPECT_EQ(Rendering::DrawCallCount(), 3);
 }
 
-// Cells of a list, each in a clip of its own: what a clip leaves whole shares its draw calls with the other cells,
-// and what it cuts is still cut.
+// Cells of a list, each in a clip of its own: what a clip leaves whole shares its draw calls with the other cells, and
+// so does an upright image that the clip cuts, which is cut before it is drawn. A turned one keeps its clip.
 TEST_F(RenderingTest, ShapesThatTheirClipsLeaveWholeShareTheirDrawCalls)
 {
     ShowUi(R"(<repeat count="5">
@@ -181,8 +181,10 @@ TEST_F(RenderingTest, ShapesThatTheirClipsLeaveWholeShareTheirDrawCalls)
                   <image sprite="UI/Kit/white" color="#00ff00" size="20"/>
                 </node>
               </repeat>
-              <node pos="0 200" size="60"><RectMask/><image color="#0000ff" size="100"/></node>)");
+              <node pos="0 200" size="60"><RectMask/><image color="#0000ff" size="100"/></node>
+              <node pos="0 -200" size="60"><RectMask/><image color="#ffff00" size="100" rotation="45"/></node>)");
     EXPECT_EQ(At(420, 15) + At(420, 0) + At(0, 200) + At(0, 245) + At(45, 200), "f000f000f000000");
+    EXPECT_EQ(At(0, -200) + At(25, -225) + At(0, -245) + At(45, -200), "ff0ff0000000");
     EXPECT_EQ(Rendering::DrawCallCount(), 3);
 }
 

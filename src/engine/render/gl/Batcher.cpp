@@ -64,6 +64,13 @@ Batcher::Batcher()
     glDisable(GL_DITHER);
 }
 
+Rect Batcher::KeptBy(const Rect& clip)
+{
+    const Scissor scissor = ScissorOf(clip);
+    return Rect::FromCorners({static_cast<float>(scissor.left), static_cast<float>(scissor.bottom)},
+                             {static_cast<float>(scissor.right), static_cast<float>(scissor.top)});
+}
+
 bool Batcher::Keeps(const Rect& clip, const Rect& bounds)
 {
     const Scissor scissor = ScissorOf(clip);

@@ -56,6 +56,8 @@ public:
     // Whether a shape within `bounds`, in pixels, loses nothing to the clip: then it can be drawn with any clip that
     // holds it, and join the draw calls of other clips.
     static bool Keeps(const Rect& clip, const Rect& bounds);
+    // The whole pixels that a clip keeps.
+    static Rect KeptBy(const Rect& clip);
 
 private:
     // The target is divided into cells, each of which knows the last batch that touches it.
