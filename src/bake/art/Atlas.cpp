@@ -10,25 +10,23 @@
 namespace bake {
 namespace {
 
-constexpr int kPageSide = 2048;
-
 // The edge pixels are repeated around each picture, so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
 
 using Boxes = std::vector<stbrp_rect>;
 
 // Takes the boxes that fit on one page out of `waiting`. One that is larger than a page makes its page grow.
-Boxes FillPage(Boxes& waiting)
+Boxes FillPage(Boxes& waiting, int pageSide)
 {
     double area = 0;
     int width = 0;
-    int height = kPageSide;
+    int height = pageSide;
     for (const stbrp_rect& box : waiting) {
         area += box.w * box.h;
         width = std::max<int>(width, box.w);
         height = std::max<int>(height, box.h);
     }
-    width = std::max(width, std::min(kPageSide, Math::CeilInt(1.15 * std::sqrt(area))));
+    width = std::max(width, std::min(pageSide, Math::CeilInt(1.15 * std::sqrt(area))));
 
     stbrp_context packer;
     std::vector<stbrp_node> nodes(width);
@@ -88,7 +86,7 @@ std::string IndexOf(const std::vector<RenderedSprite>& sprites)
 
 } // namespace
 
-Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites)
+Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites, int pageSide)
 {
     Outputs outputs;
     const auto addPage = [&](const Picture& page) {
@@ -107,7 +105,7 @@ Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites)
             waiting.push_back({index, sprite.picture.width + 2 * kPadding, sprite.picture.height + 2 * kPadding});
     }
     while (!waiting.empty()) {
-        const Boxes placed = FillPage(waiting);
+        const Boxes placed = FillPage(waiting, pageSide);
         const std::string page = addPage(DrawPage(placed, sprites));
         for (const stbrp_rect& box : placed) {
             SpriteRecord& record = sprites[box.id].record;

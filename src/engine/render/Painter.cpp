@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -82,6 +83,59 @@ Rect BoundsOf(const Mesh& mesh)
         max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
     }
     return Rect::FromCorners(min, max);
+}
+
+// An upright quad of one colour, whose texture runs along its sides, is cut to the whole pixels that a clip keeps, as
+// the clip would cut it, so that it needs the clip no more. Gives its new bounds, or none for any other mesh.
+std::optional<Rect> CutUprightQuad(const Mesh& mesh, const Affine& toPixels, const Rect& kept, Vec2 target,
+                                   std::vector<GpuVertex>& placed)
+{
+    if (mesh.vertices.size() != 4 || mesh.triangles.size() != 6)
+        return std::nullopt;
+    std::array<Vec2, 4> pixels;
+    for (std::size_t i = 0; i < 4; ++i)
+        pixels[i] = toPixels.Apply(mesh.vertices[i].position);
+    const auto [left, right] = std::ranges::minmax(pixels, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(pixels, {}, &Vec2::y);
+    const Vec2 low{left.x, bottom.y};
+    const Vec2 high{right.x, top.y};
+    if (low.x >= high.x || low.y >= high.y)
+        return std::nullopt;
+    // The texture coordinates at the low and the high side of each axis.
+    Vec2 lowUv;
+    Vec2 highUv;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const bool isLeft = pixels[i].x == low.x;
+        const bool isBottom = pixels[i].y == low.y;
+        if ((!isLeft && pixels[i].x != high.x) || (!isBottom && pixels[i].y != high.y) ||
+            placed[i].tint != placed[0].tint || placed[i].effect != placed[0].effect)
+            return std::nullopt;
+        (isLeft ? lowUv : highUv).x = placed[i].uv.x;
+        (isBottom ? lowUv : highUv).y = placed[i].uv.y;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (placed[i].uv.x != (pixels[i].x == low.x ? lowUv : highUv).x ||
+            placed[i].uv.y != (pixels[i].y == low.y ? lowUv : highUv).y)
+            return std::nullopt;
+    }
+    const Vec2 cutLow{std::max(low.x, kept.min.x), std::max(low.y, kept.min.y)};
+    const Vec2 cutHigh{std::min(high.x, kept.Max().x), std::min(high.y, kept.Max().y)};
+    if (cutLow.x >= cutHigh.x || cutLow.y >= cutHigh.y)
+        return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i) {
+        GpuVertex& vertex = placed[i];
+        const float x = pixels[i].x == low.x ? cutLow.x : cutHigh.x;
+        const float y = pixels[i].y == low.y ? cutLow.y : cutHigh.y;
+        if (x != pixels[i].x) {
+            vertex.position.x = x * 2 / target.x - 1;
+            vertex.uv.x = lowUv.x + (x - low.x) / (high.x - low.x) * (highUv.x - lowUv.x);
+        }
+        if (y != pixels[i].y) {
+            vertex.position.y = y * 2 / target.y - 1;
+            vertex.uv.y = lowUv.y + (y - low.y) / (high.y - low.y) * (highUv.y - lowUv.y);
+        }
+    }
+    return Rect::FromCorners(cutLow, cutHigh);
 }
 
 struct Listed {
@@ -186,7 +240,8 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
 {
     if (mesh.triangles.empty() || paint.color.a <= 0)
         return;
-    const Rect bounds = Intersection(clip, BoxAround(BoundsOf(mesh), toPixels));
+    const Rect box = BoxAround(BoundsOf(mesh), toPixels);
+    const Rect bounds = Intersection(clip, box);
     if (bounds == Rect{})
         return;
 
@@ -207,6 +262,7 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
     }
 
     DrawState state = StateFor(*region.texture, toPixels, paint);
+    bool isWhole = Batcher::Keeps(clip, box);
     const SpriteSource* source = sprite != nullptr ? sprite->Source() : nullptr;
     const SpriteCover* cover = source != nullptr ? &source->record.cover : nullptr;
     if (cover != nullptr && !cover->parts.empty()) {
@@ -216,12 +272,20 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
             state.blended = !mayBeOpaque;
         } else if (IsUprightQuad(mesh, toPixels, record.repeat) &&
                    SubmitParts(mesh, *cover, record, region, toPixels, placed.front(), state, mayBeOpaque,
-                               recipe.HasEffects(), bounds)) {
+                               recipe.HasEffects(), bounds, isWhole)) {
             return;
         }
     }
+    Rect drawn = bounds;
+    // Cut here, the icons in the frames of a row share their draw calls.
+    if (!isWhole) {
+        if (const std::optional<Rect> cut = CutUprightQuad(mesh, toPixels, Batcher::KeptBy(clip), target, placed)) {
+            drawn = *cut;
+            isWhole = true;
+        }
+    }
     const std::span<GpuVertex> corners =
-        gpu.batcher.Add(state, bounds, mesh.triangles.size() / 3 * 3, recipe.HasEffects());
+        gpu.batcher.Add(state, drawn, mesh.triangles.size() / 3 * 3, recipe.HasEffects(), isWhole);
     for (std::size_t i = 0; i < corners.size(); ++i)
         corners[i] = placed.at(mesh.triangles[i]);
     if (watcher.onTriangles)
@@ -263,7 +327,7 @@ bool Painter::IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTil
 // mesh's space, and shared ones alike, so that the parts meet without a seam.
 bool Painter::SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
                           const TextureRegion& region, const Affine& toPixels, const GpuVertex& colors,
-                          const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds)
+                          const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds, bool isWhole)
 {
     constexpr std::size_t kMostQuads = 2048;
     const Vec2 low = mesh.vertices[0].position;
@@ -326,7 +390,7 @@ bool Painter::SubmitParts(const Mesh& mesh, const SpriteCover& cover, const Spri
             continue;
         DrawState partState = state;
         partState.blended = !(opaque && mayBeOpaque);
-        const std::span<GpuVertex> corners = gpu.batcher.Add(partState, bounds, 6 * count, hasEffects);
+        const std::span<GpuVertex> corners = gpu.batcher.Add(partState, bounds, 6 * count, hasEffects, isWhole);
         std::size_t next = 0;
         for (const Quad& quad : quads) {
             if (quad.opaque != opaque)

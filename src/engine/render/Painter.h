@@ -75,7 +75,7 @@ private:
     static bool IsUprightQuad(const Mesh& mesh, const Affine& toPixels, bool isTiled);
     bool SubmitParts(const Mesh& mesh, const SpriteCover& cover, const SpriteRecord& record,
                      const TextureRegion& region, const Affine& toPixels, const GpuVertex& colors,
-                     const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds);
+                     const DrawState& state, bool mayBeOpaque, bool hasEffects, const Rect& bounds, bool isWhole);
 
     Gpu& gpu;
     const Camera* camera = nullptr;

@@ -159,6 +159,36 @@ TEST_F(RenderingTest, ShapesThatOnlyShareACellShareTheirBatch)
     EXPECT_EQ(Rendering::DrawCallCount(), 2);
 }
 
+// As the cards of a grid: each lies on its own row, and a badge at its edge reaches into the cell of the next row
+// without touching it. The rows share one draw call, the cards another and the badges a third.
+TEST_F(RenderingTest, WhatOnlySharesACellWithALaterBatchStillJoinsAnEarlierOne)
+{
+    ShowUi(R"(<repeat count="5">
+                <image sprite="UI/Kit/white" color="#0000ff" pos="{i}10 0" size="90"/>
+                <image color="#ff0000" pos="{i}10 0" size="70"/>
+                <image sprite="UI/Kit/white" color="#00ff00" pos="{i}52 0" size="16"/>
+              </repeat>)");
+    EXPECT_EQ(At(452, 0) + At(390, 0) + At(452, 30), "0f0f0000f");
+    EXPECT_EQ(Rendering::DrawCallCount(), 3);
+}
+
+// Cells of a list, each in a clip of its own: what a clip leaves whole shares its draw calls with the other cells, and
+// so does an upright image that the clip cuts, which is cut before it is drawn. A turned one keeps its clip.
+TEST_F(RenderingTest, ShapesThatTheirClipsLeaveWholeShareTheirDrawCalls)
+{
+    ShowUi(R"(<repeat count="5">
+                <node pos="{i}20 0" size="60"><RectMask/>
+                  <image color="#ff0000" size="40"/>
+                  <image sprite="UI/Kit/white" color="#00ff00" size="20"/>
+                </node>
+              </repeat>
+              <node pos="0 200" size="60"><RectMask/><image color="#0000ff" size="100"/></node>
+              <node pos="0 -200" size="60"><RectMask/><image color="#ffff00" size="100" rotation="45"/></node>)");
+    EXPECT_EQ(At(420, 15) + At(420, 0) + At(0, 200) + At(0, 245) + At(45, 200), "f000f000f000000");
+    EXPECT_EQ(At(0, -200) + At(25, -225) + At(0, -245) + At(45, -200), "ff0ff0000000");
+    EXPECT_EQ(Rendering::DrawCallCount(), 3);
+}
+
 TEST_F(RenderingTest, MaskedSpritesShowOnlyInsideActiveMasks)
 {
     ShowWorld(R"(<node name="mask" pos="0.6 0"><SpriteMask sprite="UI/Kit/circle"/></node>)" +

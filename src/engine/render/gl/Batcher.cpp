@@ -24,11 +24,24 @@ void UseStencil(Stencil stencil)
     glStencilOp(GL_KEEP, GL_KEEP, stencil == Stencil::Write ? GL_REPLACE : GL_KEEP);
 }
 
+// The whole pixels that a clip keeps.
+struct Scissor {
+    int left;
+    int bottom;
+    int right;
+    int top;
+};
+
+Scissor ScissorOf(const Rect& clip)
+{
+    return {Math::RoundInt(clip.min.x), Math::RoundInt(clip.min.y), Math::RoundInt(clip.Max().x),
+            Math::RoundInt(clip.Max().y)};
+}
+
 void UseClip(const Rect& clip)
 {
-    const int left = Math::RoundInt(clip.min.x);
-    const int bottom = Math::RoundInt(clip.min.y);
-    glScissor(left, bottom, Math::RoundInt(clip.Max().x) - left, Math::RoundInt(clip.Max().y) - bottom);
+    const Scissor scissor = ScissorOf(clip);
+    glScissor(scissor.left, scissor.bottom, scissor.right - scissor.left, scissor.top - scissor.bottom);
 }
 
 int CellOf(float pixel, float pixelCount, int cellCount)
@@ -51,6 +64,20 @@ Batcher::Batcher()
     glDisable(GL_DITHER);
 }
 
+Rect Batcher::KeptBy(const Rect& clip)
+{
+    const Scissor scissor = ScissorOf(clip);
+    return Rect::FromCorners({static_cast<float>(scissor.left), static_cast<float>(scissor.bottom)},
+                             {static_cast<float>(scissor.right), static_cast<float>(scissor.top)});
+}
+
+bool Batcher::Keeps(const Rect& clip, const Rect& bounds)
+{
+    const Scissor scissor = ScissorOf(clip);
+    return bounds.min.x >= static_cast<float>(scissor.left) && bounds.min.y >= static_cast<float>(scissor.bottom) &&
+           bounds.Max().x <= static_cast<float>(scissor.right) && bounds.Max().y <= static_cast<float>(scissor.top);
+}
+
 void Batcher::BeginPicture(Vec2 targetPixels)
 {
     Reset();
@@ -59,9 +86,10 @@ void Batcher::BeginPicture(Vec2 targetPixels)
     glViewport(0, 0, Math::RoundInt(target.x), Math::RoundInt(target.y));
 }
 
-std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects)
+std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects,
+                                  bool isWhole)
 {
-    const int batch = ChooseBatch(state, bounds);
+    const int batch = ChooseBatch({state, bounds, isWhole});
     batches[batch].vertexCount += vertexCount;
     batches[batch].hasEffects |= hasEffects;
     shapes.push_back({batch, vertexCount, bounds});
@@ -69,8 +97,20 @@ std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, st
     return std::span(vertices).last(vertexCount);
 }
 
-int Batcher::ChooseBatch(const DrawState& state, const Rect& bounds)
+bool Batcher::Takes(const Batch& batch, const Wanted& shape)
 {
+    DrawState clipped = shape.state;
+    clipped.clip = batch.state.clip;
+    if (batch.state != clipped)
+        return false;
+    if (batch.isClipFree)
+        return shape.isWhole || Keeps(shape.state.clip, batch.extent);
+    return shape.isWhole ? Keeps(batch.state.clip, shape.bounds) : batch.state.clip == shape.state.clip;
+}
+
+int Batcher::ChooseBatch(const Wanted& shape)
+{
+    const Rect& bounds = shape.bounds;
     const int left = CellOf(bounds.min.x, target.x, kColumns);
     const int right = CellOf(bounds.Max().x, target.x, kColumns);
     const int bottom = CellOf(bounds.min.y, target.y, kRows);
@@ -81,12 +121,21 @@ int Batcher::ChooseBatch(const DrawState& state, const Rect& bounds)
         for (int column = left; column <= right; ++column)
             batch = std::max(batch, lastBatchIn[row][column]);
     }
-    if (batch < std::ssize(batches) && batches[batch].state != state)
-        batch = EarlierBatch(state, bounds, batch);
-    while (batch < std::ssize(batches) && batches[batch].state != state)
+    // Even where the latest batch in its cells would take it, an earlier one may: then what is drawn over it later
+    // can join earlier batches too.
+    if (batch < std::ssize(batches))
+        batch = EarlierBatch(shape, batch);
+    while (batch < std::ssize(batches) && !Takes(batches[batch], shape))
         ++batch;
     if (batch == std::ssize(batches))
-        batches.push_back({state});
+        batches.push_back({.state = shape.state, .isClipFree = shape.isWhole, .extent = bounds});
+    Batch& chosen = batches[batch];
+    if (chosen.isClipFree && !shape.isWhole) {
+        chosen.state.clip = shape.state.clip;
+        chosen.isClipFree = false;
+    } else if (chosen.isClipFree) {
+        chosen.extent = chosen.extent.Including(bounds.min).Including(bounds.Max());
+    }
 
     // A cell keeps the latest batch that touches it, which may be later than this one.
     for (int row = bottom; row <= top; ++row) {
@@ -96,12 +145,13 @@ int Batcher::ChooseBatch(const DrawState& state, const Rect& bounds)
     return batch;
 }
 
-int Batcher::EarlierBatch(const DrawState& state, const Rect& bounds, int limit) const
+int Batcher::EarlierBatch(const Wanted& shape, int limit) const
 {
     if (shapes.size() > kMostShapesLookedThrough)
         return limit;
-    const auto first = std::find_if(batches.begin(), batches.begin() + limit,
-                                    [&](const Batch& batch) { return batch.state == state; });
+    const Rect& bounds = shape.bounds;
+    const auto first =
+        std::find_if(batches.begin(), batches.begin() + limit, [&](const Batch& batch) { return Takes(batch, shape); });
     if (first == batches.begin() + limit)
         return limit;
     // The latest batch after the first of this state whose shapes share a pixel with this one.
@@ -112,7 +162,7 @@ int Batcher::EarlierBatch(const DrawState& state, const Rect& bounds, int limit)
             least = shape.batch;
     }
     for (int batch = least; batch < limit; ++batch) {
-        if (batches[batch].state == state)
+        if (Takes(batches[batch], shape))
             return batch;
     }
     return limit;
@@ -169,7 +219,7 @@ void Batcher::Draw(const Batch& batch)
     shaders.Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings);
     glBindTexture(GL_TEXTURE_2D, state.texture->Id());
     UseStencil(state.stencil);
-    UseClip(state.clip);
+    UseClip(batch.isClipFree ? Rect{{}, target} : state.clip);
     if (state.blended)
         glEnable(GL_BLEND);
     else

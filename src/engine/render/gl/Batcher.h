@@ -35,21 +35,31 @@ struct DrawState {
 
 // Gathers triangles into few draw calls. A shape joins the earliest batch of its state that does not put it behind
 // anything that it overlaps, so the picture is the same as if all were drawn in order. Cells find what may overlap at
-// once; where they find a batch of another state, the shapes themselves tell whether an earlier batch of its own state
-// is free to take it, so that shapes side by side with a gap narrower than a cell still share their draw calls.
+// once; the shapes themselves then tell whether an earlier batch of its own state is free to take it, so that shapes
+// side by side with a gap narrower than a cell still share their draw calls, and so does what is drawn over them. A
+// shape that its clip leaves whole goes with any clip that holds it, or with none.
 class Batcher {
 public:
     Batcher();
 
     // Drops whatever has not been flushed.
     void BeginPicture(Vec2 targetPixels);
-    // Gives room for a shape's vertices, three to a triangle, to be filled at once. `bounds` are in pixels.
-    std::span<GpuVertex> Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects);
+    // Gives room for a shape's vertices, three to a triangle, to be filled at once. `bounds` are in pixels, within the
+    // clip. A shape that the clip leaves whole may be drawn with any clip that holds it, so that the cells of a list,
+    // each in a clip of its own, share their draw calls.
+    std::span<GpuVertex> Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects,
+                             bool isWhole = false);
     void Flush();
     // After drawing what waits. The stencil is always cleared, the colour unless it is null.
     void Clear(const Color* color);
 
     int DrawCallCount() const { return drawCallCount; }
+
+    // Whether a shape within `bounds`, in pixels, loses nothing to the clip: then it can be drawn with any clip that
+    // holds it, and join the draw calls of other clips.
+    static bool Keeps(const Rect& clip, const Rect& bounds);
+    // The whole pixels that a clip keeps.
+    static Rect KeptBy(const Rect& clip);
 
 private:
     // The target is divided into cells, each of which knows the last batch that touches it.
@@ -57,7 +67,10 @@ private:
     static constexpr int kRows = 72;
 
     struct Batch {
+        // Its clip is that of the shapes that it cuts, or else any that holds `extent`.
         DrawState state;
+        bool isClipFree = false;
+        Rect extent;
         bool hasEffects = false;
         std::size_t vertexCount = 0;
         std::size_t end = 0;
@@ -73,9 +86,18 @@ private:
     // each shape its own time again: a picture of 4000 shapes would take 20 ms more to gather.
     static constexpr std::size_t kMostShapesLookedThrough = 1024;
 
-    int ChooseBatch(const DrawState& state, const Rect& bounds);
-    // The earliest batch before `limit` of that state that nothing drawn since overlaps; `limit` when there is none.
-    int EarlierBatch(const DrawState& state, const Rect& bounds, int limit) const;
+    // What one shape asks of its batch.
+    struct Wanted {
+        const DrawState& state;
+        const Rect& bounds;
+        bool isWhole;
+    };
+
+    static bool Takes(const Batch& batch, const Wanted& shape);
+    int ChooseBatch(const Wanted& shape);
+    // The earliest batch before `limit` that takes the shape and that nothing drawn since overlaps; `limit` when there
+    // is none.
+    int EarlierBatch(const Wanted& shape, int limit) const;
     void Upload();
     void Draw(const Batch& batch);
     void Reset();

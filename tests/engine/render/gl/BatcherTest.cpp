@@ -20,19 +20,23 @@ constexpr int kHeight = 360;
 struct Shape {
     DrawState state;
     Rect bounds;
+    bool isWhole = false;
     std::vector<GpuVertex> vertices;
 };
 
-// Shapes of three textures, two clips and the stencil's three uses, blended over each other: quads, some turned, and
+// Shapes of three textures, three clips and the stencil's three uses, blended over each other: quads, some turned, and
 // triangles, whose rectangles are only bounds. Corners lie on half pixels, so that many edges meet exactly.
 class Scene {
 public:
     Scene(unsigned seed, int count) : random(seed)
     {
-        const std::array<Rect, 2> clips{Rect{{0, 0}, {kWidth, kHeight}}, Rect{{100.4f, 50.6f}, {300, 200}}};
+        // Two that overlap, as the cells of a list and the list do, which leave many shapes whole.
+        const std::array<Rect, 3> clips{Rect{{0, 0}, {kWidth, kHeight}}, Rect{{100.4f, 50.6f}, {300, 200}},
+                                        Rect{{250.5f, 20}, {200.2f, 150}}};
         for (int i = 0; i < count; ++i) {
             Shape shape;
-            shape.state = {.texture = textures[Pick(3)].get(), .clip = clips[Pick(4) == 0 ? 1 : 0]};
+            const int clipIndex = Pick(6);
+            shape.state = {.texture = textures[Pick(3)].get(), .clip = clips[clipIndex < 3 ? clipIndex : 0]};
             const int stencil = Pick(12);
             shape.state.stencil = stencil == 0 ? Stencil::Write : stencil == 1 ? Stencil::Inside : Stencil::Ignore;
             if (shape.state.stencil == Stencil::Write)
@@ -61,6 +65,7 @@ public:
                      {}});
             }
             const Rect& clip = shape.state.clip;
+            shape.isWhole = Batcher::Keeps(clip, bounds);
             shape.bounds =
                 Rect::FromCorners({std::max(bounds.min.x, clip.min.x), std::max(bounds.min.y, clip.min.y)},
                                   {std::min(bounds.Max().x, clip.Max().x), std::min(bounds.Max().y, clip.Max().y)});
@@ -79,7 +84,8 @@ public:
         batcher.Clear(&background);
         int calls = 0;
         for (const Shape& shape : shapes) {
-            const std::span<GpuVertex> room = batcher.Add(shape.state, shape.bounds, shape.vertices.size(), false);
+            const std::span<GpuVertex> room =
+                batcher.Add(shape.state, shape.bounds, shape.vertices.size(), false, shape.isWhole);
             std::ranges::copy(shape.vertices, room.begin());
             if (isFlushedEachTime) {
                 batcher.Flush();
