@@ -57,6 +57,7 @@ void HubPage::OpenAndSlideOut(PageType dialog, Action onHidden)
 
 void HubPage::SlideOutAndShow(PageType page, const Args& pageDatas)
 {
+    Game::uiMgr->Prefetch(page);
     OpenOtherDialogAction([page, pageDatas] {
         // A tap just before or after has set off for the map or the city, and the page would be left lying over it.
         if (Game::uiMgr->AreCloudsOut())

@@ -34,6 +34,9 @@ public:
     // then another may have opened over it.
     void Close(PageType type);
     void HideAllPage();
+    // For a page that shows only once something else has played out: what its template shows is decoded meanwhile,
+    // and its large sheets are loaded, so that its first picture waits for none of them.
+    void Prefetch(PageType type) const;
 
     // Dropped unless the page is shown.
     void PostNotification(PageType pageType, const Args& datas = {});

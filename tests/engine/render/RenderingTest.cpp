@@ -564,6 +564,38 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
     EXPECT_TRUE(shot.pixels == both.pixels);
 }
 
+// The same when the textures of a screen that has just been closed fill most of the budget: they make room, rather than
+// the crowd on show being read again.
+TEST_F(RenderingTest, ACrowdLaidOutAgainBesideAClosedScreenIsNotReadAgain)
+{
+    constexpr int kCrowdPixels = 3'000'000;
+    constexpr int kGrounds = 10;
+    ShowWorld(R"(<node name="closed"/><node name="first"/><node name="second"/>)");
+    std::vector<Sprite> grounds;
+    for (int style = 0; style < kGrounds; ++style)
+        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(grounds, "closed");
+    Redraw();
+    root->Find("closed")->SetActive(false);
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+    Add(first, "first");
+    Redraw();
+    Redraw();
+    const TempFolder onlyTheSecond;
+    for (const Sprite& look : second) {
+        const std::string& sheet = look.Source()->record.atlas;
+        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
+        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
+    }
+    const std::string shipped = Resources::Folder();
+    Add(second, "second");
+    Resources::SetFolder(onlyTheSecond.Path());
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+}
+
 // The first picture of a crowd is painted again once the sheets that it sent to be decoded are in. What a watcher
 // keeps of the picture is what it shows: each sprite once.
 TEST_F(RenderingTest, AWatcherKeepsEachSpriteOfAPicturePaintedAgainOnce)

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/rules/GlobalScreens.h"
+#include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -139,6 +144,29 @@ TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
             wait 1
             expect dialogs 0
             expect touchable MainCityPage/fight)");
+}
+
+using PrefetchTest = WholeGameTest;
+
+// The shop shows once the city's buttons have slid away. Its large sheets are decoded and loaded meanwhile, so that
+// its first picture reads none of them: here they are gone from the folder once the shop has been tapped.
+TEST_F(PrefetchTest, APageShownAfterTheButtonsSlideAwayHasItsLargeSheetsAtHand)
+{
+    const std::vector<std::string> large{"Atlases/ui/kit-cards.0.png", "Atlases/ui/shop.0.png"};
+    const std::filesystem::path shipped = Resources::Folder();
+    const TempFolder without;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        const std::filesystem::path file = entry.path().lexically_relative(shipped);
+        if (entry.is_directory())
+            std::filesystem::create_directories(without / file);
+        else if (std::ranges::find(large, file.string()) == large.end())
+            std::filesystem::create_symlink(entry.path(), without / file);
+    }
+    driver.drawsOneFrameIn = 1;
+    Play("save mayor\n until touchable MainCityPage/shop\n tap MainCityPage/shop");
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("until visible RechargePage\n wait 0.5"));
+    Resources::SetFolder(shipped);
 }
 
 } // namespace

@@ -47,10 +47,10 @@ TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 
 // The last picture may have spilled onto several shared pages, as armies come and go. Then what was drawn of late, or
 // else what the last picture drew, is laid out afresh on one page of a fitting size: copied over when the old pages
-// and the new fit within the budget together, else loaded again as it is drawn. What the last picture drew is
-// not laid out alone while the sheets that this left out before are still being drawn: looks shown in turn would be
-// loaded again at every picture. When what was drawn of late would fit on a smaller page than it has, it is copied onto
-// one. What is more than the largest page holds stays spread.
+// and the new fit within the budget together, once those out of sight have made room, else loaded again as it is
+// drawn. What the last picture drew is not laid out alone while the sheets that this left out before are still being
+// drawn: looks shown in turn would be loaded again at every picture. When what was drawn of late would fit on a smaller
+// page than it has, it is copied onto one. What is more than the largest page holds stays spread.
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
@@ -158,6 +158,10 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
+    // Pages out of sight since before the last picture, such as those of a screen that was closed, go first, so that
+    // what is being drawn can still be copied over rather than decoded again.
+    if (PixelsOnPages() + size.Pixels() > kMostPixels)
+        MakeRoom(size.Pixels());
     std::vector<Place> kept;
     for (const std::size_t sheet : sheets)
         kept.push_back(places[sheet]);
