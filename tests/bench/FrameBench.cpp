@@ -17,9 +17,11 @@ constexpr int kMeasuredFrames = 90;
 double ReplayMilliseconds(const GlRecording& recording)
 {
     return Bench::Milliseconds(1, [&] {
-        const Framebuffer target(*GlWindow::Current().GetGpu().offscreen);
+        const Framebuffer& target = *GlWindow::Current().GetGpu().offscreenTarget;
+        target.Bind();
         recording.Replay();
         target.Wait();
+        Framebuffer::BindWindow();
     });
 }
 

@@ -47,11 +47,30 @@ std::shared_ptr<Texture> FitWindow(const std::shared_ptr<Texture>& texture)
     return fits ? texture : std::make_shared<Texture>(width, height);
 }
 
-Framebuffer Offscreen(Gpu& gpu)
-{
-    gpu.offscreen = FitWindow(gpu.offscreen);
-    return Framebuffer(*gpu.offscreen);
-}
+// Takes the drawing while it lives, into the offscreen target. The target is kept from one frame to the next: a
+// framebuffer and its stencil made anew every frame cost the driver as much as drawing a busy page.
+class Offscreen {
+public:
+    explicit Offscreen(Gpu& gpu)
+    {
+        const std::shared_ptr<Texture> fitted = FitWindow(gpu.offscreen);
+        if (fitted != gpu.offscreen || !gpu.offscreenTarget) {
+            gpu.offscreenTarget.reset();
+            gpu.offscreen = fitted;
+            gpu.offscreenTarget = std::make_unique<Framebuffer>(*gpu.offscreen);
+        }
+        target = gpu.offscreenTarget.get();
+        target->Bind();
+    }
+    ~Offscreen() { Framebuffer::BindWindow(); }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    const Framebuffer& Target() const { return *target; }
+
+private:
+    const Framebuffer* target = nullptr;
+};
 
 } // namespace
 
@@ -60,17 +79,17 @@ void DrawFrame()
     GlWindow& window = GlWindow::Current();
     if (window.IsOnDesktop())
         return PaintScene(window.GetGpu());
-    const Framebuffer target = Offscreen(window.GetGpu());
+    const Offscreen offscreen(window.GetGpu());
     PaintScene(window.GetGpu());
-    target.Wait();
+    offscreen.Target().Wait();
 }
 
 Picture Screenshot()
 {
     Gpu& gpu = GlWindow::Current().GetGpu();
-    const Framebuffer target = Offscreen(gpu);
+    const Offscreen offscreen(gpu);
     PaintScene(gpu);
-    return target.Read();
+    return offscreen.Target().Read();
 }
 
 Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reused)

@@ -349,6 +349,26 @@ TEST_F(RenderingTest, TheCanvasFollowsTheWindow)
     }
 }
 
+// Without a window, frames are drawn into one target for as long as the window keeps its size, and a sprite drawn in
+// between does not take the next frame's drawing.
+TEST_F(RenderingTest, FramesWithoutAWindowShareTheirTargetUntilTheSizeChanges)
+{
+    ShowUi(R"(<image name="corner" anchor="top-right" pivot="top-right" size="100"/>)");
+    const Gpu& gpu = GlWindow::Current().GetGpu();
+    Redraw();
+    const Framebuffer* first = gpu.offscreenTarget.get();
+    ASSERT_NE(first, nullptr);
+    Rendering::DrawSprite([](Painter&) {}, Sprite());
+    Redraw();
+    EXPECT_EQ(gpu.offscreenTarget.get(), first);
+    EXPECT_EQ(CountOf({255, 255, 255, 255}), Math::RoundInt(10000 * Screen::PixelScale() * Screen::PixelScale()));
+
+    Screen::SetPixelSize(Screen::kDesignSize / 2);
+    Redraw();
+    EXPECT_EQ(Rendering::Screenshot().width, Math::RoundInt(Screen::kDesignSize.x / 2));
+    EXPECT_EQ(CountOf({255, 255, 255, 255}), Math::RoundInt(10000 * Screen::PixelScale() * Screen::PixelScale()));
+}
+
 TEST_F(RenderingTest, CutsACircleHoleInTheGraphicsOwnSpace)
 {
     Screen::SetPixelSize(Screen::kDesignSize / 2);

@@ -24,6 +24,16 @@ Framebuffer::~Framebuffer()
     glDeleteRenderbuffers(1, &stencil);
 }
 
+void Framebuffer::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+}
+
+void Framebuffer::BindWindow()
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void Framebuffer::Wait() const
 {
     glFinish();

@@ -11,6 +11,10 @@ public:
     Framebuffer(const Framebuffer&) = delete;
     Framebuffer& operator=(const Framebuffer&) = delete;
 
+    // Sends drawing into it again, after another target took it.
+    void Bind() const;
+    // Sends drawing to the window again.
+    static void BindWindow();
     // Until all that was sent has been drawn.
     void Wait() const;
     Picture Read() const;
