@@ -36,6 +36,10 @@ struct SpriteRecord {
     // The sprite tiles: it is untrimmed and fills the whole of its texture, whose sides are powers of two.
     bool repeat = false;
 
+    // Of the whole atlas, so that it is known before the atlas is read.
+    int atlasWidth = 0;
+    int atlasHeight = 0;
+
     bool operator==(const SpriteRecord&) const = default;
 };
 

@@ -18,6 +18,7 @@
 #include "game/city/MainCityMgr.h"
 #include "game/city/MainCityPlatform.h"
 #include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/net/NetUtils.h"
 #include "game/rules/Tools.h"
@@ -127,14 +128,17 @@ void Loading::PrefetchFirstPicture() const
     // A player of the first group starts on its map, any other in the city.
     std::ranges::copy(IslandManager::GroundsOf(1), std::back_inserter(sprites));
     std::ranges::copy(MainCityPlatformView::Grounds(), std::back_inserter(sprites));
+    std::ranges::copy(Sprite::LoadAll(ResMgr::mainCityBuilding), std::back_inserter(sprites));
     Rendering::Prefetch(sprites);
 }
 
 void Loading::Update()
 {
-    const bool isSceneReady = ass && ass->progress >= SceneLoad::kReady;
-    if (isSceneReady && !std::exchange(hasPrefetched, true))
+    const bool isSceneRead = ass && ass->progress >= SceneLoad::kReady;
+    if (isSceneRead && !std::exchange(hasPrefetched, true))
         PrefetchFirstPicture();
+    // The scene is loaded once the sheets of its first picture are at hand too, so that this picture shows at once.
+    const bool isSceneReady = isSceneRead && !Rendering::IsPrefetching();
     maxProgress = !isSceneReady ? kCapWhileLoading : isLogined ? 1 : kCapWhileSigningIn;
     loadProgress = std::min(loadProgress + Time::Delta(), maxProgress);
     imgProgress->SetFillAmount(loadProgress);

@@ -17,6 +17,7 @@
 #include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
+#include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/Tips.h"
 
@@ -309,17 +310,27 @@ void UIManager::CloseCloudEffect(Action callBack)
     Game::sceneCameraControl->SetEnabled(false);
 }
 
-// Closing the closed clouds once more is the wait in which the pages that are left fade out.
+// Closing the closed clouds once more is the wait in which the pages that are left fade out. They stay closed until the
+// sheets decoded for what they hide are at hand, so that its first picture does not wait for them.
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
     CloseCloudEffect([=, this] {
         leave();
         HidePage(PageType::TopBarPage);
         CloseCloudEffect([=, this] {
-            prepare();
-            OpenCloudEffect(arrive);
+            WhenPrefetched([=, this] {
+                prepare();
+                OpenCloudEffect(arrive);
+            });
         });
     });
+}
+
+void UIManager::WhenPrefetched(Action then)
+{
+    if (!Rendering::IsPrefetching())
+        return then();
+    Tools::DelayTime(this, 0, [this, then] { WhenPrefetched(then); });
 }
 
 void UIManager::GotoFight()

@@ -84,12 +84,4 @@ TEST_F(SheetStoreTest, ASheetThatCannotBeReadThrowsWhereItIsTaken)
     EXPECT_EQ(store.Get("absent.png")->pixels, Sheet(1).pixels);
 }
 
-TEST_F(SheetStoreTest, TheSizeComesFromTheHeader)
-{
-    EXPECT_EQ(SheetStore::SizeOf(Name(0))->width, 10);
-    EXPECT_EQ(SheetStore::SizeOf(Name(0))->height, 10);
-    EXPECT_FALSE(SheetStore::SizeOf("damaged.png"));
-    EXPECT_FALSE(SheetStore::SizeOf("absent.png"));
-}
-
 } // namespace

@@ -3,8 +3,6 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 SheetStore::SheetStore(std::size_t mostKeptBytes, int threadCount)
     : mostKeptBytes(mostKeptBytes), keptBytes(mostKeptBytes)
@@ -101,24 +99,16 @@ bool SheetStore::IsKept(const std::string& file) const
     return found != entries.end() && found->second->picture != nullptr;
 }
 
+bool SheetStore::IsDone(const std::string& file) const
+{
+    const std::lock_guard lock(mutex);
+    const auto found = entries.find(file);
+    return found != entries.end() && found->second->isDone;
+}
+
 void SheetStore::Enqueue(const std::string& file)
 {
     queue.emplace_back(file, Resources::Folder() + "/" + file);
-}
-
-std::optional<SheetStore::Size> SheetStore::SizeOf(const std::string& file)
-{
-    constexpr std::array<unsigned char, 16> kSignatureAndHeader{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    std::array<unsigned char, 24> start{};
-    std::ifstream read(Resources::Folder() + "/" + file, std::ios::binary);
-    if (!read.read(reinterpret_cast<char*>(start.data()), start.size()) ||
-        !std::equal(kSignatureAndHeader.begin(), kSignatureAndHeader.end(), start.begin()))
-        return std::nullopt;
-    const auto number = [&](std::size_t at) {
-        return static_cast<int>(start[at] << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3]);
-    };
-    return Size{number(16), number(20)};
 }
 
 void SheetStore::Work()

@@ -29,13 +29,6 @@ public:
 
     static int DefaultThreadCount();
 
-    struct Size {
-        int width = 0;
-        int height = 0;
-    };
-    // Of a file of the data folder, from its header alone; nothing when it is no PNG file.
-    static std::optional<Size> SizeOf(const std::string& file);
-
     // Starts decoding the file of the data folder unless it is kept or already under way.
     void Request(const std::string& file);
     // Waits for it, decoding it on this thread if it was not asked for. Throws what decoding threw.
@@ -47,6 +40,8 @@ public:
 
     std::size_t KeptBytes() const;
     bool IsKept(const std::string& file) const;
+    // Whether what was asked for has been decoded, or has failed to.
+    bool IsDone(const std::string& file) const;
 
 private:
     struct Entry {

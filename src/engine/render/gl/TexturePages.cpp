@@ -1,5 +1,6 @@
 #include "engine/render/gl/TexturePages.h"
 
+#include "engine/core/Clock.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSource.h"
@@ -37,6 +38,14 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
 
+// Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
+std::optional<TexturePages::PageSize> SheetSizeOf(const SpriteRecord& record)
+{
+    if (record.atlasWidth <= 0 || record.atlasHeight <= 0)
+        return std::nullopt;
+    return TexturePages::PageSize{record.atlasWidth, record.atlasHeight};
+}
+
 } // namespace
 
 TexturePages::TexturePages() : sheets(kKeptSheetBytes)
@@ -73,14 +82,17 @@ void TexturePages::BeginPicture()
     }
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    pictureFrame = Time::FrameCount();
     LoadOneAhead();
 }
 
 // A sheet that failed to decode is left for the picture that draws it to report.
 void TexturePages::LoadOneAhead()
 {
+    std::erase_if(decodedAhead, [&](const std::string& file) { return sheets.IsDone(file); });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
-        return ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+        const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+        return isPlaced || (sheets.IsDone(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
     });
     const auto ready =
         std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
@@ -241,6 +253,7 @@ void TexturePages::DropAll()
 {
     sheets.Clear();
     loadedAhead.clear();
+    decodedAhead.clear();
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -281,15 +294,31 @@ void TexturePages::Prefetch(const Sprite& sprite)
         return;
     const bool isLoaded =
         source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
-    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(source->record.atlas);
+    const std::optional<PageSize> size = SheetSizeOf(source->record);
     if (isLoaded || !size)
         return;
     const auto sheet = static_cast<std::size_t>(source->sheet);
-    if (IsShared(source->record, size->width, size->height) ||
-        std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+    const std::string& file = source->record.atlas;
+    if (IsShared(source->record, size->width, size->height)) {
+        if (!sheets.IsKept(file) && std::ranges::find(decodedAhead, file) == decodedAhead.end()) {
+            decodedAhead.push_back(file);
+            sheets.Request(file);
+        }
+        return;
+    }
+    if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
         return;
     loadedAhead.push_back({sheet, source->record});
-    sheets.Request(source->record.atlas);
+    sheets.Request(file);
+}
+
+// Frames that are not drawn load nothing, and are not kept waiting for it.
+bool TexturePages::IsPrefetching() const
+{
+    const auto isDecoding = [&](const std::string& file) { return !sheets.IsDone(file); };
+    const bool isDrawing = Time::FrameCount() - pictureFrame <= 1;
+    return (isDrawing && !loadedAhead.empty()) || std::ranges::any_of(decodedAhead, isDecoding) ||
+           std::ranges::any_of(loadedAhead, isDecoding, [](const Ahead& ahead) { return ahead.record.atlas; });
 }
 
 void TexturePages::BeginDeferring()
@@ -383,7 +412,7 @@ bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
 {
     if (!isDeferring)
         return false;
-    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
+    const std::optional<PageSize> size = SheetSizeOf(record);
     const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
     const bool isNewShared = size && places[sheet].page == nullptr && IsShared(record, size->width, size->height);
     // One that is to share a page and finds no room on those there are is sent off too, so that it gets its room

@@ -31,10 +31,12 @@ public:
     TextureRegion Locate(const Sprite& sprite);
     // Between pictures.
     void DropAll();
-    // When its sheet has a texture of its own, which it does not have yet: has it decoded on the threads, then
-    // loaded at the start of a picture, one a picture, before it is drawn. Small sheets are quickly loaded as they are
-    // drawn.
+    // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
+    // loaded at the start of a picture, one a picture, before it is drawn; a small one is kept decoded until it is
+    // drawn, when it is quickly loaded.
     void Prefetch(const Sprite& sprite);
+    // Whether sheets sent ahead are still being decoded, or, while every frame is drawn, waiting to be loaded.
+    bool IsPrefetching() const;
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
     // side by side, and gets nothing for them.
@@ -114,6 +116,8 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
+    // The frame of the last picture.
+    int pictureFrame = 0;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
     bool isDeferring = false;
@@ -125,4 +129,6 @@ private:
     std::vector<NewSheet> deferredShared;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
+    // Small sheets sent ahead to be decoded, until they are.
+    std::vector<std::string> decodedAhead;
 };
