@@ -9,10 +9,12 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "game/city/MainCityMgr.h"
+#include "game/city/MainCityPlatform.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
 #include "game/guide/GuideMgr.h"
 #include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
@@ -339,11 +341,12 @@ void UIManager::GotoFight()
         ShowTips(Localization::Get("Campaign_finished"));
         return;
     }
-    // Decoded while the clouds close, the map's grounds are at hand when it is built behind them.
-    Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
+    // Decoded behind the clouds, in the place of the city, the map's grounds and units are at hand when it is built.
     const auto leaveCity = [this] {
         Game::mainCityMgr->HideMainCityPlatform();
         HidePage(PageType::MainCityPage);
+        Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
+        Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()));
     };
     const auto buildMap = [] { Game::islandMgr->InitStageGroupId(Game::user->StageGroup()); };
     SwitchBehindClouds(leaveCity, buildMap, [this] { ShowMapPage(); });
@@ -361,6 +364,9 @@ void UIManager::ShowMapPage()
 
 void UIManager::GotoMainCity()
 {
+    // The city's textures may have been dropped while the map was shown.
+    Rendering::Prefetch(MainCityPlatformView::Grounds());
+    Rendering::Prefetch(Sprite::LoadAll(ResMgr::mainCityBuilding));
     const auto leaveMap = [this] {
         ShowCityInPlaceOfMap();
         HidePage(PageType::HomePage);

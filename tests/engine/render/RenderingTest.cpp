@@ -534,12 +534,11 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The next picture loads it, before anything draws it.
-    const std::size_t decoded = pages.BytesInUse();
+    // The next picture loads it, before anything draws it; as large as it is, it is not kept decoded beside.
     Redraw();
     const SpriteRecord& record = ground.Source()->record;
     const Picture sheet = Picture::LoadPng(record.atlas);
-    EXPECT_GE(pages.BytesInUse(), decoded + sheet.pixels.size() * sizeof(Pixel));
+    EXPECT_EQ(pages.BytesInUse(), before + sheet.pixels.size() * sizeof(Pixel));
     const std::string shipped = Resources::Folder();
     const TempFolder empty;
     Resources::SetFolder(empty.Path());
@@ -576,8 +575,8 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
     EXPECT_TRUE(shot.pixels == prefetched.pixels);
 }
 
-// A large sheet waits for a picture to be loaded in; frames that are not drawn are not kept waiting for that.
-TEST_F(RenderingTest, APrefetchedLargeSheetIsAwaitedOnlyWhileFramesAreDrawn)
+// A large sheet waits for a picture to be loaded in; frames that are not drawn are not kept waiting.
+TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
 {
     ShowWorld("");
     const TexturePages& pages = GlWindow::Current().GetGpu().pages;
@@ -592,6 +591,34 @@ TEST_F(RenderingTest, APrefetchedLargeSheetIsAwaitedOnlyWhileFramesAreDrawn)
     EXPECT_FALSE(Rendering::IsPrefetching());
     Redraw();
     EXPECT_FALSE(Rendering::IsPrefetching());
+}
+
+// The grounds of a screen about to be built take the place of textures that have not been drawn since they were asked
+// for, rather than being held beside them.
+TEST_F(RenderingTest, SheetsLoadedAheadTakeThePlaceOfWhatIsNoLongerDrawn)
+{
+    constexpr int kShownStyles = 6;
+    ShowWorld(R"(<node name="old"/>)");
+    std::vector<Sprite> grounds;
+    for (int style = 0; style < kShownStyles; ++style)
+        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(grounds, "old");
+    Redraw();
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t shown = pages.BytesInUse();
+    root->Find("old")->SetActive(false);
+    Redraw();
+    const Sprite next = Sprite::Load(Format("maps/style{0}/bg01", kShownStyles));
+    const std::size_t nextBytes = Picture::LoadPng(next.Source()->record.atlas).pixels.size() * sizeof(Pixel);
+    Rendering::Prefetch({next});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Redraw();
+    }
+    EXPECT_FALSE(Rendering::IsPrefetching());
+    EXPECT_GT(pages.BytesInUse(), shown);
+    EXPECT_LT(pages.BytesInUse(), shown + nextBytes);
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

@@ -99,11 +99,20 @@ bool SheetStore::IsKept(const std::string& file) const
     return found != entries.end() && found->second->picture != nullptr;
 }
 
-bool SheetStore::IsDone(const std::string& file) const
+void SheetStore::Release(const std::string& file)
+{
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(file); found != entries.end() && found->second->lastUse == 0) {
+        found->second->lastUse = 1;
+        DropStalest();
+    }
+}
+
+bool SheetStore::IsUnderWay(const std::string& file) const
 {
     const std::lock_guard lock(mutex);
     const auto found = entries.find(file);
-    return found != entries.end() && found->second->isDone;
+    return found != entries.end() && !found->second->isDone;
 }
 
 void SheetStore::Enqueue(const std::string& file)
@@ -143,21 +152,20 @@ void SheetStore::Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const 
     done.notify_all();
 }
 
-// With the lock held: what has been handed out, the stalest first, until the rest fits. What was asked for and not yet
-// handed out stays, since the picture that asked for it is about to take it.
+// With the lock held: what has been handed out or released, the stalest first, until the rest fits. What else was asked
+// for and not yet handed out stays, since the picture that asked for it is about to take it.
 void SheetStore::DropStalest()
 {
-    const auto isHandedOut = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
+    const auto mayDrop = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
     std::size_t bytes = 0;
     for (const auto& [file, entry] : entries) {
-        if (isHandedOut(*entry))
+        if (mayDrop(*entry))
             bytes += BytesOf(*entry->picture);
     }
     while (bytes > keptBytes) {
         auto stalest = entries.end();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (isHandedOut(*it->second) &&
-                (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
+            if (mayDrop(*it->second) && (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
                 stalest = it;
         }
         bytes -= BytesOf(*stalest->second->picture);

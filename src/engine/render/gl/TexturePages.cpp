@@ -29,7 +29,9 @@ constexpr int kLongAbsencePictures = 600;
 constexpr int kRecentPictures = 150;
 // Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
-constexpr std::size_t kKeptSheetBytes = 48u << 20;
+constexpr std::size_t kKeptSheetBytes = 24u << 20;
+// A small sheet decoded ahead is kept for so many pictures, in which the screen that it is for is built and drawn.
+constexpr int kDecodedAheadPictures = 30;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
 // the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
 constexpr int kDecodedAlonePixels = 1 << 20;
@@ -89,10 +91,19 @@ void TexturePages::BeginPicture()
 // A sheet that failed to decode is left for the picture that draws it to report.
 void TexturePages::LoadOneAhead()
 {
-    std::erase_if(decodedAhead, [&](const std::string& file) { return sheets.IsDone(file); });
+    std::erase_if(decodedAhead, [&](auto& ahead) {
+        if (sheets.IsUnderWay(ahead.first))
+            return false;
+        if (ahead.second < 0)
+            ahead.second = picture;
+        const bool isStale = picture - ahead.second >= kDecodedAheadPictures;
+        if (isStale)
+            sheets.Release(ahead.first);
+        return isStale;
+    });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
         const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
-        return isPlaced || (sheets.IsDone(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
+        return isPlaced || (!sheets.IsUnderWay(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
     });
     const auto ready =
         std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
@@ -103,7 +114,14 @@ void TexturePages::LoadOneAhead()
     if (loading.sheet >= places.size())
         places.resize(loading.sheet + 1);
     Place& place = places[loading.sheet];
-    place = Load(loading.record);
+    isLoadingAhead = true;
+    try {
+        place = Load(loading.record);
+    } catch (...) {
+        isLoadingAhead = false;
+        throw;
+    }
+    isLoadingAhead = false;
     place.lastPicture = place.page->lastPicture = picture;
 }
 
@@ -254,6 +272,7 @@ void TexturePages::DropAll()
     sheets.Clear();
     loadedAhead.clear();
     decodedAhead.clear();
+    pictureFrame = -2;
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -300,25 +319,28 @@ void TexturePages::Prefetch(const Sprite& sprite)
     const auto sheet = static_cast<std::size_t>(source->sheet);
     const std::string& file = source->record.atlas;
     if (IsShared(source->record, size->width, size->height)) {
-        if (!sheets.IsKept(file) && std::ranges::find(decodedAhead, file) == decodedAhead.end()) {
-            decodedAhead.push_back(file);
+        if (!sheets.IsKept(file) &&
+            std::ranges::find(decodedAhead, file, &std::pair<std::string, int>::first) == decodedAhead.end()) {
+            decodedAhead.emplace_back(file, -1);
             sheets.Request(file);
         }
         return;
     }
     if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
         return;
+    replacedUpTo = picture;
     loadedAhead.push_back({sheet, source->record});
     sheets.Request(file);
 }
 
-// Frames that are not drawn load nothing, and are not kept waiting for it.
+// Frames that are not drawn show nothing that could wait, nor load anything, and are not kept waiting.
 bool TexturePages::IsPrefetching() const
 {
-    const auto isDecoding = [&](const std::string& file) { return !sheets.IsDone(file); };
-    const bool isDrawing = Time::FrameCount() - pictureFrame <= 1;
-    return (isDrawing && !loadedAhead.empty()) || std::ranges::any_of(decodedAhead, isDecoding) ||
-           std::ranges::any_of(loadedAhead, isDecoding, [](const Ahead& ahead) { return ahead.record.atlas; });
+    const int framesSince = Time::FrameCount() - pictureFrame;
+    const bool isDrawing = framesSince >= 0 && framesSince <= 1;
+    const auto isDecoding = [&](const std::string& file) { return sheets.IsUnderWay(file); };
+    return isDrawing &&
+           (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isDecoding, &std::pair<std::string, int>::first));
 }
 
 void TexturePages::BeginDeferring()
@@ -484,7 +506,9 @@ void TexturePages::MakeRoom(int pixelCount)
     while (pixelCount > kComfortablePixels && !pages.empty()) {
         const auto stalest = std::ranges::min_element(pages, {}, &Page::lastPicture);
         const int absence = picture - (*stalest)->lastPicture;
-        if (absence <= (pixelCount > kMostPixels ? 1 : kLongAbsencePictures))
+        // A sheet loaded ahead is for a screen that takes the place of what has not been drawn since it was asked for.
+        const bool isReplaced = isLoadingAhead && (*stalest)->lastPicture <= replacedUpTo;
+        if (absence <= (pixelCount > kMostPixels || isReplaced ? 1 : kLongAbsencePictures))
             return;
         pixelCount -= pixelsOf(*stalest);
         Drop(**stalest);

@@ -32,10 +32,11 @@ public:
     // Between pictures.
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
-    // loaded at the start of a picture, one a picture, before it is drawn; a small one is kept decoded until it is
-    // drawn, when it is quickly loaded.
+    // loaded at the start of a picture, one a picture, before it is drawn, in the place of pages that have not been
+    // drawn since it was asked for; a small one is kept decoded for a second after that, and then among the latest
+    // decoded sheets, so that it is quickly loaded when it is drawn.
     void Prefetch(const Sprite& sprite);
-    // Whether sheets sent ahead are still being decoded, or, while every frame is drawn, waiting to be loaded.
+    // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
     bool IsPrefetching() const;
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
@@ -116,8 +117,8 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
-    // The frame of the last picture.
-    int pictureFrame = 0;
+    // The frame of the last picture; a game started afresh counts its frames anew.
+    int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
     bool isDeferring = false;
@@ -129,6 +130,9 @@ private:
     std::vector<NewSheet> deferredShared;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
-    // Small sheets sent ahead to be decoded, until they are.
-    std::vector<std::string> decodedAhead;
+    // Pages last drawn up to this picture, before sheets were sent ahead for a new screen, make room for those.
+    int replacedUpTo = -1;
+    bool isLoadingAhead = false;
+    // Small sheets sent ahead to be decoded, and the first picture after they were, if they have been.
+    std::vector<std::pair<std::string, int>> decodedAhead;
 };
