@@ -30,8 +30,10 @@ constexpr int kRecentPictures = 150;
 // Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
 constexpr std::size_t kKeptSheetBytes = 24u << 20;
-// A small sheet decoded ahead is kept for so many pictures, in which the screen that it is for is built and drawn.
+// A small sheet decoded ahead is kept for so many pictures, in which the screen that it is for is built and drawn. At
+// most so many pixels of them are held at once; the rest is decoded as it is drawn.
 constexpr int kDecodedAheadPictures = 30;
+constexpr int kMostDecodedAheadPixels = 4 << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
 // the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
 constexpr int kDecodedAlonePixels = 1 << 20;
@@ -91,14 +93,14 @@ void TexturePages::BeginPicture()
 // A sheet that failed to decode is left for the picture that draws it to report.
 void TexturePages::LoadOneAhead()
 {
-    std::erase_if(decodedAhead, [&](auto& ahead) {
-        if (sheets.IsUnderWay(ahead.first))
+    std::erase_if(decodedAhead, [&](DecodedAhead& ahead) {
+        if (sheets.IsUnderWay(ahead.file))
             return false;
-        if (ahead.second < 0)
-            ahead.second = picture;
-        const bool isStale = picture - ahead.second >= kDecodedAheadPictures;
+        if (ahead.decodedAt < 0)
+            ahead.decodedAt = picture;
+        const bool isStale = picture - ahead.decodedAt >= kDecodedAheadPictures;
         if (isStale)
-            sheets.Release(ahead.first);
+            sheets.Release(ahead.file);
         return isStale;
     });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
@@ -319,9 +321,14 @@ void TexturePages::Prefetch(const Sprite& sprite)
     const auto sheet = static_cast<std::size_t>(source->sheet);
     const std::string& file = source->record.atlas;
     if (IsShared(source->record, size->width, size->height)) {
-        if (!sheets.IsKept(file) &&
-            std::ranges::find(decodedAhead, file, &std::pair<std::string, int>::first) == decodedAhead.end()) {
-            decodedAhead.emplace_back(file, -1);
+        int heldPixels = 0;
+        for (const DecodedAhead& held : decodedAhead) {
+            if (held.file == file)
+                return;
+            heldPixels += held.pixels;
+        }
+        if (!sheets.IsKept(file) && heldPixels + size->Pixels() <= kMostDecodedAheadPixels) {
+            decodedAhead.push_back({file, size->Pixels()});
             sheets.Request(file);
         }
         return;
@@ -339,8 +346,7 @@ bool TexturePages::IsPrefetching() const
     const int framesSince = Time::FrameCount() - pictureFrame;
     const bool isDrawing = framesSince >= 0 && framesSince <= 1;
     const auto isDecoding = [&](const std::string& file) { return sheets.IsUnderWay(file); };
-    return isDrawing &&
-           (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isDecoding, &std::pair<std::string, int>::first));
+    return isDrawing && (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isDecoding, &DecodedAhead::file));
 }
 
 void TexturePages::BeginDeferring()

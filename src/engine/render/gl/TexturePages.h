@@ -33,8 +33,8 @@ public:
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
     // loaded at the start of a picture, one a picture, before it is drawn, in the place of pages that have not been
-    // drawn since it was asked for; a small one is kept decoded for a second after that, and then among the latest
-    // decoded sheets, so that it is quickly loaded when it is drawn.
+    // drawn since it was asked for; a small one, as long as not too many are held, is kept decoded for a second after
+    // that, and then among the latest decoded sheets, so that it is quickly loaded when it is drawn.
     void Prefetch(const Sprite& sprite);
     // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
     bool IsPrefetching() const;
@@ -85,6 +85,13 @@ private:
         SpriteRecord record;
     };
 
+    struct DecodedAhead {
+        std::string file;
+        int pixels;
+        // The first picture after it was decoded, once it has been.
+        int decodedAt = -1;
+    };
+
     struct NewSheet {
         std::size_t sheet;
         int width;
@@ -133,6 +140,6 @@ private:
     // Pages last drawn up to this picture, before sheets were sent ahead for a new screen, make room for those.
     int replacedUpTo = -1;
     bool isLoadingAhead = false;
-    // Small sheets sent ahead to be decoded, and the first picture after they were, if they have been.
-    std::vector<std::pair<std::string, int>> decodedAhead;
+    // Small sheets sent ahead to be decoded.
+    std::vector<DecodedAhead> decodedAhead;
 };
