@@ -341,12 +341,12 @@ void UIManager::GotoFight()
         ShowTips(Localization::Get("Campaign_finished"));
         return;
     }
-    // Decoded behind the clouds, in the place of the city, the map's grounds and units are at hand when it is built.
+    // Decoded while the clouds close, the map's grounds and units are at hand when it is built behind them.
+    Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
+    Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()));
     const auto leaveCity = [this] {
         Game::mainCityMgr->HideMainCityPlatform();
         HidePage(PageType::MainCityPage);
-        Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
-        Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()));
     };
     const auto buildMap = [] { Game::islandMgr->InitStageGroupId(Game::user->StageGroup()); };
     SwitchBehindClouds(leaveCity, buildMap, [this] { ShowMapPage(); });

@@ -593,34 +593,6 @@ TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
     EXPECT_FALSE(Rendering::IsPrefetching());
 }
 
-// The grounds of a screen about to be built take the place of textures that have not been drawn since they were asked
-// for, rather than being held beside them.
-TEST_F(RenderingTest, SheetsLoadedAheadTakeThePlaceOfWhatIsNoLongerDrawn)
-{
-    constexpr int kShownStyles = 6;
-    ShowWorld(R"(<node name="old"/>)");
-    std::vector<Sprite> grounds;
-    for (int style = 0; style < kShownStyles; ++style)
-        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
-    Add(grounds, "old");
-    Redraw();
-    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
-    const std::size_t shown = pages.BytesInUse();
-    root->Find("old")->SetActive(false);
-    Redraw();
-    const Sprite next = Sprite::Load(Format("maps/style{0}/bg01", kShownStyles));
-    const std::size_t nextBytes = Picture::LoadPng(next.Source()->record.atlas).pixels.size() * sizeof(Pixel);
-    Rendering::Prefetch({next});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Redraw();
-    }
-    EXPECT_FALSE(Rendering::IsPrefetching());
-    EXPECT_GT(pages.BytesInUse(), shown);
-    EXPECT_LT(pages.BytesInUse(), shown + nextBytes);
-}
-
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)
 {
     ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");

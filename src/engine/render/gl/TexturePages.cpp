@@ -116,14 +116,7 @@ void TexturePages::LoadOneAhead()
     if (loading.sheet >= places.size())
         places.resize(loading.sheet + 1);
     Place& place = places[loading.sheet];
-    isLoadingAhead = true;
-    try {
-        place = Load(loading.record);
-    } catch (...) {
-        isLoadingAhead = false;
-        throw;
-    }
-    isLoadingAhead = false;
+    place = Load(loading.record);
     place.lastPicture = place.page->lastPicture = picture;
 }
 
@@ -335,7 +328,6 @@ void TexturePages::Prefetch(const Sprite& sprite)
     }
     if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
         return;
-    replacedUpTo = picture;
     loadedAhead.push_back({sheet, source->record});
     sheets.Request(file);
 }
@@ -512,9 +504,7 @@ void TexturePages::MakeRoom(int pixelCount)
     while (pixelCount > kComfortablePixels && !pages.empty()) {
         const auto stalest = std::ranges::min_element(pages, {}, &Page::lastPicture);
         const int absence = picture - (*stalest)->lastPicture;
-        // A sheet loaded ahead is for a screen that takes the place of what has not been drawn since it was asked for.
-        const bool isReplaced = isLoadingAhead && (*stalest)->lastPicture <= replacedUpTo;
-        if (absence <= (pixelCount > kMostPixels || isReplaced ? 1 : kLongAbsencePictures))
+        if (absence <= (pixelCount > kMostPixels ? 1 : kLongAbsencePictures))
             return;
         pixelCount -= pixelsOf(*stalest);
         Drop(**stalest);

@@ -32,9 +32,9 @@ public:
     // Between pictures.
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
-    // loaded at the start of a picture, one a picture, before it is drawn, in the place of pages that have not been
-    // drawn since it was asked for; a small one, as long as not too many are held, is kept decoded for a second after
-    // that, and then among the latest decoded sheets, so that it is quickly loaded when it is drawn.
+    // loaded at the start of a picture, one a picture, before it is drawn; a small one, as long as not too many are
+    // held, is kept decoded for a second after that, and then among the latest decoded sheets, so that it is quickly
+    // loaded when it is drawn.
     void Prefetch(const Sprite& sprite);
     // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
     bool IsPrefetching() const;
@@ -137,9 +137,6 @@ private:
     std::vector<NewSheet> deferredShared;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
-    // Pages last drawn up to this picture, before sheets were sent ahead for a new screen, make room for those.
-    int replacedUpTo = -1;
-    bool isLoadingAhead = false;
     // Small sheets sent ahead to be decoded.
     std::vector<DecodedAhead> decodedAhead;
 };
