@@ -30,9 +30,10 @@ constexpr int kRecentPictures = 150;
 // Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
 constexpr std::size_t kKeptSheetBytes = 24u << 20;
-// A small sheet decoded ahead is kept for so many pictures, in which the screen that it is for is built and drawn. At
+// A small sheet decoded ahead is kept for so many pictures, in which the clouds close and the screen that it is for is
+// built and drawn. At
 // most so many pixels of them are held at once; the rest is decoded as it is drawn.
-constexpr int kDecodedAheadPictures = 30;
+constexpr int kDecodedAheadPictures = 90;
 constexpr int kMostDecodedAheadPixels = 4 << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
 // the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.

@@ -33,8 +33,8 @@ public:
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
     // loaded at the start of a picture, one a picture, before it is drawn; a small one, as long as not too many are
-    // held, is kept decoded for a second after that, and then among the latest decoded sheets, so that it is quickly
-    // loaded when it is drawn.
+    // held, is kept decoded for three seconds after that, and then among the latest decoded sheets, so that it is
+    // quickly loaded when it is drawn.
     void Prefetch(const Sprite& sprite);
     // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
     bool IsPrefetching() const;
