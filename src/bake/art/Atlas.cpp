@@ -77,6 +77,8 @@ std::string IndexOf(const std::vector<RenderedSprite>& sprites)
             SpriteRecord& record = records.emplace_back(sprite.record);
             record.path = path;
             record.atlas = stored.atlas;
+            record.atlasWidth = stored.atlasWidth;
+            record.atlasHeight = stored.atlasHeight;
             record.pixelX = stored.pixelX;
             record.pixelY = stored.pixelY;
         }
@@ -89,9 +91,11 @@ std::string IndexOf(const std::vector<RenderedSprite>& sprites)
 Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites, int pageSide)
 {
     Outputs outputs;
-    const auto addPage = [&](const Picture& page) {
+    const auto addPage = [&](const Picture& page, SpriteRecord& record) {
         outputs.push_back({fmt::format("Atlases/{}.{}.png", name, outputs.size()), page.ToPng()});
-        return outputs.back().path;
+        record.atlas = outputs.back().path;
+        record.atlasWidth = page.width;
+        record.atlasHeight = page.height;
     };
 
     Boxes waiting;
@@ -100,16 +104,19 @@ Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites, 
         if (&Original(sprite, sprites) != &sprite)
             continue;
         if (sprite.record.repeat)
-            sprite.record.atlas = addPage(sprite.picture);
+            addPage(sprite.picture, sprite.record);
         else
             waiting.push_back({index, sprite.picture.width + 2 * kPadding, sprite.picture.height + 2 * kPadding});
     }
     while (!waiting.empty()) {
         const Boxes placed = FillPage(waiting, pageSide);
-        const std::string page = addPage(DrawPage(placed, sprites));
+        SpriteRecord page;
+        addPage(DrawPage(placed, sprites), page);
         for (const stbrp_rect& box : placed) {
             SpriteRecord& record = sprites[box.id].record;
-            record.atlas = page;
+            record.atlas = page.atlas;
+            record.atlasWidth = page.atlasWidth;
+            record.atlasHeight = page.atlasHeight;
             record.pixelX = box.x + kPadding;
             record.pixelY = box.y + kPadding;
         }

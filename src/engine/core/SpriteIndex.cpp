@@ -14,7 +14,8 @@ void VisitColumns(Record& sprite, Visitor&& visit)
     auto each = [&](auto&... columns) { (visit(columns), ...); };
     each(sprite.path, sprite.atlas, sprite.pixelX, sprite.pixelY, sprite.pixelWidth, sprite.pixelHeight, sprite.density,
          sprite.width, sprite.height, sprite.offsetX, sprite.offsetY, sprite.pivotX, sprite.pivotY, sprite.borderLeft,
-         sprite.borderTop, sprite.borderRight, sprite.borderBottom, sprite.repeat, sprite.cover);
+         sprite.borderTop, sprite.borderRight, sprite.borderBottom, sprite.repeat, sprite.cover, sprite.atlasWidth,
+         sprite.atlasHeight);
 }
 
 std::string_view TakeUntil(std::string_view& text, char separator)

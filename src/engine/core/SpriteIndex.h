@@ -64,6 +64,10 @@ struct SpriteRecord {
     // What of it shows; of a tiling sprite, what of one tile does.
     SpriteCover cover;
 
+    // Of the whole atlas, so that it is known before the atlas is read.
+    int atlasWidth = 0;
+    int atlasHeight = 0;
+
     bool operator==(const SpriteRecord&) const = default;
 };
 

@@ -141,6 +141,11 @@ void Prefetch(const std::vector<Sprite>& sprites)
         pages.Prefetch(sprite);
 }
 
+bool IsPrefetching()
+{
+    return GlWindow::IsOpen() && GlWindow::Current().GetGpu().pages.IsPrefetching();
+}
+
 int DrawCallCount()
 {
     return GlWindow::Current().GetGpu().batcher.DrawCallCount();

@@ -23,6 +23,8 @@ Sprite MakeSprite(Picture picture);
 // own, and loaded one a picture, so that its first picture need not wait for them. Nothing when nothing has been drawn
 // yet.
 void Prefetch(const std::vector<Sprite>& sprites);
+// Whether what was prefetched is not all at hand yet.
+bool IsPrefetching();
 
 // Of the last picture.
 int DrawCallCount();

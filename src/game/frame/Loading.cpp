@@ -1,5 +1,6 @@
 #include "game/frame/Loading.h"
 
+#include "device/JsonRecords.h"
 #include "device/LaunchOptions.h"
 #include "device/Services.h"
 #include "device/TelemetryService.h"
@@ -17,7 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/city/MainCityMgr.h"
 #include "game/city/MainCityPlatform.h"
+#include "game/data/CryptoPrefs.h"
+#include "game/data/UserData.h"
 #include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/net/NetUtils.h"
 #include "game/rules/Tools.h"
@@ -114,28 +118,48 @@ void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
     }
 }
 
+// The group of the player's record as it is stored, which the game reads when it enters. A new player, or one whose
+// record cannot be read and is started afresh, is in the first.
+int StoredStageGroup(const std::string& playerId)
+{
+    const std::string text = CryptoPrefs::HasKey(playerId) ? CryptoPrefs::GetString(playerId) : "";
+    const std::optional<UserData> record = text.empty() ? std::nullopt : FromJsonText<UserData>(text);
+    return record ? record->stageGroup : UserData().stageGroup;
+}
+
 } // namespace
 
-// The game's first picture shows the city behind the clouds: their sheets are decoded while the bar fills.
+// The game's first picture shows the map of the first group or the city behind the clouds: their sheets are decoded
+// while the bar fills. Units stand on both, with their shadows.
 void Loading::PrefetchFirstPicture() const
 {
     const std::unique_ptr<Node> scene = Prefab::Load(std::string("Scenes/") + Game::kSceneName).BuildApart();
     std::vector<Sprite> sprites;
     AddSpritesShown(*scene, sprites);
-    if (const Ref<MainCityMgr> city = scene->GetInSubtree<MainCityMgr>(); city && city->CityTemplate())
-        AddSpritesShown(*city->CityTemplate().BuildApart(), sprites);
-    // A player of the first group starts on its map, any other in the city.
-    std::ranges::copy(IslandManager::GroundsOf(1), std::back_inserter(sprites));
-    std::ranges::copy(MainCityPlatformView::Grounds(), std::back_inserter(sprites));
+    sprites.push_back(Sprite::Load(ResMgr::battleRootUrl + std::string("shadow")));
+    std::ranges::copy(Sprite::LoadAll(ResMgr::platformRootUrl + std::string("common")), std::back_inserter(sprites));
+    if (StoredStageGroup(NetUtils::UserId()) == 1) {
+        std::ranges::copy(IslandManager::GroundsOf(1), std::back_inserter(sprites));
+        std::ranges::copy(IslandManager::LooksOf(1), std::back_inserter(sprites));
+    } else {
+        if (const Ref<MainCityMgr> city = scene->GetInSubtree<MainCityMgr>(); city && city->CityTemplate())
+            AddSpritesShown(*city->CityTemplate().BuildApart(), sprites);
+        std::ranges::copy(MainCityPlatformView::Grounds(), std::back_inserter(sprites));
+        std::ranges::copy(Sprite::LoadAll(ResMgr::mainCityBuilding), std::back_inserter(sprites));
+        std::ranges::copy(Sprite::LoadAll(ResMgr::farmHouseSkin), std::back_inserter(sprites));
+    }
     Rendering::Prefetch(sprites);
 }
 
 void Loading::Update()
 {
     const bool isSceneReady = ass && ass->progress >= SceneLoad::kReady;
-    if (isSceneReady && !std::exchange(hasPrefetched, true))
+    // Which screen comes first is known with the player. The scene is let in once the sheets of its first picture are
+    // at hand too, so that this picture shows at once.
+    if (isSceneReady && isLogined && !std::exchange(hasPrefetched, true))
         PrefetchFirstPicture();
-    maxProgress = !isSceneReady ? kCapWhileLoading : isLogined ? 1 : kCapWhileSigningIn;
+    const bool isPrefetched = hasPrefetched && !Rendering::IsPrefetching();
+    maxProgress = !isSceneReady ? kCapWhileLoading : isPrefetched ? 1 : kCapWhileSigningIn;
     loadProgress = std::min(loadProgress + Time::Delta(), maxProgress);
     imgProgress->SetFillAmount(loadProgress);
     if (loadProgress == 1 && isLogined) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
@@ -13,12 +14,14 @@
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
 #include "game/frame/Utils.h"
 #include "game/map/IslandSkin.h"
 #include "game/map/Platform.h"
 #include "game/map/PlatformOption.h"
 #include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 #include "game/rules/Tools.h"
 #include "game/services/BackupAdSource.h"
 #include "game/ui/UIManager.h"
@@ -89,6 +92,33 @@ std::vector<Sprite> IslandManager::GroundsOfMap(const std::string& map, bool wit
                               std::back_inserter(grounds));
     }
     return grounds;
+}
+
+std::vector<Sprite> IslandManager::LooksOf(int id)
+{
+    std::vector<Sprite> looks;
+    const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
+    if (group == nullptr)
+        return looks;
+    std::vector<int> units;
+    if (Game::user)
+        std::ranges::copy(Game::user->BattleSoldierInfo() | std::views::keys, std::back_inserter(units));
+    for (const std::string& item : Split(group->res, ';')) {
+        const std::vector<std::string> fields = Split(item, '-');
+        const std::optional<int> stageId = fields.size() > 2 ? ParseInt(fields[2]) : std::nullopt;
+        if (const StageCfg* stage = stageId ? StageCfgMgr::Instance().GetDataByID(*stageId) : nullptr)
+            std::ranges::copy(Tools::ParseBattleUnitIds(stage->soldiers), std::back_inserter(units));
+    }
+    std::vector<std::string> kinds;
+    for (const int unit : units) {
+        // The player's kinds have the player's levels.
+        const SoldiersCfg* cfg = Game::user || !Global::IsMySoldiers(unit) ? Global::GetSoldiersCfg(unit) : nullptr;
+        if (cfg != nullptr && std::ranges::find(kinds, cfg->res) == kinds.end()) {
+            kinds.push_back(cfg->res);
+            std::ranges::copy(Sprite::LoadAll(ResMgr::battleRootUrl + cfg->res), std::back_inserter(looks));
+        }
+    }
+    return looks;
 }
 
 bool IslandManager::SetStageGroupId(int id)

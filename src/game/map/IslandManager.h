@@ -27,6 +27,9 @@ public:
     void InitStageGroupId(int id);
     // The grounds of the islands of that group, as far as its map can be read, which its map shows first.
     static std::vector<Sprite> GroundsOf(int id);
+    // The looks of the units that stand on its islands when it is built, with the player's army once the player is
+    // loaded.
+    static std::vector<Sprite> LooksOf(int id);
     // Builds only the islands; false when it kept the map that it had.
     bool SetStageGroupId(int id);
     // For any row, also one made on the spot. Call Clear first.

@@ -9,14 +9,17 @@
 #include "engine/scene/Binder.h"
 #include "engine/ui/Image.h"
 #include "game/city/MainCityMgr.h"
+#include "game/city/MainCityPlatform.h"
 #include "game/config/ConfigTables.h"
 #include "game/data/User.h"
 #include "game/frame/Game.h"
 #include "game/frame/MsgCenter.h"
+#include "game/frame/ResMgr.h"
 #include "game/guide/GuideMgr.h"
 #include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
+#include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/Tips.h"
 
@@ -331,17 +334,27 @@ void UIManager::CloseCloudEffect(Action callBack)
     Game::sceneCameraControl->SetEnabled(false);
 }
 
-// Closing the closed clouds once more is the wait in which the pages that are left fade out.
+// Closing the closed clouds once more is the wait in which the pages that are left fade out. They stay closed until the
+// sheets decoded for what they hide are at hand, so that its first picture does not wait for them.
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
     CloseCloudEffect([=, this] {
         leave();
         HidePage(PageType::TopBarPage);
         CloseCloudEffect([=, this] {
-            prepare();
-            OpenCloudEffect(arrive);
+            WhenPrefetched([=, this] {
+                prepare();
+                OpenCloudEffect(arrive);
+            });
         });
     });
+}
+
+void UIManager::WhenPrefetched(Action then)
+{
+    if (!Rendering::IsPrefetching())
+        return then();
+    Tools::DelayTime(this, 0, [this, then] { WhenPrefetched(then); });
 }
 
 void UIManager::GotoFight()
@@ -350,8 +363,9 @@ void UIManager::GotoFight()
         ShowTips(Localization::Get("Campaign_finished"));
         return;
     }
-    // Decoded while the clouds close, the map's grounds are at hand when it is built behind them.
+    // Decoded while the clouds close, the map's grounds and units are at hand when it is built behind them.
     Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
+    Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()));
     const auto leaveCity = [this] {
         Game::mainCityMgr->HideMainCityPlatform();
         HidePage(PageType::MainCityPage);
@@ -372,6 +386,9 @@ void UIManager::ShowMapPage()
 
 void UIManager::GotoMainCity()
 {
+    // The city's textures may have been dropped while the map was shown.
+    Rendering::Prefetch(MainCityPlatformView::Grounds());
+    Rendering::Prefetch(Sprite::LoadAll(ResMgr::mainCityBuilding));
     const auto leaveMap = [this] {
         ShowCityInPlaceOfMap();
         HidePage(PageType::HomePage);

@@ -90,6 +90,7 @@ private:
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
     void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
+    void WhenPrefetched(Action then);
     void ShowMapPage();
 
     Ref<Node> blackMask;

@@ -130,8 +130,20 @@ TEST_F(ArtTest, SpritesAreTrimmedStoredOnceAndSpreadOverPages)
 
     const SpriteRecord& sea = sprites.at("UI/sea");
     EXPECT_EQ(std::tuple(sea.pixelX, sea.pixelY, sea.pixelWidth, sea.pixelHeight), std::tuple(0, 0, 64, 32));
-    for (const auto& [path, sprite] : sprites)
-        EXPECT_TRUE(files.contains(sprite.atlas)) << path;
+    // The sizes of the atlases are those in their files' headers.
+    const auto headerNumber = [](const std::string& png, std::size_t at) {
+        int number = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            number = number << 8 | static_cast<unsigned char>(png.at(i));
+        return number;
+    };
+    for (const auto& [path, sprite] : sprites) {
+        ASSERT_TRUE(files.contains(sprite.atlas)) << path;
+        const std::string& png = files.at(sprite.atlas);
+        EXPECT_EQ(std::pair(sprite.atlasWidth, sprite.atlasHeight),
+                  std::pair(headerNumber(png, 16), headerNumber(png, 20)))
+            << path;
+    }
 }
 
 // The game shares a texture among sheets of up to 1024 pixels a side, so that a screen's panels and icons are drawn

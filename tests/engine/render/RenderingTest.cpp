@@ -1,6 +1,7 @@
 #include "engine/render/Rendering.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -669,12 +670,11 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    // The next picture loads it, before anything draws it.
-    const std::size_t decoded = pages.BytesInUse();
+    // The next picture loads it, before anything draws it; as large as it is, it is not kept decoded beside.
     Redraw();
     const SpriteRecord& record = ground.Source()->record;
     const Picture sheet = Picture::LoadPng(record.atlas);
-    EXPECT_GE(pages.BytesInUse(), decoded + sheet.pixels.size() * sizeof(Pixel));
+    EXPECT_EQ(pages.BytesInUse(), before + sheet.pixels.size() * sizeof(Pixel));
     const std::string shipped = Resources::Folder();
     const TempFolder empty;
     Resources::SetFolder(empty.Path());
@@ -685,6 +685,48 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     World::Quit();
     ShowWorld(R"(<sprite sprite="maps/style3/bg01"/>)");
     EXPECT_TRUE(shot.pixels == prefetched.pixels);
+}
+
+// A small sheet that a screen about to be built will draw is decoded beforehand too, and kept until it is drawn: its
+// first picture does not read it.
+TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
+{
+    const Sprite look = Sprite::Load("BattleUnit/swordsman/idel_00");
+    ShowWorld(R"(<sprite name="unit"/>)");
+    EXPECT_FALSE(Rendering::IsPrefetching());
+    Rendering::Prefetch({look});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(Rendering::IsPrefetching());
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Resources::SetFolder(empty.Path());
+    Get<SpriteRenderer>("unit")->SetSprite(look);
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    const Picture prefetched = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");
+    EXPECT_TRUE(shot.pixels == prefetched.pixels);
+}
+
+// A large sheet waits for a picture to be loaded in; frames that are not drawn are not kept waiting.
+TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
+{
+    ShowWorld("");
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t before = pages.BytesInUse();
+    Rendering::Prefetch({Sprite::Load("maps/style5/bg01")});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Time::BeginFrame(1.0f / 30);
+    EXPECT_TRUE(Rendering::IsPrefetching());
+    Time::BeginFrame(1.0f / 30);
+    EXPECT_FALSE(Rendering::IsPrefetching());
+    Redraw();
+    EXPECT_FALSE(Rendering::IsPrefetching());
 }
 
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)

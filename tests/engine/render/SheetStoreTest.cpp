@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <thread>
 
 using testing::HasSubstr;
 
@@ -60,6 +61,28 @@ TEST_F(SheetStoreTest, DecodesSideBySideAndKeepsTheLatestWithinItsBudget)
     EXPECT_THROW(store.Get(Name(kSheetCount - 1)), Error);
 }
 
+// A sheet asked for ahead is kept, beyond the budget, until it is taken; once released untaken, it is the first to go.
+TEST_F(SheetStoreTest, ASheetAskedForIsKeptUntilItIsTakenOrReleased)
+{
+    SheetStore store(4 * kSheetBytes, 2);
+    store.Request(Name(0));
+    store.Request(Name(1));
+    while (store.IsUnderWay(Name(0)) || store.IsUnderWay(Name(1)))
+        std::this_thread::yield();
+    for (int i = 2; i < 6; ++i)
+        store.Get(Name(i));
+    EXPECT_TRUE(store.IsKept(Name(0)));
+    EXPECT_TRUE(store.IsKept(Name(1)));
+    EXPECT_EQ(store.KeptBytes(), 6 * kSheetBytes);
+    store.Release(Name(0));
+    EXPECT_FALSE(store.IsKept(Name(0)));
+    EXPECT_TRUE(store.IsKept(Name(1)));
+    EXPECT_TRUE(store.IsKept(Name(2)));
+    std::filesystem::remove(folder / Name(1));
+    EXPECT_EQ(store.Get(Name(1))->pixels, Sheet(1).pixels);
+    EXPECT_FALSE(store.IsUnderWay(Name(1)));
+}
+
 // Sheets larger than a quarter of the budget would soon push the rest out: they are handed over and not kept.
 TEST_F(SheetStoreTest, ALargeSheetIsNotKept)
 {
@@ -82,14 +105,6 @@ TEST_F(SheetStoreTest, ASheetThatCannotBeReadThrowsWhereItIsTaken)
     EXPECT_FALSE(store.IsKept("absent.png"));
     Sheet(1).SavePng(folder / "absent.png");
     EXPECT_EQ(store.Get("absent.png")->pixels, Sheet(1).pixels);
-}
-
-TEST_F(SheetStoreTest, TheSizeComesFromTheHeader)
-{
-    EXPECT_EQ(SheetStore::SizeOf(Name(0))->width, 10);
-    EXPECT_EQ(SheetStore::SizeOf(Name(0))->height, 10);
-    EXPECT_FALSE(SheetStore::SizeOf("damaged.png"));
-    EXPECT_FALSE(SheetStore::SizeOf("absent.png"));
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 #include "engine/assets/Resources.h"
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 
 SheetStore::SheetStore(std::size_t mostKeptBytes, int threadCount)
     : mostKeptBytes(mostKeptBytes), keptBytes(mostKeptBytes)
@@ -101,24 +99,25 @@ bool SheetStore::IsKept(const std::string& file) const
     return found != entries.end() && found->second->picture != nullptr;
 }
 
+void SheetStore::Release(const std::string& file)
+{
+    const std::lock_guard lock(mutex);
+    if (const auto found = entries.find(file); found != entries.end() && found->second->lastUse == 0) {
+        found->second->lastUse = 1;
+        DropStalest();
+    }
+}
+
+bool SheetStore::IsUnderWay(const std::string& file) const
+{
+    const std::lock_guard lock(mutex);
+    const auto found = entries.find(file);
+    return found != entries.end() && !found->second->isDone;
+}
+
 void SheetStore::Enqueue(const std::string& file)
 {
     queue.emplace_back(file, Resources::Folder() + "/" + file);
-}
-
-std::optional<SheetStore::Size> SheetStore::SizeOf(const std::string& file)
-{
-    constexpr std::array<unsigned char, 16> kSignatureAndHeader{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                                                0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    std::array<unsigned char, 24> start{};
-    std::ifstream read(Resources::Folder() + "/" + file, std::ios::binary);
-    if (!read.read(reinterpret_cast<char*>(start.data()), start.size()) ||
-        !std::equal(kSignatureAndHeader.begin(), kSignatureAndHeader.end(), start.begin()))
-        return std::nullopt;
-    const auto number = [&](std::size_t at) {
-        return static_cast<int>(start[at] << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3]);
-    };
-    return Size{number(16), number(20)};
 }
 
 void SheetStore::Work()
@@ -153,21 +152,20 @@ void SheetStore::Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const 
     done.notify_all();
 }
 
-// With the lock held: what has been handed out, the stalest first, until the rest fits. What was asked for and not yet
-// handed out stays, since the picture that asked for it is about to take it.
+// With the lock held: what has been handed out or released, the stalest first, until the rest fits. What else was asked
+// for and not yet handed out stays, since the picture that asked for it is about to take it.
 void SheetStore::DropStalest()
 {
-    const auto isHandedOut = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
+    const auto mayDrop = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
     std::size_t bytes = 0;
     for (const auto& [file, entry] : entries) {
-        if (isHandedOut(*entry))
+        if (mayDrop(*entry))
             bytes += BytesOf(*entry->picture);
     }
     while (bytes > keptBytes) {
         auto stalest = entries.end();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (isHandedOut(*it->second) &&
-                (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
+            if (mayDrop(*it->second) && (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
                 stalest = it;
         }
         bytes -= BytesOf(*stalest->second->picture);

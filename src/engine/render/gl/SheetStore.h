@@ -29,15 +29,11 @@ public:
 
     static int DefaultThreadCount();
 
-    struct Size {
-        int width = 0;
-        int height = 0;
-    };
-    // Of a file of the data folder, from its header alone; nothing when it is no PNG file.
-    static std::optional<Size> SizeOf(const std::string& file);
-
-    // Starts decoding the file of the data folder unless it is kept or already under way.
+    // Starts decoding the file of the data folder unless it is kept or already under way. It is kept until it is
+    // taken, or released.
     void Request(const std::string& file);
+    // What was asked for and not taken may be dropped from now on, before any other kept sheet.
+    void Release(const std::string& file);
     // Waits for it, decoding it on this thread if it was not asked for. Throws what decoding threw.
     std::shared_ptr<const Picture> Get(const std::string& file);
     // Forgets what is kept and what was asked for; what is under way is let finish.
@@ -47,6 +43,8 @@ public:
 
     std::size_t KeptBytes() const;
     bool IsKept(const std::string& file) const;
+    // Whether what was asked for is still being decoded, or waits to be.
+    bool IsUnderWay(const std::string& file) const;
 
 private:
     struct Entry {

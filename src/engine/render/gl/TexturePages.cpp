@@ -1,5 +1,6 @@
 #include "engine/render/gl/TexturePages.h"
 
+#include "engine/core/Clock.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteSource.h"
@@ -28,7 +29,12 @@ constexpr int kLongAbsencePictures = 600;
 constexpr int kRecentPictures = 150;
 // Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
-constexpr std::size_t kKeptSheetBytes = 48u << 20;
+constexpr std::size_t kKeptSheetBytes = 24u << 20;
+// A small sheet decoded ahead is kept for so many pictures, in which the clouds close and the screen that it is for is
+// built and drawn. At
+// most so many pixels of them are held at once; the rest is decoded as it is drawn.
+constexpr int kDecodedAheadPictures = 90;
+constexpr int kMostDecodedAheadPixels = 4 << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
 // the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
 constexpr int kDecodedAlonePixels = 1 << 20;
@@ -36,6 +42,14 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
+
+// Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
+std::optional<TexturePages::PageSize> SheetSizeOf(const SpriteRecord& record)
+{
+    if (record.atlasWidth <= 0 || record.atlasHeight <= 0)
+        return std::nullopt;
+    return TexturePages::PageSize{record.atlasWidth, record.atlasHeight};
+}
 
 } // namespace
 
@@ -73,14 +87,26 @@ void TexturePages::BeginPicture()
     }
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    pictureFrame = Time::FrameCount();
     LoadOneAhead();
 }
 
 // A sheet that failed to decode is left for the picture that draws it to report.
 void TexturePages::LoadOneAhead()
 {
+    std::erase_if(decodedAhead, [&](DecodedAhead& ahead) {
+        if (sheets.IsUnderWay(ahead.file))
+            return false;
+        if (ahead.decodedAt < 0)
+            ahead.decodedAt = picture;
+        const bool isStale = picture - ahead.decodedAt >= kDecodedAheadPictures;
+        if (isStale)
+            sheets.Release(ahead.file);
+        return isStale;
+    });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
-        return ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+        const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
+        return isPlaced || (!sheets.IsUnderWay(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
     });
     const auto ready =
         std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
@@ -245,6 +271,8 @@ void TexturePages::DropAll()
 {
     sheets.Clear();
     loadedAhead.clear();
+    decodedAhead.clear();
+    pictureFrame = -2;
     places.clear();
     pages.clear();
     layOutAloneFrom = 0;
@@ -285,15 +313,37 @@ void TexturePages::Prefetch(const Sprite& sprite)
         return;
     const bool isLoaded =
         source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
-    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(source->record.atlas);
+    const std::optional<PageSize> size = SheetSizeOf(source->record);
     if (isLoaded || !size)
         return;
     const auto sheet = static_cast<std::size_t>(source->sheet);
-    if (IsShared(source->record, size->width, size->height) ||
-        std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+    const std::string& file = source->record.atlas;
+    if (IsShared(source->record, size->width, size->height)) {
+        int heldPixels = 0;
+        for (const DecodedAhead& held : decodedAhead) {
+            if (held.file == file)
+                return;
+            heldPixels += held.pixels;
+        }
+        if (!sheets.IsKept(file) && heldPixels + size->Pixels() <= kMostDecodedAheadPixels) {
+            decodedAhead.push_back({file, size->Pixels()});
+            sheets.Request(file);
+        }
+        return;
+    }
+    if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
         return;
     loadedAhead.push_back({sheet, source->record});
-    sheets.Request(source->record.atlas);
+    sheets.Request(file);
+}
+
+// Frames that are not drawn show nothing that could wait, nor load anything, and are not kept waiting.
+bool TexturePages::IsPrefetching() const
+{
+    const int framesSince = Time::FrameCount() - pictureFrame;
+    const bool isDrawing = framesSince >= 0 && framesSince <= 1;
+    const auto isDecoding = [&](const std::string& file) { return sheets.IsUnderWay(file); };
+    return isDrawing && (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isDecoding, &DecodedAhead::file));
 }
 
 void TexturePages::BeginDeferring()
@@ -387,7 +437,7 @@ bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
 {
     if (!isDeferring)
         return false;
-    const std::optional<SheetStore::Size> size = SheetStore::SizeOf(record.atlas);
+    const std::optional<PageSize> size = SheetSizeOf(record);
     const int pixels = size && !sheets.IsKept(record.atlas) ? size->width * size->height : 0;
     const bool isNewShared = size && places[sheet].page == nullptr && IsShared(record, size->width, size->height);
     // One that is to share a page and finds no room on those there are is sent off too, so that it gets its room

@@ -31,10 +31,13 @@ public:
     TextureRegion Locate(const Sprite& sprite);
     // Between pictures.
     void DropAll();
-    // When its sheet has a texture of its own, which it does not have yet: has it decoded on the threads, then
-    // loaded at the start of a picture, one a picture, before it is drawn. Small sheets are quickly loaded as they are
-    // drawn.
+    // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
+    // loaded at the start of a picture, one a picture, before it is drawn; a small one, as long as not too many are
+    // held, is kept decoded for three seconds after that, and then among the latest decoded sheets, so that it is
+    // quickly loaded when it is drawn.
     void Prefetch(const Sprite& sprite);
+    // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
+    bool IsPrefetching() const;
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
     // side by side, and gets nothing for them.
@@ -82,6 +85,13 @@ private:
         SpriteRecord record;
     };
 
+    struct DecodedAhead {
+        std::string file;
+        int pixels;
+        // The first picture after it was decoded, once it has been.
+        int decodedAt = -1;
+    };
+
     struct NewSheet {
         std::size_t sheet;
         int width;
@@ -114,6 +124,8 @@ private:
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
+    // The frame of the last picture; a game started afresh counts its frames anew.
+    int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
     bool isDeferring = false;
@@ -125,4 +137,6 @@ private:
     std::vector<NewSheet> deferredShared;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
+    // Small sheets sent ahead to be decoded.
+    std::vector<DecodedAhead> decodedAhead;
 };
