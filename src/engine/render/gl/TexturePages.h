@@ -32,8 +32,8 @@ public:
     // Between pictures.
     void DropAll();
     // When its sheet has a texture of its own, which it does not have yet: has it decoded on the threads, then
-    // loaded at the start of a picture, one a picture, before it is drawn. Small sheets are quickly loaded as they are
-    // drawn.
+    // loaded at the start of a picture, one a picture, before it is drawn; one that has it already is kept as if just
+    // drawn. Small sheets are quickly loaded as they are drawn.
     void Prefetch(const Sprite& sprite);
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
