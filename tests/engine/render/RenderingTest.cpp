@@ -729,6 +729,35 @@ TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
     EXPECT_FALSE(Rendering::IsPrefetching());
 }
 
+// A screen about to be built may find one of its sheets loaded long ago and not drawn since: loading the others ahead
+// does not drop it for room, as the stalest of all.
+TEST_F(RenderingTest, ASheetPrefetchedWhileLoadedIsNotDroppedForThoseLoadedAheadWithIt)
+{
+    const auto ground = [](int style) { return Sprite::Load(Format("maps/style{0}/bg01", style)); };
+    ShowUi(R"(<image name="picture" size="300"/>)");
+    // Until the pages are nearly full.
+    constexpr int kShownStyles = 11;
+    for (int style = 0; style < kShownStyles; ++style) {
+        Get<Image>("picture")->SetSprite(ground(style));
+        Redraw();
+    }
+    Rendering::Prefetch({ground(0), ground(kShownStyles), ground(kShownStyles + 1)});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (std::chrono::steady_clock::now() < deadline) {
+        Redraw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    const std::string shipped = Resources::Folder();
+    const TempFolder empty;
+    Resources::SetFolder(empty.Path());
+    for (const int style : {0, kShownStyles, kShownStyles + 1}) {
+        Get<Image>("picture")->SetSprite(ground(style));
+        EXPECT_NO_THROW(Redraw()) << style;
+    }
+    Resources::SetFolder(shipped);
+}
+
 TEST_F(RenderingTest, AGameStartedAfreshLoadsItsSheetsAgain)
 {
     ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");

@@ -1,8 +1,12 @@
 #include "game/pvp/PVPPage.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSource.h"
+#include "engine/render/gl/GlWindow.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/ui/Image.h"
 #include "game/army/RewardItem.h"
 #include "game/army/pages/ResultPage.h"
@@ -17,6 +21,7 @@
 #include "game/rules/Global.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
+#include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
 
 #include <algorithm>
@@ -173,6 +178,45 @@ TEST_F(PVPPageTest, TheResultShowsItsRewardsWithIconsDecodedBeforeIt)
         })) << reward->RewardType();
     }
     EXPECT_GT(shown, 0);
+}
+
+// Drawn frame by frame from the start, as a player sees it, so that the textures hold what they would in play.
+class DrawnPVPTest : public WholeGameTest {
+protected:
+    void SetUp() override
+    {
+        driver.drawsOneFrameIn = 1;
+        driver.SetWindowSize(Screen::kDesignSize);
+        Play("save contender\n until touchable MainCityPage/pvp\n tap MainCityPage/pvp\n until touchable challenge");
+    }
+
+    // Whether each is drawn without reading its sheet.
+    static void ExpectLoaded(const std::vector<Sprite>& sprites)
+    {
+        const std::string shipped = Resources::Folder();
+        const TempFolder empty;
+        Resources::SetFolder(empty.Path());
+        for (const Sprite& sprite : sprites)
+            EXPECT_NO_THROW(GlWindow::Current().GetGpu().pages.Locate(sprite)) << sprite.Path();
+        Resources::SetFolder(shipped);
+    }
+};
+
+// Among them the grounds that the city's loading had brought in and that have not been drawn since.
+TEST_F(DrawnPVPTest, TheArenaIsLoadedWhileARivalIsChosen)
+{
+    Play("tap challenge\n wait 1");
+    ExpectLoaded(PvPMgr::ArenaGrounds());
+}
+
+TEST_F(DrawnPVPTest, TheRewardIconsAreLoadedWhileTheWinnersCelebrate)
+{
+    Play("tap challenge\n tap fight");
+    ASSERT_TRUE(driver.RunUntil([] { return Global::GameStatus == GAMESTATUS::FIGHTING; }, 5));
+    ASSERT_TRUE(driver.RunUntil([] { return Global::GameStatus != GAMESTATUS::FIGHTING; }, 120));
+    RunFrames(10);
+    ASSERT_FALSE(Game::uiMgr->uiRoot->Find("ResultPage") && Game::uiMgr->uiRoot->Find("ResultPage")->IsActiveInTree());
+    ExpectLoaded(ResultPage::RewardIcons());
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)

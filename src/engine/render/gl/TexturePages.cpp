@@ -313,8 +313,16 @@ void TexturePages::Prefetch(const Sprite& sprite)
         return;
     const bool isLoaded =
         source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
+    // One already loaded counts as drawn, so that loading the others of its screen ahead does not drop it for room as
+    // the stalest.
+    if (isLoaded) {
+        Place& place = places[source->sheet];
+        if (!place.page->isShared)
+            place.lastPicture = place.page->lastPicture = picture;
+        return;
+    }
     const std::optional<PageSize> size = SheetSizeOf(source->record);
-    if (isLoaded || !size)
+    if (!size)
         return;
     const auto sheet = static_cast<std::size_t>(source->sheet);
     const std::string& file = source->record.atlas;
