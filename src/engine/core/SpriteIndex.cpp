@@ -1,6 +1,7 @@
 #include "engine/core/SpriteIndex.h"
 
 #include <charconv>
+#include <cstdint>
 #include <fmt/core.h>
 #include <stdexcept>
 #include <type_traits>
@@ -107,10 +108,25 @@ std::vector<SpriteRecord> ReadSpriteIndex(std::string_view text)
     std::vector<SpriteRecord> sprites;
     while (!text.empty()) {
         std::string_view line = TakeUntil(text, '\n');
-        VisitColumns(sprites.emplace_back(), [&](auto& column) {
+        SpriteRecord& sprite = sprites.emplace_back();
+        const auto damaged = [&] {
+            return std::runtime_error(fmt::format("{}:{}: damaged line", kSpriteIndexFile, sprites.size()));
+        };
+        VisitColumns(sprite, [&](auto& column) {
+            // A line of a bake before covers ends before its cover: the sprite is drawn whole.
+            if constexpr (std::is_same_v<std::decay_t<decltype(column)>, SpriteCover>) {
+                if (line.empty())
+                    return;
+            }
             if (!ParseColumn(TakeUntil(line, '\t'), column))
-                throw std::runtime_error(fmt::format("{}:{}: damaged line", kSpriteIndexFile, sprites.size()));
+                throw damaged();
         });
+        // A part outside the sprite's texture would draw its neighbours.
+        for (const SpriteCover::Part& part : sprite.cover.parts) {
+            if (std::int64_t{part.x} + part.width > sprite.pixelWidth ||
+                std::int64_t{part.y} + part.height > sprite.pixelHeight)
+                throw damaged();
+        }
     }
     return sprites;
 }

@@ -107,3 +107,16 @@ TEST(CoverTest, GoesThroughTheIndex)
     const SpriteRecord plain{.path = "a/c", .atlas = "Atlases/a.0.png"};
     EXPECT_EQ(ReadSpriteIndex(WriteSpriteIndex({record, plain})), (std::vector{record, plain}));
 }
+
+// A line that ends before its cover reads as a sprite drawn whole; a cover that reaches past the texture is damage.
+TEST(CoverTest, TheIndexReadsLinesWithoutACoverAndRejectsPartsOutsideTheTexture)
+{
+    SpriteRecord record{.path = "a/b", .atlas = "Atlases/a.0.png", .pixelWidth = 600, .pixelHeight = 400};
+    std::string line = WriteSpriteIndex({record});
+    line.resize(line.rfind('\t'));
+    EXPECT_EQ(ReadSpriteIndex(line + "\n" + line), (std::vector{record, record}));
+
+    EXPECT_TRUE(ReadSpriteIndex(line + "\t0,0,600,400,o").at(0).cover.IsOpaque(600, 400));
+    for (const char* parts : {"0,0,601,400,o", "10,390,20,11,b", "2147483647,0,1,1,o"})
+        EXPECT_THROW(ReadSpriteIndex(line + "\t" + parts), std::runtime_error) << parts;
+}

@@ -257,7 +257,7 @@ TEST_F(RenderingTest, ASpritesDrawnBoundsAreWhatItLights)
 }
 
 // A large island picture is drawn as the parts that show, its opaque middle without blending, and looks as it does
-// drawn whole, however it is placed; turned, it is drawn whole.
+// drawn whole, however it is placed and tinted; turned, it is drawn whole, and faded or adding light, all blended.
 TEST_F(RenderingTest, ASpriteDrawnByItsPartsLooksAsDrawnWhole)
 {
     const Sprite island = Sprite::Load("maps/style0/bg03");
@@ -266,7 +266,16 @@ TEST_F(RenderingTest, ASpriteDrawnByItsPartsLooksAsDrawnWhole)
     plain.record.cover = {};
     const Sprite whole(std::make_shared<const SpriteSource>(plain));
 
-    for (const std::string placement : {"", R"(pos="0.37 0.21" scale="1.3" flipX="true")", R"(rotation="17")"}) {
+    enum class Drawn { ByParts, Whole, Blended };
+    const std::vector<std::pair<std::string, Drawn>> placements{
+        {"", Drawn::ByParts},
+        {R"(pos="0.37 0.21" scale="1.3" flipX="true")", Drawn::ByParts},
+        {R"(color="#80c0ff")", Drawn::ByParts},
+        {R"(rotation="17")", Drawn::Whole},
+        {R"(color="#ffffffc0")", Drawn::Blended},
+        {R"(material="Additive")", Drawn::Blended},
+    };
+    for (const auto& [placement, drawn] : placements) {
         ShowWorld(R"(<sprite sprite="maps/sea/sea" drawMode="Tiled" size="20 20"/><sprite name="figure" )" + placement +
                   "/>");
         const auto draw = [&](const Sprite& sprite, double& blended, double& opaque) {
@@ -300,8 +309,10 @@ TEST_F(RenderingTest, ASpriteDrawnByItsPartsLooksAsDrawnWhole)
         EXPECT_LE(largest, 2) << placement;
         // The sea beneath is opaque throughout either way.
         EXPECT_GT(wholeOpaque, 0) << placement;
-        if (placement.starts_with("rotation")) {
-            EXPECT_EQ(blended, wholeBlended);
+        if (drawn == Drawn::Whole) {
+            EXPECT_EQ(blended, wholeBlended) << placement;
+        } else if (drawn == Drawn::Blended) {
+            EXPECT_EQ(opaque, wholeOpaque) << placement;
         } else {
             EXPECT_GT(opaque, wholeOpaque) << placement;
             EXPECT_LT(blended + opaque, wholeBlended + wholeOpaque) << placement;
