@@ -112,12 +112,14 @@ std::vector<SpriteRecord> ReadSpriteIndex(std::string_view text)
         const auto damaged = [&] {
             return std::runtime_error(fmt::format("{}:{}: damaged line", kSpriteIndexFile, sprites.size()));
         };
+        bool isOlder = false;
         VisitColumns(sprite, [&](auto& column) {
-            // A line of a bake before covers ends before its cover: the sprite is drawn whole.
-            if constexpr (std::is_same_v<std::decay_t<decltype(column)>, SpriteCover>) {
-                if (line.empty())
-                    return;
-            }
+            // A line of a bake before covers and sheet sizes ends before its cover: the sprite is drawn whole, and its
+            // sheet's size is learnt when it is loaded.
+            if constexpr (std::is_same_v<std::decay_t<decltype(column)>, SpriteCover>)
+                isOlder = line.empty();
+            if (isOlder)
+                return;
             if (!ParseColumn(TakeUntil(line, '\t'), column))
                 throw damaged();
         });

@@ -112,11 +112,14 @@ TEST(CoverTest, GoesThroughTheIndex)
 TEST(CoverTest, TheIndexReadsLinesWithoutACoverAndRejectsPartsOutsideTheTexture)
 {
     SpriteRecord record{.path = "a/b", .atlas = "Atlases/a.0.png", .pixelWidth = 600, .pixelHeight = 400};
+    // Without its cover and its sheet's size.
     std::string line = WriteSpriteIndex({record});
-    line.resize(line.rfind('\t'));
+    for (int column = 0; column < 3; ++column)
+        line.resize(line.rfind('\t'));
     EXPECT_EQ(ReadSpriteIndex(line + "\n" + line), (std::vector{record, record}));
 
-    EXPECT_TRUE(ReadSpriteIndex(line + "\t0,0,600,400,o").at(0).cover.IsOpaque(600, 400));
+    EXPECT_TRUE(ReadSpriteIndex(line + "\t0,0,600,400,o\t600\t400").at(0).cover.IsOpaque(600, 400));
+    EXPECT_THROW(ReadSpriteIndex(line + "\t0,0,600,400,o"), std::runtime_error);
     for (const char* parts : {"0,0,601,400,o", "10,390,20,11,b", "2147483647,0,1,1,o"})
-        EXPECT_THROW(ReadSpriteIndex(line + "\t" + parts), std::runtime_error) << parts;
+        EXPECT_THROW(ReadSpriteIndex(line + "\t" + parts + "\t600\t400"), std::runtime_error) << parts;
 }
