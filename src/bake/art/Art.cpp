@@ -3,7 +3,6 @@
 #include "bake/art/Atlas.h"
 #include "engine/core/Strings.h"
 
-#include <algorithm>
 #include <fmt/core.h>
 
 namespace bake {
@@ -22,24 +21,13 @@ void RefuseSharedPaths(const std::vector<AtlasPlan>& atlases)
     }
 }
 
-// The interface's sheets go on pages that the game shares, so that a screen's cards, portraits and icons are drawn from
-// one texture, in few draw calls. The kit, the menu's symbols and the props, which every screen and every fight shows,
-// keep textures of their own: beside the looks of a large fight they would not fit on one shared texture.
-int PageSideOf(const AtlasPlan& atlas)
-{
-    constexpr std::string_view kOwnTextures[] = {"ui/kit", "ui/menu", "ui/props"};
-    const bool isInterface = atlas.name.starts_with("ui/");
-    return isInterface && std::ranges::find(kOwnTextures, atlas.name) == std::end(kOwnTextures) ? kSharedPageSide
-                                                                                                : kPageSide;
-}
-
 Outputs BakeAtlas(const Workshop& workshop, const AtlasPlan& atlas)
 {
     return workshop.Cached(atlas.name + "\n" + RenderInputs(atlas.sprites), [&] {
         std::vector<RenderedSprite> sprites;
         for (const SpritePlan& plan : atlas.sprites)
             sprites.push_back(RenderSprite(plan));
-        return PackAtlas(atlas.name, std::move(sprites), PageSideOf(atlas));
+        return PackAtlas(atlas.name, std::move(sprites));
     });
 }
 

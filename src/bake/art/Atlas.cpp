@@ -10,23 +10,25 @@
 namespace bake {
 namespace {
 
+constexpr int kPageSide = 2048;
+
 // The edge pixels are repeated around each picture, so that filtering never reaches a neighbour.
 constexpr int kPadding = 2;
 
 using Boxes = std::vector<stbrp_rect>;
 
 // Takes the boxes that fit on one page out of `waiting`. One that is larger than a page makes its page grow.
-Boxes FillPage(Boxes& waiting, int pageSide)
+Boxes FillPage(Boxes& waiting)
 {
     double area = 0;
     int width = 0;
-    int height = pageSide;
+    int height = kPageSide;
     for (const stbrp_rect& box : waiting) {
         area += box.w * box.h;
         width = std::max<int>(width, box.w);
         height = std::max<int>(height, box.h);
     }
-    width = std::max(width, std::min(pageSide, Math::CeilInt(1.15 * std::sqrt(area))));
+    width = std::max(width, std::min(kPageSide, Math::CeilInt(1.15 * std::sqrt(area))));
 
     stbrp_context packer;
     std::vector<stbrp_node> nodes(width);
@@ -88,7 +90,7 @@ std::string IndexOf(const std::vector<RenderedSprite>& sprites)
 
 } // namespace
 
-Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites, int pageSide)
+Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites)
 {
     Outputs outputs;
     const auto addPage = [&](const Picture& page, SpriteRecord& record) {
@@ -109,7 +111,7 @@ Outputs PackAtlas(const std::string& name, std::vector<RenderedSprite> sprites, 
             waiting.push_back({index, sprite.picture.width + 2 * kPadding, sprite.picture.height + 2 * kPadding});
     }
     while (!waiting.empty()) {
-        const Boxes placed = FillPage(waiting, pageSide);
+        const Boxes placed = FillPage(waiting);
         SpriteRecord page;
         addPage(DrawPage(placed, sprites), page);
         for (const stbrp_rect& box : placed) {

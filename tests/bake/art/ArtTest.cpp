@@ -5,7 +5,6 @@
 #include "bake/art/Tones.h"
 
 #include <fmt/core.h>
-#include <set>
 
 using namespace bake;
 using testing::HasSubstr;
@@ -144,34 +143,6 @@ TEST_F(ArtTest, SpritesAreTrimmedStoredOnceAndSpreadOverPages)
                   std::pair(headerNumber(png, 16), headerNumber(png, 20)))
             << path;
     }
-}
-
-// The game shares a texture among sheets of up to 1024 pixels a side, so that a screen's panels and icons are drawn
-// together; other sheets may be twice as large, on textures of their own.
-TEST_F(ArtTest, TheInterfacesSheetsAreCutToTheSizeThatTheGameShares)
-{
-    const std::string symbols = "<symbol id='panel$n' data-for='n=1..3' viewBox='0 0 600 600'><rect width='600' "
-                                "height='${600 - n}'/></symbol>";
-    Write("assets/art/ui/panels.svg", "<svg data-folder='UI' data-density='1'>" + symbols + "</svg>");
-    Write("assets/art/map/grounds.svg", "<svg data-folder='Maps' data-density='1'>" + symbols + "</svg>");
-    Bake();
-
-    const auto sizeOf = [&](const std::string& path) {
-        const std::string& png = files.at(sprites.at(path).atlas);
-        const auto number = [&](std::size_t at) {
-            return (static_cast<unsigned char>(png.at(at)) << 24) | (static_cast<unsigned char>(png.at(at + 1)) << 16) |
-                   (static_cast<unsigned char>(png.at(at + 2)) << 8) | static_cast<unsigned char>(png.at(at + 3));
-        };
-        return std::max(number(16), number(20));
-    };
-    std::set<std::string> interfacePages;
-    for (int n = 1; n <= 3; ++n) {
-        interfacePages.insert(sprites.at(fmt::format("UI/panel{}", n)).atlas);
-        EXPECT_LE(sizeOf(fmt::format("UI/panel{}", n)), 1024u);
-        EXPECT_EQ(sprites.at(fmt::format("Maps/panel{}", n)).atlas, sprites.at("Maps/panel1").atlas);
-    }
-    EXPECT_EQ(interfacePages.size(), 3u);
-    EXPECT_GT(sizeOf("Maps/panel1"), 1024u);
 }
 
 TEST_F(ArtTest, OnlyWhatADrawingUsesRendersItAgain)
