@@ -493,8 +493,9 @@ std::map<const Node*, Ref<Platform>> IslandsOfUnits()
 }
 
 // While the map or the city takes touches, no soldier, monster or hero that walks on an island in view, or in the
-// city, is hidden under a button of the page over it. An island is in view while its middle lies well inside the
-// screen; of one nearer the edge the buttons may hide what walks on its rim, and the player drags it into view.
+// city, is hidden under a button of the page over it, a quarter of its figure or more. An island is in view while its
+// middle lies well inside the screen; of one nearer the edge the buttons may hide what walks on its rim, and the player
+// drags it into view.
 void FindWalkersUnderButtons(std::vector<std::string>& found)
 {
     if (Global::GameStatus == GAMESTATUS::FIGHTING || !Game::uiMgr || Game::uiMgr->GetDialogShowCount() > 0 ||
@@ -510,6 +511,8 @@ void FindWalkersUnderButtons(std::vector<std::string>& found)
     const Nodes buttons = AllVisible(World::Root(), isButton);
     // A garrison spreads about its island's middle: this much of the screen around that lies within the island.
     constexpr float kRoom = 150;
+    // A figure that only grazes a button, such as a plume over the rounded corner of its frame, is not hidden.
+    constexpr float kHiddenShare = 0.25f;
     const Rect safe = Screen::SafeArea();
     const Rect inView{safe.min + Vec2{kRoom, kRoom}, safe.size - Vec2{kRoom, kRoom} * 2};
     const std::map<const Node*, Ref<Platform>> islands = IslandsOfUnits();
@@ -523,7 +526,9 @@ void FindWalkersUnderButtons(std::vector<std::string>& found)
             continue;
         const Rect rect = Sight::ScreenRect(*figure->node);
         for (const Ref<Node>& button : buttons) {
-            if (Cover(rect, ShownRect(*button))) {
+            const Rect hidden = Overlap(rect, ShownRect(*button));
+            if (hidden.size.x > 0 && hidden.size.y > 0 &&
+                hidden.size.x * hidden.size.y >= kHiddenShare * rect.size.x * rect.size.y) {
                 found.push_back(fmt::format("{} walks under {}", Sight::NameOf(walker), Sight::NameOf(button)));
                 break;
             }
