@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Text.h"
+#include "game/battle/Door.h"
 #include "game/data/User.h"
 #include "game/guide/BattleTriggers.h"
 #include "game/guide/GuideMask.h"
@@ -9,6 +10,7 @@
 #include "game/guide/StepCustom.h"
 #include "game/guide/TapPrompt.h"
 #include "game/home/HomePageGuide.h"
+#include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
 #include "game/ui/UIManager.h"
 #include "play/Sight.h"
@@ -86,10 +88,19 @@ protected:
 TEST_F(GuideTest, TheGateAndTheHornEachHoldOneFightUntilTapped)
 {
     Enter();
+    // Each shows what it speaks of, wherever the map was left; the horn's lifts the island clear of its speaker.
+    const Vec2 belowIsland{0, -1.2f};
     for (const char* guide : {"guide_gate", "guide_horn"}) {
         Arena arena = AgainstAHorn();
+        Game::sceneCameraControl->MoveToPosition(-100, 0, 0);
+        RunFrames(2);
         Attack(arena, 500);
         Play("until visible overlay/tip within 3\n wait 2");
+        const Vec2 shown = std::string(guide) == "guide_gate" ? arena.enemy->GetDoor(Dir::Left)->Position()
+                                                              : arena.enemy->Position() + belowIsland;
+        EXPECT_LT(Distance(Game::sceneCameraControl->node->Position(), Game::sceneCameraControl->CheckBounds(shown)),
+                  0.01f)
+            << guide;
         EXPECT_TRUE(Game::battleMgr->IsPaused()) << guide;
         // Only once the line has stood for a while does it say how to go on.
         EXPECT_FALSE(TapPrompt::IsShown()) << guide;

@@ -202,12 +202,42 @@ TEST_F(CampaignFightTest, TheCameraBringsTheFightToTheMiddleOfTheView)
 
 TEST_F(CampaignFightTest, AFingerTakesTheCameraFromTheFightsGlide)
 {
+    SceneCameraController& camera = *Game::sceneCameraControl;
+    const std::pair<const char*, std::string> gestures[]{
+        {"a drag", "down 600,375 \n move 900,375 in 0.2 \n wait 0.2 \n up"},
+        {"a pinch", "pinch 1.2 600,375"},
+    };
     BuildRow();
-    Game::sceneCameraControl->MoveToPosition(-100, 0, 0);
+    int col = 1;
+    for (const auto& [gesture, lines] : gestures) {
+        camera.MoveToPosition(-100, 0, 0);
+        RunFrames(2);
+        Attack(0, col++);
+        Play(lines);
+        const Vec2 released = camera.node->Position();
+        const float size = Camera::Main()->orthographicSize;
+        RunSeconds(1);
+        EXPECT_NEAR(Distance(camera.node->Position(), released), 0, 0.001f) << gesture;
+        EXPECT_NEAR(Camera::Main()->orthographicSize, size, 0.001f) << gesture;
+        AwaitResult();
+        CollectAndLetIslandsRise();
+    }
+}
+
+// A script that holds the camera, as the ladder's jump to its arena does, places it itself.
+TEST_F(CampaignFightTest, AFightLeavesACameraThatAScriptHoldsWhereItWasPut)
+{
+    SceneCameraController& camera = *Game::sceneCameraControl;
+    BuildRow();
+    camera.MoveToPosition(-100, 0, 0);
+    Camera::Main()->orthographicSize = 8;
     RunFrames(2);
+    const Vec2 put = camera.node->Position();
+    camera.SetEnabled(false);
     Attack(0, 1);
-    Play("down 600,375 \n move 900,375 in 0.2 \n wait 0.2 \n up");
-    const Vec2 released = Game::sceneCameraControl->node->Position();
     RunSeconds(1);
-    EXPECT_NEAR(Distance(Game::sceneCameraControl->node->Position(), released), 0, 0.001f);
+    EXPECT_NEAR(Distance(camera.node->Position(), put), 0, 0.001f);
+    EXPECT_EQ(Camera::Main()->orthographicSize, 8);
+    EXPECT_FALSE(camera.IsEnabled());
+    camera.SetEnabled(true);
 }
