@@ -40,16 +40,23 @@ void CryptoPrefs::SetFloat(std::string_view key, float value)
 
 std::string CryptoPrefs::GetString(std::string_view key, std::string_view defaultValue)
 {
-    const Preferences& prefs = Services::Prefs();
-    const std::string hash = GetHash(key);
-    if (!prefs.HasKey(hash))
+    if (!HasKey(key))
         return std::string(defaultValue);
-    // A number reads as this, which deciphers to nothing.
-    constexpr std::string_view kNoText = "*";
-    if (std::optional<std::string> plain = Decrypt(prefs.GetString(hash, kNoText)))
+    if (std::optional<std::string> plain = Peek(key))
         return std::move(*plain);
     SetAside(key);
     return std::string(defaultValue);
+}
+
+std::optional<std::string> CryptoPrefs::Peek(std::string_view key)
+{
+    const Preferences& prefs = Services::Prefs();
+    const std::string hash = GetHash(key);
+    if (!prefs.HasKey(hash))
+        return std::nullopt;
+    // A number reads as this, which deciphers to nothing.
+    constexpr std::string_view kNoText = "*";
+    return Decrypt(prefs.GetString(hash, kNoText));
 }
 
 int CryptoPrefs::GetInt(std::string_view key, int defaultValue)

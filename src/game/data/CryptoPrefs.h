@@ -14,6 +14,8 @@ public:
 
     // An entry that does not decipher to a text, such as a number, is set aside, and reads as absent.
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // The same without setting anything aside: nothing when the entry is absent or does not decipher.
+    static std::optional<std::string> Peek(std::string_view key);
     // A text that is no number gives 0.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);

@@ -118,16 +118,15 @@ void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
     }
 }
 
-// The group of the player's record as it is stored, which the game reads when it enters. A new player, or one whose
-// record cannot be read and is started afresh, is in the first.
-int StoredStageGroup(const std::string& playerId)
+} // namespace
+
+// Read as it is, before it is repaired: what cannot be read is set aside only when the game enters and loads it.
+int Loading::StoredStageGroup(const std::string& playerId)
 {
-    const std::string text = CryptoPrefs::HasKey(playerId) ? CryptoPrefs::GetString(playerId) : "";
-    const std::optional<UserData> record = text.empty() ? std::nullopt : FromJsonText<UserData>(text);
+    const std::optional<std::string> text = CryptoPrefs::Peek(playerId);
+    const std::optional<UserData> record = text && !text->empty() ? FromJsonText<UserData>(*text) : std::nullopt;
     return record ? record->stageGroup : UserData().stageGroup;
 }
-
-} // namespace
 
 // The game's first picture shows the map of the first group or the city behind the clouds: their sheets are decoded
 // while the bar fills. Units stand on both, with their shadows.

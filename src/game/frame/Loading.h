@@ -12,6 +12,10 @@ class Loading : public Component {
 public:
     void Bind(Binder& bind) override;
 
+    // The group of the player's record as it is stored, which the game reads when it enters, read without changing
+    // anything. A new player, or one whose record cannot be read and is started afresh, is in the first.
+    static int StoredStageGroup(const std::string& playerId);
+
 private:
     void OnStart() override;
     void Update() override;

@@ -722,6 +722,36 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
     EXPECT_TRUE(shot.pixels == prefetched.pixels);
 }
 
+// Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
+// own, and neither spoils nor is spoiled by what is laid out beside it.
+TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
+{
+    const Sprite first = Sprite::Load("BattleUnit/swordsman/idel_00");
+    const Sprite second = Sprite::Load("BattleUnit/archer/idel_00");
+    ASSERT_NE(first.Source()->record.atlas, second.Source()->record.atlas);
+    // A sheet on a shared page already, beside which the others find room.
+    const std::string placed = R"(<sprite sprite="BattleUnit/badger/idel_00" pos="0 -2"/>)";
+    ShowWorld(placed + R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00" pos="-1 0"/>)" +
+              R"(<sprite name="second" sprite="BattleUnit/archer/idel_00" pos="1 0"/>)");
+    const Picture right = shot;
+
+    World::Quit();
+    // As sheets that no page holds yet.
+    constexpr int kUnusedSheet = 100'000;
+    SpriteSource wrong = *first.Source();
+    wrong.sheet = kUnusedSheet;
+    wrong.record.atlasWidth = 1;
+    wrong.record.atlasHeight = 1;
+    SpriteSource beside = *second.Source();
+    beside.sheet = kUnusedSheet + 1;
+    ShowWorld(placed + R"(<sprite name="first" pos="-1 0"/><sprite name="second" pos="1 0"/>)");
+    Get<SpriteRenderer>("first")->SetSprite(Sprite(std::make_shared<SpriteSource>(wrong)));
+    Get<SpriteRenderer>("second")->SetSprite(Sprite(std::make_shared<SpriteSource>(beside)));
+    Redraw();
+    Redraw();
+    EXPECT_TRUE(shot.pixels == right.pixels);
+}
+
 // A large sheet waits for a picture to be loaded in; frames that are not drawn are not kept waiting.
 TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
 {

@@ -148,6 +148,20 @@ TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
 
 using PrefetchTest = WholeGameTest;
 
+// The shipped data folder, but for the files that `isLeftOut` names, as paths within it.
+template <class LeftOut>
+void LinkShippedFiles(const TempFolder& into, LeftOut isLeftOut)
+{
+    const std::filesystem::path shipped = Resources::Folder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+        const std::filesystem::path file = entry.path().lexically_relative(shipped);
+        if (entry.is_directory())
+            std::filesystem::create_directories(into / file);
+        else if (!isLeftOut(file.string()))
+            std::filesystem::create_symlink(entry.path(), into / file);
+    }
+}
+
 // The shop shows once the city's buttons have slid away. Its large sheets are decoded and loaded meanwhile, so that
 // its first picture reads none of them: here they are gone from the folder once the shop has been tapped.
 TEST_F(PrefetchTest, APageShownAfterTheButtonsSlideAwayHasItsLargeSheetsAtHand)
@@ -155,17 +169,26 @@ TEST_F(PrefetchTest, APageShownAfterTheButtonsSlideAwayHasItsLargeSheetsAtHand)
     const std::vector<std::string> large{"Atlases/ui/kit-cards.0.png", "Atlases/ui/shop.0.png"};
     const std::filesystem::path shipped = Resources::Folder();
     const TempFolder without;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-        const std::filesystem::path file = entry.path().lexically_relative(shipped);
-        if (entry.is_directory())
-            std::filesystem::create_directories(without / file);
-        else if (std::ranges::find(large, file.string()) == large.end())
-            std::filesystem::create_symlink(entry.path(), without / file);
-    }
+    LinkShippedFiles(without, [&](const std::string& file) { return std::ranges::find(large, file) != large.end(); });
     driver.drawsOneFrameIn = 1;
     Play("save mayor\n until touchable MainCityPage/shop\n tap MainCityPage/shop");
     Resources::SetFolder(without.Path());
     EXPECT_NO_THROW(Play("until visible RechargePage\n wait 0.5"));
+    Resources::SetFolder(shipped);
+}
+
+// The units of the map that the clouds hide are decoded while they close, and the clouds stay closed until they are,
+// so that its first picture reads none of them: here the units' sheets are gone from the folder once the fight has been
+// tapped.
+TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsUnitsAtHand)
+{
+    const std::filesystem::path shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/units/"); });
+    driver.drawsOneFrameIn = 1;
+    Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("until visible StageTaskPage/ok within 5\n wait 0.5"));
     Resources::SetFolder(shipped);
 }
 

@@ -483,9 +483,15 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
     return {&page, page.texture->Reserve(sheet.width, sheet.height).value(), sheet.width, sheet.height};
 }
 
+// Its room was made from the size that the index gives. A sheet that does not have that size is loaded as if it had no
+// room yet, so that it spills over nothing laid out beside it; the room is left empty.
 void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
 {
     const std::shared_ptr<const Picture> sheet = sheets.Get(record.atlas);
+    if (sheet->width != place.width || sheet->height != place.height) {
+        place = Load(record);
+        return;
+    }
     place.page->texture->Write(place.corner.x, place.corner.y, sheet->width, sheet->height, sheet->pixels.data());
     place.isLoaded = true;
 }
