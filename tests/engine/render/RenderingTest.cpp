@@ -39,6 +39,33 @@ protected:
 
     void ShowUi(const std::string& content) { Show("<node><Canvas/>" + content + "</node>"); }
 
+    // Into a data folder of their own.
+    static void CopySheetsOf(const std::vector<Sprite>& sprites, const TempFolder& folder)
+    {
+        for (const Sprite& sprite : sprites) {
+            const std::string& sheet = sprite.Source()->record.atlas;
+            std::filesystem::create_directories(std::filesystem::path(folder / sheet).parent_path());
+            std::filesystem::copy_file(Resources::Folder() + "/" + sheet, folder / sheet,
+                                       std::filesystem::copy_options::skip_existing);
+        }
+    }
+
+    // The sprite, put on the world's renderer of that name, is drawn with its sheet's file gone, and looks as it does
+    // when drawn from the file in a world of its own.
+    void ExpectDrawnWithoutItsFile(const char* renderer, const Sprite& sprite)
+    {
+        const std::string shipped = Resources::Folder();
+        const TempFolder empty;
+        Resources::SetFolder(empty.Path());
+        Get<SpriteRenderer>(renderer)->SetSprite(sprite);
+        EXPECT_NO_THROW(Redraw());
+        Resources::SetFolder(shipped);
+        const Picture drawn = shot;
+        World::Quit();
+        ShowWorld(Format(R"(<sprite sprite="{0}"/>)", sprite.Source()->record.path));
+        EXPECT_TRUE(shot.pixels == drawn.pixels);
+    }
+
     void Show(const std::string& xml)
     {
         if (root)
@@ -526,10 +553,8 @@ TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs
     Redraw();
     Redraw();
     const Sprite effect = Sprite::Load("Effects/frozen/play_00");
-    const std::string& sheet = effect.Source()->record.atlas;
     const TempFolder onlyTheEffect;
-    std::filesystem::create_directories(std::filesystem::path(onlyTheEffect / sheet).parent_path());
-    std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheEffect / sheet);
+    CopySheetsOf({effect}, onlyTheEffect);
     const std::string shipped = Resources::Folder();
     Resources::SetFolder(onlyTheEffect.Path());
     Get<SpriteRenderer>("effect")->SetSprite(effect);
@@ -577,11 +602,7 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
     Add(first, "first");
     Redraw();
     const TempFolder onlyTheSecond;
-    for (const Sprite& look : second) {
-        const std::string& sheet = look.Source()->record.atlas;
-        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
-        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
-    }
+    CopySheetsOf(second, onlyTheSecond);
     const std::string shipped = Resources::Folder();
     Add(second, "second");
     Resources::SetFolder(onlyTheSecond.Path());
@@ -615,11 +636,7 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainBesideAClosedScreenIsNotReadAgain)
     Redraw();
     Redraw();
     const TempFolder onlyTheSecond;
-    for (const Sprite& look : second) {
-        const std::string& sheet = look.Source()->record.atlas;
-        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
-        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
-    }
+    CopySheetsOf(second, onlyTheSecond);
     const std::string shipped = Resources::Folder();
     Add(second, "second");
     Resources::SetFolder(onlyTheSecond.Path());
@@ -686,16 +703,7 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     const SpriteRecord& record = ground.Source()->record;
     const Picture sheet = Picture::LoadPng(record.atlas);
     EXPECT_EQ(pages.BytesInUse(), before + sheet.pixels.size() * sizeof(Pixel));
-    const std::string shipped = Resources::Folder();
-    const TempFolder empty;
-    Resources::SetFolder(empty.Path());
-    Get<SpriteRenderer>("ground")->SetSprite(ground);
-    EXPECT_NO_THROW(Redraw());
-    Resources::SetFolder(shipped);
-    const Picture prefetched = shot;
-    World::Quit();
-    ShowWorld(R"(<sprite sprite="maps/style3/bg01"/>)");
-    EXPECT_TRUE(shot.pixels == prefetched.pixels);
+    ExpectDrawnWithoutItsFile("ground", ground);
 }
 
 // A small sheet that a screen about to be built will draw is decoded beforehand too, and kept until it is drawn: its
@@ -710,16 +718,7 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
     while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_FALSE(Rendering::IsPrefetching());
-    const std::string shipped = Resources::Folder();
-    const TempFolder empty;
-    Resources::SetFolder(empty.Path());
-    Get<SpriteRenderer>("unit")->SetSprite(look);
-    EXPECT_NO_THROW(Redraw());
-    Resources::SetFolder(shipped);
-    const Picture prefetched = shot;
-    World::Quit();
-    ShowWorld(R"(<sprite sprite="BattleUnit/swordsman/idel_00"/>)");
-    EXPECT_TRUE(shot.pixels == prefetched.pixels);
+    ExpectDrawnWithoutItsFile("unit", look);
 }
 
 // Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
