@@ -617,6 +617,48 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainBesideAClosedScreenIsNotReadAgain)
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
 }
 
+// The same while a sheet of the next screen, loaded ahead as the closed one still showed, waits to be drawn: room is
+// made from what is out of sight, but the sheet asked for ahead is drawn without being read again.
+TEST_F(RenderingTest, ASheetLoadedAheadOutlastsACrowdLaidOutAgainBesideAClosedScreen)
+{
+    constexpr int kCrowdPixels = 3'000'000;
+    constexpr int kGrounds = 10;
+    ShowWorld(R"(<node name="closed"/><node name="first"/><node name="second"/><sprite name="next"/>)");
+    std::vector<Sprite> grounds;
+    for (int style = 0; style < kGrounds; ++style)
+        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(grounds, "closed");
+    Redraw();
+    const Sprite ahead = Sprite::Load(Format("maps/style{0}/bg01", kGrounds));
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t before = pages.BytesInUse();
+    Rendering::Prefetch({ahead});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Redraw();
+    Redraw();
+    root->Find("closed")->SetActive(false);
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+    Add(first, "first");
+    Redraw();
+    Redraw();
+    const TempFolder onlyTheSecond;
+    for (const Sprite& look : second) {
+        const std::string& sheet = look.Source()->record.atlas;
+        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
+        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
+    }
+    const std::string shipped = Resources::Folder();
+    Add(second, "second");
+    Resources::SetFolder(onlyTheSecond.Path());
+    EXPECT_NO_THROW(Redraw());
+    root->Find("next")->Get<SpriteRenderer>()->SetSprite(ahead);
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+}
+
 // The first picture of a crowd is painted again once the sheets that it sent to be decoded are in. What a watcher
 // keeps of the picture is what it shows: each sprite once.
 TEST_F(RenderingTest, AWatcherKeepsEachSpriteOfAPicturePaintedAgainOnce)

@@ -104,6 +104,16 @@ void TexturePages::LoadOneAhead()
             sheets.Release(ahead.file);
         return isStale;
     });
+    // Until it is drawn, one loaded ahead is kept as if on show, so that making room, as a closed screen's pages are
+    // dropped before its own is drawn, does not take it as the stalest.
+    std::erase_if(awaited, [&](const AwaitedSheet& ahead) {
+        Place& place = places[ahead.sheet];
+        const bool isWaiting = place.page != nullptr && place.lastPicture == ahead.loadedAt &&
+                               picture - ahead.loadedAt < kDecodedAheadPictures;
+        if (isWaiting)
+            place.page->lastPicture = picture;
+        return !isWaiting;
+    });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
         const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
         return isPlaced || (!sheets.IsUnderWay(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
@@ -119,6 +129,7 @@ void TexturePages::LoadOneAhead()
     Place& place = places[loading.sheet];
     place = Load(loading.record);
     place.lastPicture = place.page->lastPicture = picture;
+    awaited.push_back({loading.sheet, picture});
 }
 
 TexturePages::SharedUse TexturePages::LastSharedUse() const
@@ -271,6 +282,7 @@ void TexturePages::DropAll()
 {
     sheets.Clear();
     loadedAhead.clear();
+    awaited.clear();
     decodedAhead.clear();
     pictureFrame = -2;
     places.clear();
