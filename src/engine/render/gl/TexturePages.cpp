@@ -195,13 +195,20 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
+    // A sheet keeps its size when its page goes, so that it still gets a room of its own on the new one.
+    std::vector<PageSize> sizes;
+    for (const std::size_t sheet : sheets)
+        sizes.push_back({places[sheet].width, places[sheet].height});
     // Pages out of sight since before the last picture, such as those of a screen that was closed, go first, so that
     // what is being drawn can still be copied over rather than decoded again.
     if (PixelsOnPages() + size.Pixels() > kMostPixels)
         MakeRoom(size.Pixels());
     std::vector<Place> kept;
-    for (const std::size_t sheet : sheets)
-        kept.push_back(places[sheet]);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        Place& place = kept.emplace_back(places[sheets[i]]);
+        place.width = sizes[i].width;
+        place.height = sizes[i].height;
+    }
     std::vector<const Page*> old;
     for (const auto& page : pages) {
         if (page->isShared)
