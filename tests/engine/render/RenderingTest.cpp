@@ -645,6 +645,90 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainBesideAClosedScreenIsNotReadAgain)
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
 }
 
+// The same while a sheet of the next screen, loaded ahead as the closed one still showed, waits to be drawn: room is
+// made from what is out of sight, but the sheet asked for ahead is drawn without being read again.
+TEST_F(RenderingTest, ASheetLoadedAheadOutlastsACrowdLaidOutAgainBesideAClosedScreen)
+{
+    constexpr int kCrowdPixels = 3'000'000;
+    constexpr int kGrounds = 10;
+    ShowWorld(R"(<node name="closed"/><node name="first"/><node name="second"/><sprite name="next"/>)");
+    std::vector<Sprite> grounds;
+    for (int style = 0; style < kGrounds; ++style)
+        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(grounds, "closed");
+    Redraw();
+    const Sprite ahead = Sprite::Load(Format("maps/style{0}/bg01", kGrounds));
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::size_t before = pages.BytesInUse();
+    Rendering::Prefetch({ahead});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Redraw();
+    Redraw();
+    root->Find("closed")->SetActive(false);
+    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+    Add(first, "first");
+    Redraw();
+    Redraw();
+    const TempFolder onlyTheSecond;
+    for (const Sprite& look : second) {
+        const std::string& sheet = look.Source()->record.atlas;
+        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
+        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
+    }
+    const std::string shipped = Resources::Folder();
+    Add(second, "second");
+    Resources::SetFolder(onlyTheSecond.Path());
+    EXPECT_NO_THROW(Redraw());
+    root->Find("next")->Get<SpriteRenderer>()->SetSprite(ahead);
+    EXPECT_NO_THROW(Redraw());
+    Resources::SetFolder(shipped);
+}
+
+// A crowd that has just left keeps its rooms when the shared page is laid out again, even as its page, the stalest
+// while the grounds still show, is dropped to make room: when it comes back, it is drawn as it was, and over none of
+// the others that had found room beside it.
+TEST_F(RenderingTest, ACrowdThatLeftJustBeforeTheSharedPageIsLaidOutAgainComesBackWhole)
+{
+    constexpr int kGrounds = 4;
+    const auto spread = [](const std::vector<Sprite>& looks, float y) {
+        std::string xml;
+        for (std::size_t i = 0; i < looks.size(); ++i)
+            xml += Format(R"(<sprite sprite="{0}" pos="{1} {2}"/>)", looks[i].Path(), -6.0f + 0.8f * i, y);
+        return xml;
+    };
+    const std::vector<Sprite> gone = UnitLooks(7'500'000);
+    std::vector<Sprite> first = UnitLooks(3'000'000, gone.size());
+    // The largest first, which finds no room beside the crowd that left, while the others do.
+    std::ranges::stable_sort(first, std::ranges::greater(), [](const Sprite& look) {
+        return look.Source()->record.atlasWidth * look.Source()->record.atlasHeight;
+    });
+    const std::string both = spread(gone, 1.5f) + spread(first, -1.5f);
+    ShowWorld(R"(<node name="closed"/>)" + both);
+    const Picture whole = shot;
+    World::Quit();
+
+    ShowWorld(R"(<node name="gone">)" + spread(gone, 1.5f) + R"(</node><node name="closed"/>)");
+    std::vector<Sprite> grounds;
+    for (int style = 0; style < kGrounds; ++style)
+        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    Add(grounds, "closed");
+    Redraw();
+    root->Find("gone")->SetActive(false);
+    Redraw();
+    Redraw();
+    Prefab::Parse("<node>" + spread(first, -1.5f) + "</node>").Make(root);
+    Redraw();
+    Redraw();
+    root->Find("closed")->SetActive(false);
+    root->Find("gone")->SetActive(true);
+    Redraw();
+    Redraw();
+    EXPECT_TRUE(shot.pixels == whole.pixels);
+}
+
 // The first picture of a crowd is painted again once the sheets that it sent to be decoded are in. What a watcher
 // keeps of the picture is what it shows: each sprite once.
 TEST_F(RenderingTest, AWatcherKeepsEachSpriteOfAPicturePaintedAgainOnce)

@@ -104,6 +104,16 @@ void TexturePages::LoadOneAhead()
             sheets.Release(ahead.file);
         return isStale;
     });
+    // Until it is drawn, one loaded ahead is kept as if on show, so that making room, as a closed screen's pages are
+    // dropped before its own is drawn, does not take it as the stalest.
+    std::erase_if(awaited, [&](const AwaitedSheet& ahead) {
+        Place& place = places[ahead.sheet];
+        const bool isWaiting = place.page != nullptr && place.lastPicture == ahead.loadedAt &&
+                               picture - ahead.loadedAt < kDecodedAheadPictures;
+        if (isWaiting)
+            place.page->lastPicture = picture;
+        return !isWaiting;
+    });
     std::erase_if(loadedAhead, [&](const Ahead& ahead) {
         const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
         return isPlaced || (!sheets.IsUnderWay(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
@@ -119,6 +129,7 @@ void TexturePages::LoadOneAhead()
     Place& place = places[loading.sheet];
     place = Load(loading.record);
     place.lastPicture = place.page->lastPicture = picture;
+    awaited.push_back({loading.sheet, picture});
 }
 
 TexturePages::SharedUse TexturePages::LastSharedUse() const
@@ -184,13 +195,20 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
+    // A sheet keeps its size when its page goes, so that it still gets a room of its own on the new one.
+    std::vector<PageSize> sizes;
+    for (const std::size_t sheet : sheets)
+        sizes.push_back({places[sheet].width, places[sheet].height});
     // Pages out of sight since before the last picture, such as those of a screen that was closed, go first, so that
     // what is being drawn can still be copied over rather than decoded again.
     if (PixelsOnPages() + size.Pixels() > kMostPixels)
         MakeRoom(size.Pixels());
     std::vector<Place> kept;
-    for (const std::size_t sheet : sheets)
-        kept.push_back(places[sheet]);
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        Place& place = kept.emplace_back(places[sheets[i]]);
+        place.width = sizes[i].width;
+        place.height = sizes[i].height;
+    }
     std::vector<const Page*> old;
     for (const auto& page : pages) {
         if (page->isShared)
@@ -271,6 +289,7 @@ void TexturePages::DropAll()
 {
     sheets.Clear();
     loadedAhead.clear();
+    awaited.clear();
     decodedAhead.clear();
     pictureFrame = -2;
     places.clear();

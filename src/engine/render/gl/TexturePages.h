@@ -85,6 +85,13 @@ private:
         SpriteRecord record;
     };
 
+    // A sheet loaded ahead onto a texture of its own, which counts as on show until it is drawn, for as long as a small
+    // sheet decoded ahead is kept.
+    struct AwaitedSheet {
+        std::size_t sheet;
+        int loadedAt;
+    };
+
     struct DecodedAhead {
         std::string file;
         int pixels;
@@ -137,6 +144,7 @@ private:
     std::vector<NewSheet> deferredShared;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
+    std::vector<AwaitedSheet> awaited;
     // Small sheets sent ahead to be decoded.
     std::vector<DecodedAhead> decodedAhead;
 };
