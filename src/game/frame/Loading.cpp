@@ -104,20 +104,6 @@ void Loading::ShowTip()
 
 namespace {
 
-void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
-{
-    for (const auto& component : node.Components()) {
-        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()))
-            sprites.push_back(renderer->GetSprite());
-        else if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            sprites.push_back(image->GetSprite());
-    }
-    for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActiveItself())
-            AddSpritesShown(*child, sprites);
-    }
-}
-
 } // namespace
 
 // Read as it is, before it is repaired: what cannot be read is set aside only when the game enters and loads it.
@@ -134,7 +120,7 @@ void Loading::PrefetchFirstPicture() const
 {
     const std::unique_ptr<Node> scene = Prefab::Load(std::string("Scenes/") + Game::kSceneName).BuildApart();
     std::vector<Sprite> sprites;
-    AddSpritesShown(*scene, sprites);
+    ResMgr::AddSpritesShown(*scene, sprites);
     sprites.push_back(Sprite::Load(ResMgr::battleRootUrl + std::string("shadow")));
     std::ranges::copy(Sprite::LoadAll(ResMgr::platformRootUrl + std::string("common")), std::back_inserter(sprites));
     if (StoredStageGroup(NetUtils::UserId()) == 1) {
@@ -142,7 +128,7 @@ void Loading::PrefetchFirstPicture() const
         std::ranges::copy(IslandManager::LooksOf(1), std::back_inserter(sprites));
     } else {
         if (const Ref<MainCityMgr> city = scene->GetInSubtree<MainCityMgr>(); city && city->CityTemplate())
-            AddSpritesShown(*city->CityTemplate().BuildApart(), sprites);
+            ResMgr::AddSpritesShown(*city->CityTemplate().BuildApart(), sprites);
         std::ranges::copy(MainCityPlatformView::Grounds(), std::back_inserter(sprites));
         std::ranges::copy(Sprite::LoadAll(ResMgr::mainCityBuilding), std::back_inserter(sprites));
         std::ranges::copy(Sprite::LoadAll(ResMgr::farmHouseSkin), std::back_inserter(sprites));

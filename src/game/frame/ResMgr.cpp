@@ -3,9 +3,26 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "game/frame/PropIcons.h"
 #include "game/frame/RoleProp.h"
 #include "game/fx/FrameAnimationClip.h"
+
+void ResMgr::AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
+{
+    for (const auto& component : node.Components()) {
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()))
+            sprites.push_back(renderer->GetSprite());
+        else if (const auto* image = dynamic_cast<const Image*>(component.get()))
+            sprites.push_back(image->GetSprite());
+    }
+    for (const auto& child : node.OwnedChildren()) {
+        if (child->IsActiveItself())
+            AddSpritesShown(*child, sprites);
+    }
+}
 
 namespace {
 

@@ -33,6 +33,10 @@ public:
     static constexpr const char* farmHouseSkin = "Maps/farmerHouses/";
     static constexpr const char* mainCityBuilding = "MainCity/Buildings/";
 
+    // Of the sprite renderers and images of a subtree, where they are switched on themselves: what a screen about to
+    // be built will show, so that it can be prefetched.
+    static void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites);
+
     static std::shared_ptr<const AudioClip> GetAudioClip(const std::string& name);
     static std::vector<std::shared_ptr<const FrameAnimationClip>> GetBattleUnitFrameClips(const std::string& res);
     // The second and third looks share the first one's anchors.

@@ -39,18 +39,6 @@ constexpr float kOpenFrontSeconds = 0.6f;
 constexpr float kCloseSeconds = 0.575f;
 constexpr float kCloseFrontSeconds = 0.45f;
 
-void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
-{
-    for (const auto& component : node.Components()) {
-        if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            sprites.push_back(image->GetSprite());
-    }
-    for (const auto& child : node.OwnedChildren()) {
-        if (child->IsActiveItself())
-            AddSpritesShown(*child, sprites);
-    }
-}
-
 } // namespace
 
 void UIManager::Bind(Binder& bind)
@@ -145,9 +133,9 @@ void UIManager::Prefetch(PageType type) const
 {
     std::vector<Sprite> sprites;
     if (const Ref<BasePage> page = FindPage(type))
-        AddSpritesShown(*page->node, sprites);
+        ResMgr::AddSpritesShown(*page->node, sprites);
     else if (const Prefab prefab = Prefab::Load("Prefabs/UI/" + NameOf(type)))
-        AddSpritesShown(*prefab.BuildApart(), sprites);
+        ResMgr::AddSpritesShown(*prefab.BuildApart(), sprites);
     Rendering::Prefetch(sprites);
 }
 
