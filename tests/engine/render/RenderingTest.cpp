@@ -25,6 +25,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fmt/core.h>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -38,6 +39,24 @@ protected:
     }
 
     void ShowUi(const std::string& content) { Show("<node><Canvas/>" + content + "</node>"); }
+
+    // The first grounds of the maps, each a large sheet of its own.
+    static std::vector<Sprite> Grounds(int count)
+    {
+        std::vector<Sprite> grounds;
+        for (int style = 0; style < count; ++style)
+            grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+        return grounds;
+    }
+
+    // Until a sheet asked for ahead has been decoded on the threads and loaded, or ten seconds.
+    static void WaitWhileBytesInUseAre(std::size_t bytes)
+    {
+        const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (pages.BytesInUse() == bytes && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     // Into a data folder of their own.
     static void CopySheetsOf(const std::vector<Sprite>& sprites, const TempFolder& folder)
@@ -118,6 +137,32 @@ protected:
     {
         for (const Sprite& look : looks)
             Node::Create("look", root->Find(parent))->Add<SpriteRenderer>()->SetSprite(look);
+    }
+
+    // A screen's grounds fill most of the budget and close, a crowd shows, and a second crowd comes, which finds no
+    // room beside the first: the shared page is laid out again, with only the second crowd's sheets in the folder.
+    // `meanwhile` runs while the grounds still show; `then`, still with only the second crowd's sheets.
+    void BringASecondCrowdAfterAClosedScreen(const std::function<void()>& meanwhile, const std::function<void()>& then)
+    {
+        constexpr int kCrowdPixels = 3'000'000;
+        constexpr int kGrounds = 10;
+        Add(Grounds(kGrounds), "closed");
+        Redraw();
+        meanwhile();
+        root->Find("closed")->SetActive(false);
+        const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
+        const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
+        Add(first, "first");
+        Redraw();
+        Redraw();
+        const TempFolder onlyTheSecond;
+        CopySheetsOf(second, onlyTheSecond);
+        const std::string shipped = Resources::Folder();
+        Add(second, "second");
+        Resources::SetFolder(onlyTheSecond.Path());
+        EXPECT_NO_THROW(Redraw());
+        then();
+        Resources::SetFolder(shipped);
     }
 
     static std::string Square(const std::string& attributes)
@@ -621,70 +666,28 @@ TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
 // the crowd on show being read again.
 TEST_F(RenderingTest, ACrowdLaidOutAgainBesideAClosedScreenIsNotReadAgain)
 {
-    constexpr int kCrowdPixels = 3'000'000;
-    constexpr int kGrounds = 10;
     ShowWorld(R"(<node name="closed"/><node name="first"/><node name="second"/>)");
-    std::vector<Sprite> grounds;
-    for (int style = 0; style < kGrounds; ++style)
-        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
-    Add(grounds, "closed");
-    Redraw();
-    root->Find("closed")->SetActive(false);
-    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
-    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
-    Add(first, "first");
-    Redraw();
-    Redraw();
-    const TempFolder onlyTheSecond;
-    CopySheetsOf(second, onlyTheSecond);
-    const std::string shipped = Resources::Folder();
-    Add(second, "second");
-    Resources::SetFolder(onlyTheSecond.Path());
-    EXPECT_NO_THROW(Redraw());
-    Resources::SetFolder(shipped);
-    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    BringASecondCrowdAfterAClosedScreen([] {}, [] { EXPECT_EQ(Rendering::DrawCallCount(), 1); });
 }
 
 // The same while a sheet of the next screen, loaded ahead as the closed one still showed, waits to be drawn: room is
 // made from what is out of sight, but the sheet asked for ahead is drawn without being read again.
 TEST_F(RenderingTest, ASheetLoadedAheadOutlastsACrowdLaidOutAgainBesideAClosedScreen)
 {
-    constexpr int kCrowdPixels = 3'000'000;
-    constexpr int kGrounds = 10;
     ShowWorld(R"(<node name="closed"/><node name="first"/><node name="second"/><sprite name="next"/>)");
-    std::vector<Sprite> grounds;
-    for (int style = 0; style < kGrounds; ++style)
-        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
-    Add(grounds, "closed");
-    Redraw();
-    const Sprite ahead = Sprite::Load(Format("maps/style{0}/bg01", kGrounds));
-    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
-    const std::size_t before = pages.BytesInUse();
-    Rendering::Prefetch({ahead});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    Redraw();
-    Redraw();
-    root->Find("closed")->SetActive(false);
-    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
-    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
-    Add(first, "first");
-    Redraw();
-    Redraw();
-    const TempFolder onlyTheSecond;
-    for (const Sprite& look : second) {
-        const std::string& sheet = look.Source()->record.atlas;
-        std::filesystem::create_directories(std::filesystem::path(onlyTheSecond / sheet).parent_path());
-        std::filesystem::copy_file(Resources::Folder() + "/" + sheet, onlyTheSecond / sheet);
-    }
-    const std::string shipped = Resources::Folder();
-    Add(second, "second");
-    Resources::SetFolder(onlyTheSecond.Path());
-    EXPECT_NO_THROW(Redraw());
-    root->Find("next")->Get<SpriteRenderer>()->SetSprite(ahead);
-    EXPECT_NO_THROW(Redraw());
-    Resources::SetFolder(shipped);
+    const Sprite ahead = Sprite::Load("maps/style10/bg01");
+    BringASecondCrowdAfterAClosedScreen(
+        [&] {
+            const std::size_t before = GlWindow::Current().GetGpu().pages.BytesInUse();
+            Rendering::Prefetch({ahead});
+            WaitWhileBytesInUseAre(before);
+            Redraw();
+            Redraw();
+        },
+        [&] {
+            root->Find("next")->Get<SpriteRenderer>()->SetSprite(ahead);
+            EXPECT_NO_THROW(Redraw());
+        });
 }
 
 // A crowd that has just left keeps its rooms when the shared page is laid out again, even as its page, the stalest
@@ -711,9 +714,7 @@ TEST_F(RenderingTest, ACrowdThatLeftJustBeforeTheSharedPageIsLaidOutAgainComesBa
     World::Quit();
 
     ShowWorld(R"(<node name="gone">)" + spread(gone, 1.5f) + R"(</node><node name="closed"/>)");
-    std::vector<Sprite> grounds;
-    for (int style = 0; style < kGrounds; ++style)
-        grounds.push_back(Sprite::Load(Format("maps/style{0}/bg01", style)));
+    const std::vector<Sprite> grounds = Grounds(kGrounds);
     Add(grounds, "closed");
     Redraw();
     root->Find("gone")->SetActive(false);
@@ -779,9 +780,7 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
     const std::size_t before = pages.BytesInUse();
     Rendering::Prefetch({ground});
     // Until it is decoded, on the threads, from the folder that it was asked from.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitWhileBytesInUseAre(before);
     // The next picture loads it, before anything draws it; as large as it is, it is not kept decoded beside.
     Redraw();
     const SpriteRecord& record = ground.Source()->record;
@@ -842,9 +841,7 @@ TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
     const TexturePages& pages = GlWindow::Current().GetGpu().pages;
     const std::size_t before = pages.BytesInUse();
     Rendering::Prefetch({Sprite::Load("maps/style5/bg01")});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (pages.BytesInUse() == before && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitWhileBytesInUseAre(before);
     Time::BeginFrame(1.0f / 30);
     EXPECT_TRUE(Rendering::IsPrefetching());
     Time::BeginFrame(1.0f / 30);
