@@ -834,6 +834,37 @@ TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
     EXPECT_TRUE(shot.pixels == right.pixels);
 }
 
+// Small sheets sent ahead are held only until they are loaded, and those of a screen that was not shown after all
+// make room for the next one's: whatever was sent ahead before, the screen shown last finds its sheets at hand.
+TEST_F(RenderingTest, SmallSheetsPrefetchedForTheLatestScreenAreAtHandWhateverWasPrefetchedBefore)
+{
+    constexpr int kScreenPixels = 3'000'000;
+    std::size_t used = 0;
+    for (const bool isEarlierShown : {true, false}) {
+        ShowWorld(R"(<node name="earlier"/><node name="later"/>)");
+        const std::vector<Sprite> earlier = UnitLooks(kScreenPixels, used);
+        const std::vector<Sprite> later = UnitLooks(kScreenPixels, used + earlier.size());
+        used += earlier.size() + later.size();
+        const auto prefetch = [&](const std::vector<Sprite>& looks) {
+            Rendering::Prefetch(looks);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        prefetch(earlier);
+        if (isEarlierShown)
+            Add(earlier, "earlier");
+        Redraw();
+        prefetch(later);
+        const std::string shipped = Resources::Folder();
+        const TempFolder empty;
+        Resources::SetFolder(empty.Path());
+        Add(later, "later");
+        EXPECT_NO_THROW(Redraw()) << isEarlierShown;
+        Resources::SetFolder(shipped);
+    }
+}
+
 // A large sheet waits for a picture to be loaded in; frames that are not drawn are not kept waiting.
 TEST_F(RenderingTest, APrefetchedSheetIsAwaitedOnlyWhileFramesAreDrawn)
 {

@@ -31,8 +31,8 @@ constexpr int kRecentPictures = 150;
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
 constexpr std::size_t kKeptSheetBytes = 24u << 20;
 // A small sheet decoded ahead is kept for so many pictures, in which the clouds close and the screen that it is for is
-// built and drawn. At
-// most so many pixels of them are held at once; the rest is decoded as it is drawn.
+// built and drawn. At most so many pixels of them are held at once, until they are loaded; the rest is decoded as it is
+// drawn.
 constexpr int kDecodedAheadPictures = 90;
 constexpr int kMostDecodedAheadPixels = 4 << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
@@ -95,6 +95,9 @@ void TexturePages::BeginPicture()
 void TexturePages::LoadOneAhead()
 {
     std::erase_if(decodedAhead, [&](DecodedAhead& ahead) {
+        // Loaded, it is among the latest decoded sheets and held no longer for its screen.
+        if (ahead.sheet < places.size() && places[ahead.sheet].page != nullptr && places[ahead.sheet].isLoaded)
+            return true;
         if (sheets.IsUnderWay(ahead.file))
             return false;
         if (ahead.decodedAt < 0)
@@ -346,14 +349,23 @@ void TexturePages::Prefetch(const Sprite& sprite)
     const auto sheet = static_cast<std::size_t>(source->sheet);
     const std::string& file = source->record.atlas;
     if (IsShared(source->record, size->width, size->height)) {
-        int heldPixels = 0;
-        for (const DecodedAhead& held : decodedAhead) {
-            if (held.file == file)
-                return;
-            heldPixels += held.pixels;
+        if (std::ranges::find(decodedAhead, file, &DecodedAhead::file) != decodedAhead.end() || sheets.IsKept(file))
+            return;
+        // The screen asked for last is the one that the player goes to: what was sent ahead for an earlier one and is
+        // not loaded yet makes room for it, the oldest first.
+        const auto heldPixels = [&] {
+            int pixels = 0;
+            for (const DecodedAhead& held : decodedAhead)
+                pixels += held.pixels;
+            return pixels;
+        };
+        while (heldPixels() + size->Pixels() > kMostDecodedAheadPixels && !decodedAhead.empty() &&
+               decodedAhead.front().askedAt < picture) {
+            sheets.Release(decodedAhead.front().file);
+            decodedAhead.erase(decodedAhead.begin());
         }
-        if (!sheets.IsKept(file) && heldPixels + size->Pixels() <= kMostDecodedAheadPixels) {
-            decodedAhead.push_back({file, size->Pixels()});
+        if (heldPixels() + size->Pixels() <= kMostDecodedAheadPixels) {
+            decodedAhead.push_back({sheet, file, size->Pixels(), picture});
             sheets.Request(file);
         }
         return;

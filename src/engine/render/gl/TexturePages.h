@@ -33,8 +33,9 @@ public:
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
     // loaded at the start of a picture, one a picture, before it is drawn; a small one, as long as not too many are
-    // held, is kept decoded for three seconds after that, and then among the latest decoded sheets, so that it is
-    // quickly loaded when it is drawn. A sheet with a texture of its own that has it already is kept as if just drawn.
+    // held, is kept decoded for three seconds after that or until it is loaded, and then among the latest decoded
+    // sheets, so that it is quickly loaded when it is drawn. Those sent ahead for an earlier screen make room for a
+    // later one's. A sheet with a texture of its own that has it already is kept as if just drawn.
     void Prefetch(const Sprite& sprite);
     // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
     bool IsPrefetching() const;
@@ -93,8 +94,11 @@ private:
     };
 
     struct DecodedAhead {
+        std::size_t sheet;
         std::string file;
         int pixels;
+        // The picture before which it was asked for.
+        int askedAt;
         // The first picture after it was decoded, once it has been.
         int decodedAt = -1;
     };
