@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <functional>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -144,17 +145,24 @@ protected:
     // `meanwhile` runs while the grounds still show; `then`, still with only the second crowd's sheets.
     void BringASecondCrowdAfterAClosedScreen(const std::function<void()>& meanwhile, const std::function<void()>& then)
     {
-        constexpr int kCrowdPixels = 3'000'000;
         constexpr int kGrounds = 10;
         Add(Grounds(kGrounds), "closed");
         Redraw();
         meanwhile();
         root->Find("closed")->SetActive(false);
+        BringASecondCrowd(2, then);
+    }
+
+    // A crowd shows, drawn in `pictures`, and a second one comes, drawn with only its own sheets in the folder, as is
+    // whatever `then` draws.
+    void BringASecondCrowd(int pictures, const std::function<void()>& then)
+    {
+        constexpr int kCrowdPixels = 3'000'000;
         const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
         const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
         Add(first, "first");
-        Redraw();
-        Redraw();
+        for (int picture = 0; picture < pictures; ++picture)
+            Redraw();
         const TempFolder onlyTheSecond;
         CopySheetsOf(second, onlyTheSecond);
         const std::string shipped = Resources::Folder();
@@ -640,26 +648,17 @@ TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
 // whole. Both then stand on one page, the first crowd copied over, not read again; nor is anything read later.
 TEST_F(RenderingTest, ACrowdLaidOutAgainIsNotReadAgain)
 {
-    constexpr int kCrowdPixels = 3'000'000;
     ShowWorld(R"(<node name="first"/><node name="second"/>)");
-    const std::vector<Sprite> first = UnitLooks(kCrowdPixels);
-    const std::vector<Sprite> second = UnitLooks(kCrowdPixels, first.size());
-    Add(first, "first");
-    Redraw();
-    const TempFolder onlyTheSecond;
-    CopySheetsOf(second, onlyTheSecond);
-    const std::string shipped = Resources::Folder();
-    Add(second, "second");
-    Resources::SetFolder(onlyTheSecond.Path());
-    EXPECT_NO_THROW(Redraw());
-    const Picture both = shot;
+    std::optional<Picture> both;
+    BringASecondCrowd(1, [&] {
+        both = shot;
+        EXPECT_EQ(Rendering::DrawCallCount(), 1);
+        const TempFolder empty;
+        Resources::SetFolder(empty.Path());
+        EXPECT_NO_THROW(Redraw());
+    });
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
-    const TempFolder empty;
-    Resources::SetFolder(empty.Path());
-    EXPECT_NO_THROW(Redraw());
-    Resources::SetFolder(shipped);
-    EXPECT_EQ(Rendering::DrawCallCount(), 1);
-    EXPECT_TRUE(shot.pixels == both.pixels);
+    EXPECT_TRUE(shot.pixels == both->pixels);
 }
 
 // The same when the textures of a screen that has just been closed fill most of the budget: they make room, rather than
