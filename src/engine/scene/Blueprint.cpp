@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -29,15 +30,28 @@ Localizer& TheLocalizer()
     return localizer;
 }
 
+// The styles of the data folder by name, the first of a name in the order of the files; gathered once for each folder.
+const std::map<std::string, const Element*, std::less<>>& Styles()
+{
+    static std::string folder;
+    static std::map<std::string, const Element*, std::less<>> styles;
+    if (folder != Resources::Folder()) {
+        styles.clear();
+        for (const std::string& path : Resources::List("Styles", ".xml")) {
+            for (const Element& style : Element::Load(path)->children)
+                styles.try_emplace(style.Require("name").value, &style);
+        }
+        folder = Resources::Folder();
+    }
+    return styles;
+}
+
 const Element& FindStyle(const std::string& name, const Place& usedAt)
 {
-    for (const std::string& path : Resources::List("Styles", ".xml")) {
-        for (const Element& style : Element::Load(path)->children) {
-            if (style.Require("name").value == name)
-                return style;
-        }
-    }
-    usedAt.Fail("there is no style \"" + name + "\"");
+    const auto style = Styles().find(name);
+    if (style == Styles().end())
+        usedAt.Fail("there is no style \"" + name + "\"");
+    return *style->second;
 }
 
 // An element's own attributes hold over its styles', and a later style over an earlier one.
@@ -78,12 +92,13 @@ Blueprint* FindById(Blueprint& node, const std::string& id)
     return nullptr;
 }
 
-// Takes the <slot/> out, and puts the content in its place.
+// Takes the <slot/> out, and moves the content into its place.
 bool FillSlot(Blueprint& node, const std::string& slotId, std::vector<Blueprint>& content)
 {
     for (auto child = node.children.begin(); child != node.children.end(); ++child) {
         if (child->ids == std::vector{slotId}) {
-            node.children.insert(node.children.erase(child), content.begin(), content.end());
+            node.children.insert(node.children.erase(child), std::make_move_iterator(content.begin()),
+                                 std::make_move_iterator(content.end()));
             return true;
         }
         if (FillSlot(*child, slotId, content))
@@ -214,7 +229,8 @@ private:
         std::vector<Blueprint> children;
         ExpandContent(content, node, children, innerPrefix);
         if (slotId.empty() || !FillSlot(node, slotId, children))
-            node.children.insert(node.children.end(), children.begin(), children.end());
+            node.children.insert(node.children.end(), std::make_move_iterator(children.begin()),
+                                 std::make_move_iterator(children.end()));
         return node;
     }
 
