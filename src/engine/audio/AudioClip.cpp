@@ -59,7 +59,8 @@ std::optional<float> LengthOfPlainSamples(const std::string& file)
             return static_cast<float>(size / frameBytes * frameBytes) / static_cast<float>(*bytesPerSecond);
         }
         // Chunks are padded to an even size.
-        in.seekg(start + static_cast<std::streamoff>(size + size % 2));
+        const std::streamoff padded = static_cast<std::streamoff>(size) + size % 2;
+        in.seekg(start + padded);
     }
     return std::nullopt;
 }
