@@ -1,6 +1,8 @@
 #include "support/SceneTest.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Prefab.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Signal.h"
 #include "support/LogSpy.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -222,6 +225,30 @@ TEST_F(Scene, IncludesTakeParametersContentAndAmendments)
     for (const Ref<Node>& child : teller->node->Find("box")->Children())
         names.push_back(child->Name());
     EXPECT_THAT(names, testing::ElementsAre("title", "item1", "item2", "last"));
+}
+
+// A style is looked up in the data folder of the moment, the first of a name in the order of the files winning; an
+// element's own attributes hold over it.
+TEST_F(Scene, StylesComeFromTheDataFolderInUse)
+{
+    const std::string shipped = Resources::Folder();
+    const TempFolder first;
+    const TempFolder second;
+    std::filesystem::create_directories(first / "Styles");
+    std::filesystem::create_directories(second / "Styles");
+    Files::Write(first / "Styles/a.xml", R"(<styles><style name="tone" word="first"/></styles>)");
+    Files::Write(first / "Styles/b.xml", R"(<styles><style name="tone" word="later"/><style name="own" word="x"/>
+        </styles>)");
+    Files::Write(second / "Styles/a.xml", R"(<styles><style name="tone" word="second"/></styles>)");
+    const auto word = [](const char* xml) { return Prefab::Parse(xml).Make<Teller>()->word; };
+
+    Resources::SetFolder(first.Path());
+    EXPECT_EQ(word(R"(<node><Teller style="tone"/></node>)"), "first");
+    EXPECT_EQ(word(R"(<node><Teller style="own" word="mine"/></node>)"), "mine");
+    Resources::SetFolder(second.Path());
+    EXPECT_EQ(word(R"(<node><Teller style="tone"/></node>)"), "second");
+    EXPECT_THROW(word(R"(<node><Teller style="own"/></node>)"), Error);
+    Resources::SetFolder(shipped);
 }
 
 TEST_F(Scene, BrokenTemplatesNameTheLine)
