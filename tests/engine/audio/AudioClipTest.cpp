@@ -164,7 +164,7 @@ TEST(AudioClip, TakesOnlyWhatDecodingTakes)
         {"a format of the largest size", Wave(Header("fmt ", 0xffffffff) + stereo.substr(8) + Chunk("data", samples)),
          false},
         {"two formats", Wave(stereo + OddFormat(1, 1, 8000, 8, 1) + Chunk("data", samples)), true},
-        {"a chunk of the largest size first", Wave(stereo + Header("LIST", 0xfffffffe) + Chunk("data", samples)),
+        {"a chunk of the largest size first", Wave(stereo + Header("LIST", 0xffffffff) + Chunk("data", samples)),
          false},
         {"more chunks than the decoder reads", Wave(stereo + junk + Chunk("data", samples)), false},
         {"no samples", Wave(stereo + Chunk("data", "")), true},
