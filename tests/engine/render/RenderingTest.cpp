@@ -596,6 +596,23 @@ TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromItsFirstPicture)
     EXPECT_TRUE(shot.pixels == first.pixels);
 }
 
+// The sheets that the first picture of a crowd sent to be decoded are written into their rooms before it is painted
+// again, whether the rooms are beside sheets that it had already drawn or on a page laid out for it: a sheet written
+// into a page after the painting drew from it makes the driver finish all that it drew first.
+TEST_F(RenderingTest, SheetsSentOffAreWrittenBeforeThePictureIsPaintedAgain)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    const int before = pages.SheetsWrittenMidPainting();
+    Add(UnitLooks(6'000'000), "first");
+    Redraw();
+    EXPECT_EQ(pages.SheetsWrittenMidPainting(), before);
+    World::Quit();
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    BringASecondCrowd(1, [] {});
+    EXPECT_EQ(pages.SheetsWrittenMidPainting(), before);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)

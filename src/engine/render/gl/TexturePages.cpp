@@ -87,6 +87,7 @@ void TexturePages::BeginPicture()
     }
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    ++painting;
     pictureFrame = Time::FrameCount();
     LoadOneAhead();
 }
@@ -320,8 +321,9 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
             layOutAloneFrom = picture + kRecentPictures;
         place = Load(record);
     } else if (!place.isLoaded)
-        WriteSheet(place, record);
+        LoadInto(place, record);
     place.lastPicture = place.page->lastPicture = picture;
+    place.page->paintedIn = painting;
 
     const Texture& texture = *place.page->texture;
     return {&texture, texture.UvOf(place.corner.x + record.pixelX, place.corner.y + record.pixelY, record.pixelWidth,
@@ -392,14 +394,34 @@ void TexturePages::BeginDeferring()
     decodedPixels = 0;
     deferredPixels = 0;
     deferredShared.clear();
+    deferredWrites.clear();
 }
 
+// The rooms of the sheets sent off are known now: they are written before the picture is painted again. Written while
+// it is painted, each one would wait for the driver to finish drawing all that the picture drew before it.
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
-    if (hasDeferred)
+    ++painting;
+    if (hasDeferred) {
         MakeRoomForDeferred();
+        WriteDeferred();
+    }
+    deferredWrites.clear();
     return std::exchange(hasDeferred, false);
+}
+
+// A sheet that turns out to have another size than its room is left for the picture to load where it draws it.
+void TexturePages::WriteDeferred()
+{
+    for (const Ahead& deferred : deferredWrites) {
+        Place& place = places[deferred.sheet];
+        if (place.page == nullptr || place.isLoaded)
+            continue;
+        const std::shared_ptr<const Picture> sheet = sheets.Get(deferred.record.atlas);
+        if (sheet->width == place.width && sheet->height == place.height)
+            WriteSheet(place, *sheet);
+    }
 }
 
 bool TexturePages::IsShared(const SpriteRecord& record, int width, int height)
@@ -488,6 +510,9 @@ bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
     }
     if (isNewShared && std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end())
         deferredShared.push_back({sheet, size->width, size->height});
+    if (size && IsShared(record, size->width, size->height) &&
+        std::ranges::find(deferredWrites, sheet, &Ahead::sheet) == deferredWrites.end())
+        deferredWrites.push_back({sheet, record});
     if (deferredPixels + pixels <= kMostDeferredPixels) {
         deferredPixels += pixels;
         sheets.Request(record.atlas);
@@ -516,14 +541,20 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 
 // Its room was made from the size that the index gives. A sheet that does not have that size is loaded as if it had no
 // room yet, so that it spills over nothing laid out beside it; the room is left empty.
-void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
+void TexturePages::LoadInto(Place& place, const SpriteRecord& record)
 {
     const std::shared_ptr<const Picture> sheet = sheets.Get(record.atlas);
-    if (sheet->width != place.width || sheet->height != place.height) {
+    if (sheet->width != place.width || sheet->height != place.height)
         place = Load(record);
-        return;
-    }
-    place.page->texture->Write(place.corner.x, place.corner.y, sheet->width, sheet->height, sheet->pixels.data());
+    else
+        WriteSheet(place, *sheet);
+}
+
+void TexturePages::WriteSheet(Place& place, const Picture& sheet)
+{
+    if (place.page->paintedIn == painting)
+        ++writtenMidPainting;
+    place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
     place.isLoaded = true;
 }
 
