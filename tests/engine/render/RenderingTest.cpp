@@ -635,6 +635,32 @@ TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs
     Resources::SetFolder(shipped);
 }
 
+// A crowd comes beside a unit and is laid out with it on the largest page; an effect that then finds no room beside
+// them goes on a small page, which takes over the texture of the unit's old page rather than having one made: the
+// driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
+TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const Sprite effect = Sprite::Load("Effects/frozen/play_00");
+    ShowWorld(Format(R"(<sprite sprite="{0}"/>)", effect.Path()));
+    const Picture alone = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite name="unit" sprite="BattleUnit/swordsman/idel_00"/>)"
+              R"(<node name="crowd"/><sprite name="effect"/>)");
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    const int made = pages.TexturesMade();
+    Get<SpriteRenderer>("effect")->SetSprite(effect);
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 2);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    root->Find("unit")->SetActive(false);
+    root->Find("crowd")->SetActive(false);
+    Redraw();
+    EXPECT_TRUE(shot.pixels == alone.pixels);
+}
+
 // Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are
 // in, none is read again, and each crowd looks as it did.
 TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
