@@ -613,6 +613,31 @@ TEST_F(RenderingTest, SheetsSentOffAreWrittenBeforeThePictureIsPaintedAgain)
     EXPECT_EQ(pages.SheetsWrittenMidPainting(), before);
 }
 
+// A sheet that cannot be read, among those that a crowd's first picture sent to be decoded, is reported by the picture
+// that draws it, as often as it is drawn; once it can be read, the crowd looks as it does when nothing was wrong.
+TEST_F(RenderingTest, ASheetSentOffThatCannotBeReadIsReportedByThePictureThatDrawsIt)
+{
+    ShowWorld(R"(<node name="crowd"/>)");
+    const std::vector<Sprite> looks = UnitLooks(6'000'000);
+    Add(looks, "crowd");
+    Redraw();
+    const Picture whole = shot;
+    World::Quit();
+
+    const TempFolder broken;
+    CopySheetsOf(looks, broken);
+    std::filesystem::resize_file(broken / looks.back().Source()->record.atlas, 100);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(broken.Path());
+    ShowWorld(R"(<node name="crowd"/>)");
+    Add(looks, "crowd");
+    EXPECT_ANY_THROW(Redraw());
+    EXPECT_ANY_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    EXPECT_NO_THROW(Redraw());
+    EXPECT_TRUE(shot.pixels == whole.pixels);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)
