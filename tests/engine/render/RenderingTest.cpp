@@ -872,7 +872,8 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 }
 
 // Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
-// own, and neither spoils nor is spoiled by what is laid out beside it.
+// own, and neither spoils nor is spoiled by what is laid out beside it. So too when it comes behind a crowd, among the
+// sheets sent off to be decoded, which are written into their rooms before the picture is painted again.
 TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
 {
     const Sprite first = Sprite::Load("BattleUnit/swordsman/idel_00");
@@ -880,25 +881,34 @@ TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
     ASSERT_NE(first.Source()->record.atlas, second.Source()->record.atlas);
     // A sheet on a shared page already, beside which the others find room.
     const std::string placed = R"(<sprite sprite="BattleUnit/badger/idel_00" pos="0 -2"/>)";
-    ShowWorld(placed + R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00" pos="-1 0"/>)" +
-              R"(<sprite name="second" sprite="BattleUnit/archer/idel_00" pos="1 0"/>)");
-    const Picture right = shot;
+    for (const bool isBehindACrowd : {false, true}) {
+        World::Quit();
+        ShowWorld(placed + R"(<node name="crowd"/>)" +
+                  R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00" pos="-1 0"/>)" +
+                  R"(<sprite name="second" sprite="BattleUnit/archer/idel_00" pos="1 0"/>)");
+        const std::vector<Sprite> crowd = isBehindACrowd ? UnitLooks(3'000'000, 3) : std::vector<Sprite>{};
+        Add(crowd, "crowd");
+        Redraw();
+        const Picture right = shot;
 
-    World::Quit();
-    // As sheets that no page holds yet.
-    constexpr int kUnusedSheet = 100'000;
-    SpriteSource wrong = *first.Source();
-    wrong.sheet = kUnusedSheet;
-    wrong.record.atlasWidth = 1;
-    wrong.record.atlasHeight = 1;
-    SpriteSource beside = *second.Source();
-    beside.sheet = kUnusedSheet + 1;
-    ShowWorld(placed + R"(<sprite name="first" pos="-1 0"/><sprite name="second" pos="1 0"/>)");
-    Get<SpriteRenderer>("first")->SetSprite(Sprite(std::make_shared<SpriteSource>(wrong)));
-    Get<SpriteRenderer>("second")->SetSprite(Sprite(std::make_shared<SpriteSource>(beside)));
-    Redraw();
-    Redraw();
-    EXPECT_TRUE(shot.pixels == right.pixels);
+        World::Quit();
+        // As sheets that no page holds yet.
+        constexpr int kUnusedSheet = 100'000;
+        SpriteSource wrong = *first.Source();
+        wrong.sheet = kUnusedSheet;
+        wrong.record.atlasWidth = 1;
+        wrong.record.atlasHeight = 1;
+        SpriteSource beside = *second.Source();
+        beside.sheet = kUnusedSheet + 1;
+        ShowWorld(placed + R"(<node name="crowd"/><sprite name="first" pos="-1 0"/><sprite name="second" pos="1 0"/>)");
+        Add(crowd, "crowd");
+        Get<SpriteRenderer>("first")->SetSprite(Sprite(std::make_shared<SpriteSource>(wrong)));
+        Get<SpriteRenderer>("second")->SetSprite(Sprite(std::make_shared<SpriteSource>(beside)));
+        Redraw();
+        EXPECT_TRUE(!isBehindACrowd || shot.pixels == right.pixels);
+        Redraw();
+        EXPECT_TRUE(shot.pixels == right.pixels) << isBehindACrowd;
+    }
 }
 
 // Small sheets sent ahead are held only until they are loaded, and those of a screen that was not shown after all
