@@ -189,7 +189,10 @@ void Painter::LookThrough(const Camera* viewer)
         return;
     const float scale = Math::Fraction(Screen::Height(), 2 * camera->orthographicSize);
     worldToPixels = worldToPixels * Affine::From(camera->WorldToScreen({}), 0, Vec2::All(scale));
-    gpu.batcher.Clear(camera->clearColor.a > 0 ? &camera->clearColor : nullptr);
+    // A picture that is to be painted again hands the driver nothing more: the sheets written for the next painting
+    // would wait for it to be drawn.
+    if (!gpu.pages.HasDeferred())
+        gpu.batcher.Clear(camera->clearColor.a > 0 ? &camera->clearColor : nullptr);
     SpriteMask::DrawAll(*this);
 }
 
@@ -230,9 +233,11 @@ bool Painter::Shows(const Renderer& renderer) const
     return renderer.IsOverlay() ? camera == nullptr : camera != nullptr && camera->Sees(renderer.node->Layer());
 }
 
+// What a picture that is to be painted again has batched is dropped as the next painting begins.
 void Painter::Finish()
 {
-    gpu.batcher.Flush();
+    if (!gpu.pages.HasDeferred())
+        gpu.batcher.Flush();
 }
 
 template <class Locate>

@@ -596,6 +596,48 @@ TEST_F(RenderingTest, ALargeCrowdStandsOnOnePageFromItsFirstPicture)
     EXPECT_TRUE(shot.pixels == first.pixels);
 }
 
+// The sheets that the first picture of a crowd sent to be decoded are written into their rooms before it is painted
+// again, whether the rooms are beside sheets that it had already drawn or on a page laid out for it: a sheet written
+// into a page after the painting drew from it makes the driver finish all that it drew first.
+TEST_F(RenderingTest, SheetsSentOffAreWrittenBeforeThePictureIsPaintedAgain)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    const int before = pages.SheetsWrittenMidPainting();
+    Add(UnitLooks(6'000'000), "first");
+    Redraw();
+    EXPECT_EQ(pages.SheetsWrittenMidPainting(), before);
+    World::Quit();
+    ShowWorld(R"(<node name="first"/><node name="second"/>)");
+    BringASecondCrowd(1, [] {});
+    EXPECT_EQ(pages.SheetsWrittenMidPainting(), before);
+}
+
+// A sheet that cannot be read, among those that a crowd's first picture sent to be decoded, is reported by the picture
+// that draws it, as often as it is drawn; once it can be read, the crowd looks as it does when nothing was wrong.
+TEST_F(RenderingTest, ASheetSentOffThatCannotBeReadIsReportedByThePictureThatDrawsIt)
+{
+    ShowWorld(R"(<node name="crowd"/>)");
+    const std::vector<Sprite> looks = UnitLooks(6'000'000);
+    Add(looks, "crowd");
+    Redraw();
+    const Picture whole = shot;
+    World::Quit();
+
+    const TempFolder broken;
+    CopySheetsOf(looks, broken);
+    std::filesystem::resize_file(broken / looks.back().Source()->record.atlas, 100);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(broken.Path());
+    ShowWorld(R"(<node name="crowd"/>)");
+    Add(looks, "crowd");
+    EXPECT_ANY_THROW(Redraw());
+    EXPECT_ANY_THROW(Redraw());
+    Resources::SetFolder(shipped);
+    EXPECT_NO_THROW(Redraw());
+    EXPECT_TRUE(shot.pixels == whole.pixels);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)
@@ -616,6 +658,32 @@ TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs
         EXPECT_EQ(Rendering::DrawCallCount(), 2);
     }
     Resources::SetFolder(shipped);
+}
+
+// A crowd comes beside a unit and is laid out with it on the largest page; an effect that then finds no room beside
+// them goes on a small page, which takes over the texture of the unit's old page rather than having one made: the
+// driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
+TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const Sprite effect = Sprite::Load("Effects/frozen/play_00");
+    ShowWorld(Format(R"(<sprite sprite="{0}"/>)", effect.Path()));
+    const Picture alone = shot;
+    World::Quit();
+    ShowWorld(R"(<sprite name="unit" sprite="BattleUnit/swordsman/idel_00"/>)"
+              R"(<node name="crowd"/><sprite name="effect"/>)");
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    const int made = pages.TexturesMade();
+    Get<SpriteRenderer>("effect")->SetSprite(effect);
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 2);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    root->Find("unit")->SetActive(false);
+    root->Find("crowd")->SetActive(false);
+    Redraw();
+    EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
 // Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are
@@ -804,7 +872,8 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 }
 
 // Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
-// own, and neither spoils nor is spoiled by what is laid out beside it.
+// own, and neither spoils nor is spoiled by what is laid out beside it. So too when it comes behind a crowd, among the
+// sheets sent off to be decoded, which are written into their rooms before the picture is painted again.
 TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
 {
     const Sprite first = Sprite::Load("BattleUnit/swordsman/idel_00");
@@ -812,25 +881,34 @@ TEST_F(RenderingTest, ASheetOfAnotherSizeThanItsIndexSaysKeepsItsLook)
     ASSERT_NE(first.Source()->record.atlas, second.Source()->record.atlas);
     // A sheet on a shared page already, beside which the others find room.
     const std::string placed = R"(<sprite sprite="BattleUnit/badger/idel_00" pos="0 -2"/>)";
-    ShowWorld(placed + R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00" pos="-1 0"/>)" +
-              R"(<sprite name="second" sprite="BattleUnit/archer/idel_00" pos="1 0"/>)");
-    const Picture right = shot;
+    for (const bool isBehindACrowd : {false, true}) {
+        World::Quit();
+        ShowWorld(placed + R"(<node name="crowd"/>)" +
+                  R"(<sprite name="first" sprite="BattleUnit/swordsman/idel_00" pos="-1 0"/>)" +
+                  R"(<sprite name="second" sprite="BattleUnit/archer/idel_00" pos="1 0"/>)");
+        const std::vector<Sprite> crowd = isBehindACrowd ? UnitLooks(3'000'000, 3) : std::vector<Sprite>{};
+        Add(crowd, "crowd");
+        Redraw();
+        const Picture right = shot;
 
-    World::Quit();
-    // As sheets that no page holds yet.
-    constexpr int kUnusedSheet = 100'000;
-    SpriteSource wrong = *first.Source();
-    wrong.sheet = kUnusedSheet;
-    wrong.record.atlasWidth = 1;
-    wrong.record.atlasHeight = 1;
-    SpriteSource beside = *second.Source();
-    beside.sheet = kUnusedSheet + 1;
-    ShowWorld(placed + R"(<sprite name="first" pos="-1 0"/><sprite name="second" pos="1 0"/>)");
-    Get<SpriteRenderer>("first")->SetSprite(Sprite(std::make_shared<SpriteSource>(wrong)));
-    Get<SpriteRenderer>("second")->SetSprite(Sprite(std::make_shared<SpriteSource>(beside)));
-    Redraw();
-    Redraw();
-    EXPECT_TRUE(shot.pixels == right.pixels);
+        World::Quit();
+        // As sheets that no page holds yet.
+        constexpr int kUnusedSheet = 100'000;
+        SpriteSource wrong = *first.Source();
+        wrong.sheet = kUnusedSheet;
+        wrong.record.atlasWidth = 1;
+        wrong.record.atlasHeight = 1;
+        SpriteSource beside = *second.Source();
+        beside.sheet = kUnusedSheet + 1;
+        ShowWorld(placed + R"(<node name="crowd"/><sprite name="first" pos="-1 0"/><sprite name="second" pos="1 0"/>)");
+        Add(crowd, "crowd");
+        Get<SpriteRenderer>("first")->SetSprite(Sprite(std::make_shared<SpriteSource>(wrong)));
+        Get<SpriteRenderer>("second")->SetSprite(Sprite(std::make_shared<SpriteSource>(beside)));
+        Redraw();
+        EXPECT_TRUE(!isBehindACrowd || shot.pixels == right.pixels);
+        Redraw();
+        EXPECT_TRUE(shot.pixels == right.pixels) << isBehindACrowd;
+    }
 }
 
 // Small sheets sent ahead are held only until they are loaded, and those of a screen that was not shown after all

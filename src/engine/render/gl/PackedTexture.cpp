@@ -56,3 +56,8 @@ std::optional<PackedTexture::Corner> PackedTexture::Reserve(int columns, int row
         return std::nullopt;
     return Corner{rect.x, rect.y};
 }
+
+void PackedTexture::Empty()
+{
+    skyline = std::make_unique<Skyline>(width, height);
+}

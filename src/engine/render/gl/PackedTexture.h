@@ -34,6 +34,8 @@ public:
     std::optional<Corner> Add(const Texture& source, Corner from, int columns, int rows);
     // Keeps room for pixels to be written later.
     std::optional<Corner> Reserve(int columns, int rows);
+    // All of it is room again; its pixels stay until they are written over.
+    void Empty();
 
 private:
     struct Skyline;

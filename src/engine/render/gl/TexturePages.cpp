@@ -42,6 +42,10 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
+// The texture of a page that is dropped as the shared pages are laid out again is kept for so many pictures, or until a
+// page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a second,
+// and writes into one that it has several times as fast.
+constexpr int kSparePictures = 60;
 
 // Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
 std::optional<TexturePages::PageSize> SheetSizeOf(const SpriteRecord& record)
@@ -85,8 +89,10 @@ void TexturePages::BeginPicture()
         if (size && size->Pixels() < use.pagePixels)
             GatherShared(recent, *size);
     }
+    std::erase_if(spares, [&](const Spare& spare) { return picture - spare.droppedAt >= kSparePictures; });
     KeepSheetsInWhatPagesLeave();
     ++picture;
+    ++painting;
     pictureFrame = Time::FrameCount();
     LoadOneAhead();
 }
@@ -204,7 +210,9 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         sizes.push_back({places[sheet].width, places[sheet].height});
     // Pages out of sight since before the last picture, such as those of a screen that was closed, go first, so that
     // what is being drawn can still be copied over rather than decoded again.
-    if (PixelsOnPages() + size.Pixels() > kMostPixels)
+    // A spare texture of the size is no new one.
+    const auto newPixels = [&] { return HasSpare(size.width, size.height, false) ? 0 : size.Pixels(); };
+    if (PixelsOnPages() + newPixels() > kMostPixels)
         MakeRoom(size.Pixels());
     std::vector<Place> kept;
     for (std::size_t i = 0; i < sheets.size(); ++i) {
@@ -217,10 +225,10 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         if (page->isShared)
             old.push_back(page.get());
     }
-    const bool copies = PixelsOnPages() + size.Pixels() <= kMostPixels;
+    const bool copies = PixelsOnPages() + newPixels() <= kMostPixels;
     if (!copies) {
         for (const Page* page : old)
-            Drop(*page);
+            Drop(*page, true);
     }
     Page& page = AddPage(size.width, size.height, false, nullptr, !copies);
     page.isShared = true;
@@ -236,7 +244,7 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
     }
     if (copies) {
         for (const Page* emptied : old)
-            Drop(*emptied);
+            Drop(*emptied, true);
     }
 }
 
@@ -257,11 +265,14 @@ std::size_t TexturePages::BytesInUse() const
     return static_cast<std::size_t>(PixelsOnPages()) * sizeof(Pixel) + sheets.KeptBytes();
 }
 
+// With the spare textures.
 int TexturePages::PixelsOnPages() const
 {
     int pixels = 0;
     for (const auto& page : pages)
         pixels += page->texture->width * page->texture->height;
+    for (const Spare& spare : spares)
+        pixels += spare.texture->width * spare.texture->height;
     return pixels;
 }
 
@@ -285,7 +296,7 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
             place = {&page, *corner, place.width, place.height, place.lastPicture, place.isLoaded};
     }
     for (const Page* old : emptied)
-        Drop(*old);
+        Drop(*old, true);
 }
 
 void TexturePages::DropAll()
@@ -297,6 +308,7 @@ void TexturePages::DropAll()
     pictureFrame = -2;
     places.clear();
     pages.clear();
+    spares.clear();
     layOutAloneFrom = 0;
 }
 
@@ -320,8 +332,9 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
             layOutAloneFrom = picture + kRecentPictures;
         place = Load(record);
     } else if (!place.isLoaded)
-        WriteSheet(place, record);
+        LoadInto(place, record);
     place.lastPicture = place.page->lastPicture = picture;
+    place.page->paintedIn = painting;
 
     const Texture& texture = *place.page->texture;
     return {&texture, texture.UvOf(place.corner.x + record.pixelX, place.corner.y + record.pixelY, record.pixelWidth,
@@ -392,14 +405,58 @@ void TexturePages::BeginDeferring()
     decodedPixels = 0;
     deferredPixels = 0;
     deferredShared.clear();
+    deferredWrites.clear();
 }
 
+// The rooms of the sheets sent off are known now: they are written before the picture is painted again. Written while
+// it is painted, each one would wait for the driver to finish drawing all that the picture drew before it.
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
-    if (hasDeferred)
+    ++painting;
+    if (hasDeferred) {
         MakeRoomForDeferred();
+        WriteDeferred();
+    }
+    deferredWrites.clear();
     return std::exchange(hasDeferred, false);
+}
+
+// Those that were not sent off with the others, since no more are held at once, are sent off as those before them are
+// written: the threads decode them side by side while this one writes, rather than this one decoding them one after
+// another. A sheet that fails to decode, or turns out to have another size than its room, is left for the picture to
+// load where it draws it.
+void TexturePages::WriteDeferred()
+{
+    std::erase_if(deferredWrites, [&](const Ahead& deferred) {
+        const Place& place = places[deferred.sheet];
+        return place.page == nullptr || place.isLoaded;
+    });
+    const auto pixelsOf = [&](const Ahead& deferred) {
+        return places[deferred.sheet].width * places[deferred.sheet].height;
+    };
+    std::size_t sent = 0;
+    int heldPixels = 0;
+    for (const Ahead& deferred : deferredWrites) {
+        for (; sent < deferredWrites.size(); ++sent) {
+            const int pixels = pixelsOf(deferredWrites[sent]);
+            if (heldPixels > 0 && heldPixels + pixels > kMostDeferredPixels)
+                break;
+            sheets.Request(deferredWrites[sent].record.atlas);
+            heldPixels += pixels;
+        }
+        heldPixels -= pixelsOf(deferred);
+        std::shared_ptr<const Picture> sheet;
+        try {
+            sheet = sheets.Get(deferred.record.atlas);
+        } catch (...) {
+            // Read again as it is drawn, it is reported there.
+            continue;
+        }
+        Place& place = places[deferred.sheet];
+        if (sheet->width == place.width && sheet->height == place.height)
+            WriteSheet(place, *sheet);
+    }
 }
 
 bool TexturePages::IsShared(const SpriteRecord& record, int width, int height)
@@ -488,6 +545,9 @@ bool TexturePages::Defers(std::size_t sheet, const SpriteRecord& record)
     }
     if (isNewShared && std::ranges::find(deferredShared, sheet, &NewSheet::sheet) == deferredShared.end())
         deferredShared.push_back({sheet, size->width, size->height});
+    if (size && IsShared(record, size->width, size->height) &&
+        std::ranges::find(deferredWrites, sheet, &Ahead::sheet) == deferredWrites.end())
+        deferredWrites.push_back({sheet, record});
     if (deferredPixels + pixels <= kMostDeferredPixels) {
         deferredPixels += pixels;
         sheets.Request(record.atlas);
@@ -516,14 +576,20 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 
 // Its room was made from the size that the index gives. A sheet that does not have that size is loaded as if it had no
 // room yet, so that it spills over nothing laid out beside it; the room is left empty.
-void TexturePages::WriteSheet(Place& place, const SpriteRecord& record)
+void TexturePages::LoadInto(Place& place, const SpriteRecord& record)
 {
     const std::shared_ptr<const Picture> sheet = sheets.Get(record.atlas);
-    if (sheet->width != place.width || sheet->height != place.height) {
+    if (sheet->width != place.width || sheet->height != place.height)
         place = Load(record);
-        return;
-    }
-    place.page->texture->Write(place.corner.x, place.corner.y, sheet->width, sheet->height, sheet->pixels.data());
+    else
+        WriteSheet(place, *sheet);
+}
+
+void TexturePages::WriteSheet(Place& place, const Picture& sheet)
+{
+    if (place.page->paintedIn == painting)
+        ++writtenMidPainting;
+    place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
     place.isLoaded = true;
 }
 
@@ -534,22 +600,53 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
+// A spare texture of the size is emptied and cleared, or written whole, rather than a new one made.
 TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels, bool makesRoom)
 {
+    std::unique_ptr<PackedTexture> texture;
+    const auto spare = std::ranges::find_if(spares, [&](const Spare& kept) {
+        return kept.texture->width == width && kept.texture->height == height && kept.repeats == repeats;
+    });
+    // Held beside a new texture, a spare would raise the most memory that the game takes.
+    if (spare != spares.end()) {
+        texture = std::move(spare->texture);
+        spares.erase(spare);
+    } else
+        spares.clear();
     if (makesRoom)
         MakeRoom(width * height);
-    auto texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
-    Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture)}));
+    if (!texture) {
+        texture = std::make_unique<PackedTexture>(width, height, Texture::Format::Rgba, repeats, pixels);
+        ++texturesMade;
+    } else {
+        texture->Empty();
+        if (pixels != nullptr)
+            texture->Write(0, 0, width, height, pixels);
+        else
+            texture->Clear();
+    }
+    Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture), repeats}));
     KeepSheetsInWhatPagesLeave();
     return page;
 }
 
+bool TexturePages::HasSpare(int width, int height, bool repeats) const
+{
+    return std::ranges::any_of(spares, [&](const Spare& spare) {
+        return spare.texture->width == width && spare.texture->height == height && spare.repeats == repeats;
+    });
+}
+
 // What the previous picture showed is kept too, since this one has probably not come to it yet.
+// Above the budget, spare textures go first, the oldest first.
 void TexturePages::MakeRoom(int pixelCount)
 {
     const auto pixelsOf = [](const auto& page) { return page->texture->width * page->texture->height; };
-    for (const auto& page : pages)
-        pixelCount += pixelsOf(page);
+    pixelCount += PixelsOnPages();
+    while (pixelCount > kMostPixels && !spares.empty()) {
+        pixelCount -= pixelsOf(&spares.front());
+        spares.erase(spares.begin());
+    }
 
     while (pixelCount > kComfortablePixels && !pages.empty()) {
         const auto stalest = std::ranges::min_element(pages, {}, &Page::lastPicture);
@@ -561,11 +658,14 @@ void TexturePages::MakeRoom(int pixelCount)
     }
 }
 
-void TexturePages::Drop(const Page& page)
+void TexturePages::Drop(const Page& page, bool keepsTexture)
 {
     for (Place& place : places) {
         if (place.page == &page)
             place = {.lastPicture = place.lastPicture};
     }
-    pages.erase(std::ranges::find(pages, &page, &std::unique_ptr<Page>::get));
+    const auto dropped = std::ranges::find(pages, &page, &std::unique_ptr<Page>::get);
+    if (keepsTexture)
+        spares.push_back({std::move((*dropped)->texture), (*dropped)->repeats, picture});
+    pages.erase(dropped);
 }

@@ -48,6 +48,12 @@ public:
     // Ends that. When it sent sheets off, the picture is to be painted again: it then waits for them.
     bool EndDeferring();
 
+    // Of the sheets written so far, those that went into a page that the painting under way had already drawn from,
+    // which makes the driver finish all that it was given to draw before it takes them.
+    int SheetsWrittenMidPainting() const { return writtenMidPainting; }
+    // Of the textures made for pages so far; a spare one that a new page takes over is not made anew.
+    int TexturesMade() const { return texturesMade; }
+
     // Of the pages and of the decoded sheets kept beside them, which stay within the budget of the pages.
     std::size_t BytesInUse() const;
     static std::size_t BudgetBytes();
@@ -55,8 +61,18 @@ public:
 private:
     struct Page {
         std::unique_ptr<PackedTexture> texture;
+        bool repeats = false;
         bool isShared = false;
         int lastPicture = 0;
+        // The last painting that drew from it; a picture that is painted again is painted twice.
+        int paintedIn = 0;
+    };
+
+    // The texture of a page dropped of late, kept for a new page of its size.
+    struct Spare {
+        std::unique_ptr<PackedTexture> texture;
+        bool repeats;
+        int droppedAt;
     };
 
     struct Place {
@@ -115,7 +131,9 @@ private:
     void LoadOneAhead();
     int ReserveOnSharedPages(const std::vector<NewSheet>& sheets);
     Place Load(const SpriteRecord& record);
-    void WriteSheet(Place& place, const SpriteRecord& record);
+    void LoadInto(Place& place, const SpriteRecord& record);
+    void WriteSheet(Place& place, const Picture& sheet);
+    void WriteDeferred();
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
     int PixelsOnPages() const;
@@ -126,15 +144,21 @@ private:
     std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
     void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
     void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
-    void Drop(const Page& page);
+    // Its texture may be kept as a spare.
+    void Drop(const Page& page, bool keepsTexture = false);
+    bool HasSpare(int width, int height, bool repeats) const;
     void MakeRoom(int pixelCount);
 
     Texture white{1, 1};
     SheetStore sheets;
     std::vector<std::unique_ptr<Page>> pages;
+    std::vector<Spare> spares;
     // By sheet.
     std::vector<Place> places;
     int picture = 0;
+    int painting = 0;
+    int writtenMidPainting = 0;
+    int texturesMade = 0;
     // The frame of the last picture; a game started afresh counts its frames anew.
     int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
@@ -146,6 +170,8 @@ private:
     int deferredPixels = 0;
     // The sheets sent off that are to share a page, once each, so that their rooms are found before they are loaded.
     std::vector<NewSheet> deferredShared;
+    // Every sheet sent off that is to share a page, to be written into its room before the picture is painted again.
+    std::vector<Ahead> deferredWrites;
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
     std::vector<AwaitedSheet> awaited;
