@@ -290,6 +290,18 @@ TEST_F(RenderingTest, TextsAndSpritesOnTheScreenShareTheirDrawCalls)
     }
 }
 
+// A material recolours a sprite on the screen in either texture of its draw call.
+TEST_F(RenderingTest, MaterialsRecolourEitherTextureOfADrawCallOnTheScreen)
+{
+    const std::string text = R"(<text text="I" fontSize="100" color="#0000ff"/>)";
+    const std::string lit = R"(<image color="#000000" material="White" pos="200 0" size="40"/>)";
+    for (const std::string& stack : {text + lit, lit + text}) {
+        ShowUi(stack);
+        EXPECT_EQ(At(0, 25) + At(200, 0), "00fccc") << stack;
+        EXPECT_EQ(Rendering::DrawCallCount(), 1) << stack;
+    }
+}
+
 TEST_F(RenderingTest, MaskedSpritesShowOnlyInsideActiveMasks)
 {
     ShowWorld(R"(<node name="mask" pos="0.6 0"><SpriteMask sprite="UI/Kit/circle"/></node>)" +
