@@ -30,6 +30,8 @@ namespace {
 
 constexpr int kGames = 3;
 constexpr float kSettleSeconds = 1;
+// Long enough for what comes in after a page's first picture to have come to rest.
+constexpr float kLookSeconds = 0.5f;
 constexpr double kFrameMilliseconds = 1000.0 / 30;
 // No frame of an opening is to be long enough for a player to see a hitch.
 constexpr double kMostFrames = 50 / kFrameMilliseconds;
@@ -148,9 +150,10 @@ void PutAway(Driver& driver, PageType page)
 }
 
 // In a new process, the first opening of every page of a new game, as lines of the page, the milliseconds and the most
-// draw calls of a frame from its first picture to the end of its putting away. The home page is the game's first: it
-// is opened here before the game would, while the clouds are still closed. Every frame is drawn, in a window of the
-// size that the game opens, so that what a page shows is loaded as in play.
+// draw calls of a frame from its first picture to the end of its putting away. Each page is shown for a while before it
+// is put away, as a player looks at it after its first picture too. The home page is the game's first: it is opened
+// here before the game would, while the clouds are still closed. Every frame is drawn, in a window of the size that the
+// game opens, so that what a page shows is loaded as in play.
 void OpenAll()
 {
     const FrameClock clock;
@@ -167,6 +170,7 @@ void OpenAll()
             UIManager::ShowCityInPlaceOfMap();
         const std::size_t firstFrame = clock.Frames().size();
         const double milliseconds = OpeningMilliseconds(driver, page);
+        driver.RunSeconds(kLookSeconds);
         PutAway(driver, page);
         fmt::print("{} {} {}\n", NameOf(page), milliseconds, clock.MostDrawCalls(firstFrame));
     }
