@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "bench/FrameClock.h"
 #include "bench/Launch.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Strings.h"
@@ -29,9 +30,12 @@ namespace {
 
 constexpr int kGames = 3;
 constexpr float kSettleSeconds = 1;
+// Long enough for what comes in after a page's first picture to have come to rest.
+constexpr float kLookSeconds = 0.5f;
 constexpr double kFrameMilliseconds = 1000.0 / 30;
 // No frame of an opening is to be long enough for a player to see a hitch.
 constexpr double kMostFrames = 50 / kFrameMilliseconds;
+constexpr int kMostDrawCalls = 40;
 
 const std::vector<RewardInfo> kRewards{{PropType::Gold, 500}, {PropType::Diamond, 20}};
 constexpr Vec2 kMiddle{667, 375};
@@ -145,11 +149,14 @@ void PutAway(Driver& driver, PageType page)
     driver.RunSeconds(kSettleSeconds);
 }
 
-// In a new process, the first opening of every page of a new game, as lines of the page and the milliseconds. The home
-// page is the game's first: it is opened here before the game would, while the clouds are still closed. Every frame is
-// drawn, in a window of the size that the game opens, so that what a page shows is loaded as in play.
+// In a new process, the first opening of every page of a new game, as lines of the page, the milliseconds and the most
+// draw calls of a frame from its first picture to the end of its putting away. Each page is shown for a while before it
+// is put away, as a player looks at it after its first picture too. The home page is the game's first: it is opened
+// here before the game would, while the clouds are still closed. Every frame is drawn, in a window of the size that the
+// game opens, so that what a page shows is loaded as in play.
 void OpenAll()
 {
+    const FrameClock clock;
     const TempFolder folder;
     Driver driver({.dataFolder = folder.Path()}, 1);
     driver.drawsOneFrameIn = 1;
@@ -161,23 +168,30 @@ void OpenAll()
     for (const PageType page : pages) {
         if (page == PageType::MainCityPage)
             UIManager::ShowCityInPlaceOfMap();
-        fmt::print("{} {}\n", NameOf(page), OpeningMilliseconds(driver, page));
+        const std::size_t firstFrame = clock.Frames().size();
+        const double milliseconds = OpeningMilliseconds(driver, page);
+        driver.RunSeconds(kLookSeconds);
         PutAway(driver, page);
+        fmt::print("{} {} {}\n", NameOf(page), milliseconds, clock.MostDrawCalls(firstFrame));
     }
 }
 
 // The median of a few new games for each page; the slowest of those, in frames of the game's rate. Each game is a new
-// process, since templates once read are kept.
+// process, since templates once read are kept. And the most draw calls of any of their frames.
 void MeasureWorstOpening()
 {
     if (Launch::IsInside())
         return OpenAll();
     std::map<std::string, std::vector<double>> openings;
+    std::string busiest;
+    int mostDrawCalls = 0;
     for (int game = 0; game < kGames; ++game) {
         Launch launch("worst_open_frames");
         while (const std::optional<std::string> line = launch.ReadLine()) {
             const std::vector<std::string> words = Split(*line, ' ');
             openings[words.at(0)].push_back(ParseFloat(words.at(1)).value());
+            if (const int calls = ParseInt(words.at(2)).value(); calls > mostDrawCalls)
+                std::tie(busiest, mostDrawCalls) = std::tie(words[0], calls);
         }
         launch.Finish();
     }
@@ -191,6 +205,8 @@ void MeasureWorstOpening()
     Bench::Report("pages opened", static_cast<double>(openings.size()));
     Bench::Report("slowest first opening, of " + slowest, worst, "ms");
     Bench::Report("worst_open_frames", worst / kFrameMilliseconds, "", fmt::format("at most {:.3g}", kMostFrames));
+    Bench::Report("most draw calls of a frame, with " + busiest, mostDrawCalls);
+    Bench::Report("page_draw_calls", mostDrawCalls, "", fmt::format("at most {}", kMostDrawCalls));
 }
 
 const Bench worstOpening("worst_open_frames", MeasureWorstOpening);

@@ -185,6 +185,8 @@ void Painter::LookThrough(const Camera* viewer)
 {
     camera = viewer;
     worldToPixels = Affine::From({}, 0, Vec2::All(Screen::PixelScale()));
+    // The canvases on the screen turn between texts and the sprites of several sheets at every step, over few pixels.
+    gpu.batcher.MixTextures(camera == nullptr);
     if (camera == nullptr)
         return;
     const float scale = Math::Fraction(Screen::Height(), 2 * camera->orthographicSize);

@@ -40,6 +40,11 @@ protected:
     }
 
     void ShowUi(const std::string& content) { Show("<node><Canvas/>" + content + "</node>"); }
+    // The same through the camera, on a canvas in the world, where each draw call samples one texture.
+    void ShowUiInWorld(const std::string& content)
+    {
+        ShowWorld(R"(<node scale="0.01"><Canvas mode="World"/>)" + content + "</node>");
+    }
 
     // The first grounds of the maps, each a large sheet of its own.
     static std::vector<Sprite> Grounds(int count)
@@ -220,7 +225,7 @@ TEST_F(RenderingTest, MaterialsRecolourWithoutBreakingTheBatch)
 
 TEST_F(RenderingTest, BatchesAcrossTexturesButKeepsTheOrderOfWhatOverlaps)
 {
-    ShowUi(R"(<repeat count="5">
+    ShowUiInWorld(R"(<repeat count="5">
                 <image color="#ff0000" pos="{i}20 0" size="60"/>
                 <image sprite="UI/Kit/white" color="#00ff00" pos="{i}20 0" size="40"/>
                 <image color="#0000ff" pos="{i}20 0" size="20"/>
@@ -233,7 +238,7 @@ TEST_F(RenderingTest, BatchesAcrossTexturesButKeepsTheOrderOfWhatOverlaps)
 // The blue square lies in a cell that the green one touches, but shares no pixel with it.
 TEST_F(RenderingTest, ShapesThatOnlyShareACellShareTheirBatch)
 {
-    ShowUi(R"(<image color="#ff0000" size="20"/>
+    ShowUiInWorld(R"(<image color="#ff0000" size="20"/>
               <image sprite="UI/Kit/white" color="#00ff00" size="10"/>
               <image color="#0000ff" pos="8.5 0" size="6"/>)");
     EXPECT_EQ(At(-8, 0) + At(0, 0) + At(9, 0), "f000f000f");
@@ -244,7 +249,7 @@ TEST_F(RenderingTest, ShapesThatOnlyShareACellShareTheirBatch)
 // without touching it. The rows share one draw call, the cards another and the badges a third.
 TEST_F(RenderingTest, WhatOnlySharesACellWithALaterBatchStillJoinsAnEarlierOne)
 {
-    ShowUi(R"(<repeat count="5">
+    ShowUiInWorld(R"(<repeat count="5">
                 <image sprite="UI/Kit/white" color="#0000ff" pos="{i}10 0" size="90"/>
                 <image color="#ff0000" pos="{i}10 0" size="70"/>
                 <image sprite="UI/Kit/white" color="#00ff00" pos="{i}52 0" size="16"/>
@@ -257,7 +262,7 @@ TEST_F(RenderingTest, WhatOnlySharesACellWithALaterBatchStillJoinsAnEarlierOne)
 // so does an upright image that the clip cuts, which is cut before it is drawn. A turned one keeps its clip.
 TEST_F(RenderingTest, ShapesThatTheirClipsLeaveWholeShareTheirDrawCalls)
 {
-    ShowUi(R"(<repeat count="5">
+    ShowUiInWorld(R"(<repeat count="5">
                 <node pos="{i}20 0" size="60"><RectMask/>
                   <image color="#ff0000" size="40"/>
                   <image sprite="UI/Kit/white" color="#00ff00" size="20"/>
@@ -268,6 +273,33 @@ TEST_F(RenderingTest, ShapesThatTheirClipsLeaveWholeShareTheirDrawCalls)
     EXPECT_EQ(At(420, 15) + At(420, 0) + At(0, 200) + At(0, 245) + At(45, 200), "f000f000f000000");
     EXPECT_EQ(At(0, -200) + At(25, -225) + At(0, -245) + At(45, -200), "ff0ff0000000");
     EXPECT_EQ(Rendering::DrawCallCount(), 3);
+}
+
+// On the screen a draw call samples two textures, so that a label and the sprites around it share one; a third
+// texture begins another. Through the camera each texture keeps draw calls of its own.
+TEST_F(RenderingTest, TextsAndSpritesOnTheScreenShareTheirDrawCalls)
+{
+    const char* stack = R"(<image sprite="UI/Kit/white" color="#0000ff" size="120"/>
+                           <text text="I" fontSize="100" color="#ff0000"/>
+                           <image sprite="UI/Kit/white" color="#00ff00" size="20"/>
+                           <image color="#ffff00" pos="0 -200" size="10"/>)";
+    for (const bool isInWorld : {false, true}) {
+        isInWorld ? ShowUiInWorld(stack) : ShowUi(stack);
+        EXPECT_EQ(At(50, 50) + At(0, 25) + At(0, 0) + At(0, -200), "00ff000f0ff0") << isInWorld;
+        EXPECT_EQ(Rendering::DrawCallCount(), isInWorld ? 4 : 2);
+    }
+}
+
+// A material recolours a sprite on the screen in either texture of its draw call.
+TEST_F(RenderingTest, MaterialsRecolourEitherTextureOfADrawCallOnTheScreen)
+{
+    const std::string text = R"(<text text="I" fontSize="100" color="#0000ff"/>)";
+    const std::string lit = R"(<image color="#000000" material="White" pos="200 0" size="40"/>)";
+    for (const std::string& stack : {text + lit, lit + text}) {
+        ShowUi(stack);
+        EXPECT_EQ(At(0, 25) + At(200, 0), "00fccc") << stack;
+        EXPECT_EQ(Rendering::DrawCallCount(), 1) << stack;
+    }
 }
 
 TEST_F(RenderingTest, MaskedSpritesShowOnlyInsideActiveMasks)

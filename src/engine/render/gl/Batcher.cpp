@@ -59,6 +59,7 @@ Batcher::Batcher()
     DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, tint));
     DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effect));
+    DescribeAttribute(4, 1, GL_FLOAT, offsetof(GpuVertex, slot));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -90,18 +91,28 @@ std::span<GpuVertex> Batcher::Add(const DrawState& state, const Rect& bounds, st
                                   bool isWhole)
 {
     const int batch = ChooseBatch({state, bounds, isWhole});
-    batches[batch].vertexCount += vertexCount;
-    batches[batch].hasEffects |= hasEffects;
-    shapes.push_back({batch, vertexCount, bounds});
+    Batch& chosen = batches[batch];
+    chosen.vertexCount += vertexCount;
+    chosen.hasEffects |= hasEffects;
+    if (state.texture != chosen.state.texture)
+        chosen.second = state.texture;
+    shapes.push_back({batch, vertexCount, bounds, state.texture != chosen.state.texture});
     vertices.resize(vertices.size() + vertexCount);
     return std::span(vertices).last(vertexCount);
+}
+
+bool Batcher::TakesTexture(const Batch& batch, const Texture* texture)
+{
+    return texture == batch.state.texture || texture == batch.second ||
+           (batch.mixes && batch.second == nullptr && batch.state.shader == Shader::Plain);
 }
 
 bool Batcher::Takes(const Batch& batch, const Wanted& shape)
 {
     DrawState clipped = shape.state;
     clipped.clip = batch.state.clip;
-    if (batch.state != clipped)
+    clipped.texture = batch.state.texture;
+    if (batch.state != clipped || !TakesTexture(batch, shape.state.texture))
         return false;
     if (batch.isClipFree)
         return shape.isWhole || Keeps(shape.state.clip, batch.extent);
@@ -128,7 +139,8 @@ int Batcher::ChooseBatch(const Wanted& shape)
     while (batch < std::ssize(batches) && !Takes(batches[batch], shape))
         ++batch;
     if (batch == std::ssize(batches))
-        batches.push_back({.state = shape.state, .isClipFree = shape.isWhole, .extent = bounds});
+        batches.push_back(
+            {.state = shape.state, .mixes = mixesTextures, .isClipFree = shape.isWhole, .extent = bounds});
     Batch& chosen = batches[batch];
     if (chosen.isClipFree && !shape.isWhole) {
         chosen.state.clip = shape.state.clip;
@@ -199,7 +211,10 @@ void Batcher::Upload()
     verticesByBatch.resize(vertices.size());
     const GpuVertex* next = vertices.data();
     for (const Shape& shape : shapes) {
-        std::copy_n(next, shape.vertexCount, verticesByBatch.data() + batches[shape.batch].end);
+        GpuVertex* const placed = verticesByBatch.data() + batches[shape.batch].end;
+        std::copy_n(next, shape.vertexCount, placed);
+        for (std::size_t i = 0; i < shape.vertexCount; ++i)
+            placed[i].slot = shape.isSecond ? 1.0f : 0.0f;
         batches[shape.batch].end += shape.vertexCount;
         next += shape.vertexCount;
     }
@@ -216,7 +231,12 @@ void Batcher::Upload()
 void Batcher::Draw(const Batch& batch)
 {
     const DrawState& state = batch.state;
-    shaders.Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings);
+    shaders.Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings, batch.second != nullptr);
+    if (batch.second != nullptr) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, batch.second->Id());
+        glActiveTexture(GL_TEXTURE0);
+    }
     glBindTexture(GL_TEXTURE_2D, state.texture->Id());
     UseStencil(state.stencil);
     UseClip(batch.isClipFree ? Rect{{}, target} : state.clip);

@@ -17,9 +17,12 @@ struct GpuVertex {
     // A colour that is added, and in alpha how grey the texture turns. Materials are vertex data so that a flashing
     // unit stays in its batch.
     Pixel effect;
+    // Which of its draw call's two textures it samples, 0 or 1; the batcher sets it.
+    float slot = 0;
 };
 
-// What the triangles of one draw call have in common.
+// What the triangles of one draw call have in common. A draw call of the plain shader may sample a second texture
+// besides this one, so that texts and sprites drawn in turn, or sprites of two sheets, share it.
 struct DrawState {
     const Texture* texture = nullptr;
     Shader shader = Shader::Plain;
@@ -34,10 +37,11 @@ struct DrawState {
 };
 
 // Gathers triangles into few draw calls. A shape joins the earliest batch of its state that does not put it behind
-// anything that it overlaps, so the picture is the same as if all were drawn in order. Cells find what may overlap at
-// once; the shapes themselves then tell whether an earlier batch of its own state is free to take it, so that shapes
-// side by side with a gap narrower than a cell still share their draw calls, and so does what is drawn over them. A
-// shape that its clip leaves whole goes with any clip that holds it, or with none.
+// anything that it overlaps, so the picture is the same as if all were drawn in order. A batch of the plain shader
+// may take the shapes of any two textures. Cells find what may overlap at once; the shapes themselves then tell
+// whether an earlier batch of its own state is free to take it, so that shapes side by side with a gap narrower than a
+// cell still share their draw calls, and so does what is drawn over them. A shape that its clip leaves whole goes with
+// any clip that holds it, or with none.
 class Batcher {
 public:
     Batcher();
@@ -50,6 +54,9 @@ public:
     std::span<GpuVertex> Add(const DrawState& state, const Rect& bounds, std::size_t vertexCount, bool hasEffects,
                              bool isWhole = false);
     void Flush();
+    // Whether the batches begun from now on may take shapes of two textures. Where that joins sprites over large areas,
+    // as in the world, sampling twice at each of their pixels costs more than the draw calls that it saves.
+    void MixTextures(bool mixes) { mixesTextures = mixes; }
     // After drawing what waits. The stencil is always cleared, the colour unless it is null.
     void Clear(const Color* color);
 
@@ -69,6 +76,10 @@ private:
     struct Batch {
         // Its clip is that of the shapes that it cuts, or else any that holds `extent`.
         DrawState state;
+        // Sampled where the vertices' slot is 1; none until a shape of another texture joins, which only one begun
+        // while textures were mixed lets in.
+        const Texture* second = nullptr;
+        bool mixes = false;
         bool isClipFree = false;
         Rect extent;
         bool hasEffects = false;
@@ -80,6 +91,7 @@ private:
         int batch;
         std::size_t vertexCount;
         Rect bounds;
+        bool isSecond;
     };
 
     // Past so many shapes in a picture, a shape goes by the cells alone. Looking through all the shapes before it costs
@@ -94,6 +106,7 @@ private:
     };
 
     static bool Takes(const Batch& batch, const Wanted& shape);
+    static bool TakesTexture(const Batch& batch, const Texture* texture);
     int ChooseBatch(const Wanted& shape);
     // The earliest batch before `limit` that takes the shape and that nothing drawn since overlaps; `limit` when there
     // is none.
@@ -112,4 +125,5 @@ private:
     std::vector<GpuVertex> verticesByBatch;
     int lastBatchIn[kRows][kColumns] = {};
     int drawCallCount = 0;
+    bool mixesTextures = true;
 };

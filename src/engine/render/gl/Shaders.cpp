@@ -21,6 +21,26 @@ void main() {
     effect = aEffect;
 })";
 
+// The same with the slot, which only the programs of two textures read: to the others it would be one more value
+// to interpolate at every pixel.
+constexpr const char* kMixedVertexSource = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aTint;
+attribute vec4 aEffect;
+attribute float aSlot;
+varying vec2 uv;
+varying vec4 tint;
+varying vec4 effect;
+varying float slot;
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+    uv = aUv;
+    tint = aTint;
+    effect = aEffect;
+    slot = aSlot;
+})";
+
 constexpr const char* kFragmentHead = R"(
 precision highp float;
 uniform sampler2D picture;
@@ -30,6 +50,19 @@ varying vec4 tint;
 varying vec4 effect;
 void main() {
     vec4 texel = texture2D(picture, uv);
+)";
+
+constexpr const char* kMixedFragmentHead = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform sampler2D second;
+uniform vec3 settings;
+varying vec2 uv;
+varying vec4 tint;
+varying vec4 effect;
+varying float slot;
+void main() {
+    vec4 texel = slot < 0.5 ? texture2D(picture, uv) : texture2D(second, uv);
 )";
 
 // In the order of Shader.
@@ -62,13 +95,13 @@ void Attach(GLuint program, GLenum kind, const std::string& source)
     glDeleteShader(shader);
 }
 
-GLuint Link(const char* fragmentBody)
+GLuint Link(const char* fragmentBody, bool isMixed)
 {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, kVertexSource);
-    Attach(program, GL_FRAGMENT_SHADER, std::string(kFragmentHead) + fragmentBody + "}");
+    Attach(program, GL_VERTEX_SHADER, isMixed ? kMixedVertexSource : kVertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, std::string(isMixed ? kMixedFragmentHead : kFragmentHead) + fragmentBody + "}");
     GLuint location = 0;
-    for (const char* attribute : {"aPosition", "aUv", "aTint", "aEffect"})
+    for (const char* attribute : {"aPosition", "aUv", "aTint", "aEffect", "aSlot"})
         glBindAttribLocation(program, location++, attribute);
     glLinkProgram(program);
 
@@ -87,14 +120,20 @@ GLuint Link(const char* fragmentBody)
 Shaders::Shaders()
 {
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        const GLuint id = Link(kFragmentBodies[i]);
+        const GLuint id = Link(kFragmentBodies[i], false);
         programs[i] = {id, glGetUniformLocation(id, "settings")};
+    }
+    for (std::size_t i = 0; i < mixed.size(); ++i) {
+        const GLuint id = Link(kFragmentBodies[i], true);
+        mixed[i] = {id, glGetUniformLocation(id, "settings")};
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "second"), 1);
     }
 }
 
-void Shaders::Use(Shader shader, const Settings& settings) const
+void Shaders::Use(Shader shader, const Settings& settings, bool isMixed) const
 {
-    const Program& program = programs[static_cast<int>(shader)];
+    const Program& program = isMixed ? mixed.at(static_cast<std::size_t>(shader)) : programs[static_cast<int>(shader)];
     glUseProgram(program.id);
     glUniform3fv(program.settings, 1, settings.data());
 }

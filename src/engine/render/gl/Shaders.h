@@ -13,7 +13,8 @@ public:
 
     Shaders();
 
-    void Use(Shader shader, const Settings& settings) const;
+    // `isMixed`, for Plain and Effects: it samples a second texture, from unit 1, where the vertex's slot is 1.
+    void Use(Shader shader, const Settings& settings, bool isMixed = false) const;
 
 private:
     struct Program {
@@ -21,4 +22,6 @@ private:
         int settings;
     };
     std::array<Program, 5> programs;
+    // Of Plain and Effects.
+    std::array<Program, 2> mixed;
 };

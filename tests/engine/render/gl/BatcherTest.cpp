@@ -24,8 +24,9 @@ struct Shape {
     std::vector<GpuVertex> vertices;
 };
 
-// Shapes of three textures, three clips and the stencil's three uses, blended over each other: quads, some turned, and
-// triangles, whose rectangles are only bounds. Corners lie on half pixels, so that many edges meet exactly.
+// Shapes of three textures, which the batcher may draw two at a time, three clips and the stencil's three uses, blended
+// over each other: quads, some turned, and triangles, whose rectangles are only bounds. Corners lie on half pixels, so
+// that many edges meet exactly.
 class Scene {
 public:
     Scene(unsigned seed, int count) : random(seed)
@@ -107,17 +108,18 @@ private:
     float HalfPixels(int least, int most) { return static_cast<float>(least * 2 + Pick((most - least) * 2 + 1)) / 2; }
     std::uint8_t Channel() { return static_cast<std::uint8_t>(Pick(4) * 85); }
 
-    static std::shared_ptr<Texture> White()
+    // Of one colour each, so that a shape that samples another texture than its own shows it.
+    static std::shared_ptr<Texture> Plain(Pixel color)
     {
-        const std::array<Pixel, 4> white{
-            {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}};
-        return std::make_shared<Texture>(2, 2, Texture::Format::Rgba, false, white.data());
+        const std::array<Pixel, 4> pixels{color, color, color, color};
+        return std::make_shared<Texture>(2, 2, Texture::Format::Rgba, false, pixels.data());
     }
 
     // The context comes first, for the textures.
     Batcher& batcher = GlWindow::Current().GetGpu().batcher;
     std::mt19937 random;
-    std::array<std::shared_ptr<Texture>, 3> textures{White(), White(), White()};
+    std::array<std::shared_ptr<Texture>, 3> textures{Plain({255, 255, 255, 255}), Plain({255, 170, 0, 255}),
+                                                     Plain({0, 170, 255, 255})};
     std::vector<Shape> shapes;
 };
 
