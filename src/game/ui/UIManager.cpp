@@ -1,6 +1,7 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
@@ -19,7 +20,6 @@
 #include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
-#include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
 #include "game/ui/Tips.h"
 
@@ -342,7 +342,17 @@ void UIManager::WhenPrefetched(Action then)
 {
     if (!Rendering::IsPrefetching())
         return then();
-    Tools::DelayTime(this, 0, [this, then] { WhenPrefetched(then); });
+    afterPrefetch.push_back(std::move(then));
+}
+
+// A frame that holds costs one look at the sheets on their way, and makes nothing.
+void UIManager::Update()
+{
+    if (afterPrefetch.empty() || Rendering::IsPrefetching())
+        return;
+    // One that these ask for while new sheets are on their way waits for those in turn.
+    for (const Action& then : std::exchange(afterPrefetch, {}))
+        then();
 }
 
 void UIManager::GotoFight()

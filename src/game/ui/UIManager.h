@@ -78,6 +78,7 @@ public:
     Ref<Node> uiRootCloudsUpper;
 
 private:
+    void Update() override;
     void Show(PageType type, bool isPopup, Action callBack, const Args& datas);
     void LoadPage(PageType type, bool isPopup, const Args& datas);
     Ref<BasePage> CreatePage(const Prefab& prefab);
@@ -90,6 +91,7 @@ private:
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
     void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
+    // At once when nothing sent ahead is still on its way, else in the first frame after it has all come in.
     void WhenPrefetched(Action then);
     void ShowMapPage();
 
@@ -106,6 +108,8 @@ private:
     OrderedMap<std::string, Ref<BasePage>> pageDir;
     std::vector<Ref<Tips>> cacheTips;
     std::vector<PageType> showStack;
+    // Held by WhenPrefetched, in the order asked.
+    std::vector<Action> afterPrefetch;
     Tween maskFadeOut;
     // Where the closed clouds stand, within their parent, so that a resized window keeps them in place.
     Vec2 cloudPos1;

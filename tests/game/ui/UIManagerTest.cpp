@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SpriteSource.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/rules/GlobalScreens.h"
@@ -10,7 +12,13 @@
 #include "support/WholeGameTest.h"
 
 #include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +168,86 @@ void LinkShippedFiles(const TempFolder& into, LeftOut isLeftOut)
         else if (!isLeftOut(file.string()))
             std::filesystem::create_symlink(entry.path(), into / file);
     }
+}
+
+// The shipped data folder in use, but for one sheet, which is a pipe: its decoding waits, for as long as a test likes,
+// until `Release` writes the sheet into it, as a very slow disk would.
+class HeldSheet {
+public:
+    explicit HeldSheet(const std::string& spriteName) : sprite(Sprite::Load(spriteName)), shipped(Resources::Folder())
+    {
+        file = sprite.Source()->record.atlas;
+        LinkShippedFiles(folder, [&](const std::string& linked) { return linked == file; });
+        if (mkfifo((folder / file).c_str(), S_IRUSR | S_IWUSR) != 0)
+            throw std::runtime_error("no pipe can be made");
+        Resources::SetFolder(folder.Path());
+    }
+    HeldSheet(const HeldSheet&) = delete;
+    ~HeldSheet()
+    {
+        Release();
+        Resources::SetFolder(shipped);
+    }
+
+    // Nothing when nothing reads it.
+    void Release() const
+    {
+        const int pipe = open((folder / file).c_str(), O_WRONLY | O_NONBLOCK);
+        if (pipe < 0)
+            return;
+        fcntl(pipe, F_SETFL, 0);
+        // The reader may be done before the end.
+        std::signal(SIGPIPE, SIG_IGN);
+        std::ifstream stream(shipped + "/" + file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t count = write(pipe, bytes.data() + written, bytes.size() - written);
+            if (count <= 0)
+                break;
+            written += static_cast<std::size_t>(count);
+        }
+        close(pipe);
+    }
+
+    const Sprite sprite;
+
+private:
+    const std::string shipped;
+    std::string file;
+    TempFolder folder;
+};
+
+// A sheet that nothing before the castle mode draws.
+constexpr const char* kSheetNotShown = "Castle/Lands/volcano";
+
+// While what was sent ahead for the game's first picture is on its way, the bar stops short of the end and the
+// loading screen stays, however long that takes.
+TEST_F(PrefetchTest, TheLoadingScreenStaysUntilWhatIsSentAheadIsAtHand)
+{
+    const HeldSheet held(kSheetNotShown);
+    driver.drawsOneFrameIn = 1;
+    Play("expect scene loading");
+    Rendering::Prefetch({held.sprite});
+    Play(R"(wait 5
+            expect scene loading
+            expect value Loading/fill > 0.94
+            expect value Loading/fill < 0.96)");
+    held.Release();
+    Play("until scene fightGame within 3");
+}
+
+// Between the city and the map, the clouds stay closed until what they hide has its sheets at hand, however long
+// that takes.
+TEST_F(PrefetchTest, TheCloudsStayClosedUntilWhatIsSentAheadIsAtHand)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
+    const HeldSheet held(kSheetNotShown);
+    Rendering::Prefetch({held.sprite});
+    Play("wait 5\n expect dialogs 0");
+    EXPECT_TRUE(Game::uiMgr->AreCloudsOut());
+    held.Release();
+    Play("until visible StageTaskPage/ok within 5");
 }
 
 // The shop shows once the city's buttons have slid away. Its large sheets are decoded and loaded meanwhile, so that
