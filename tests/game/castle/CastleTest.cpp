@@ -10,6 +10,7 @@
 #include "game/data/CryptoPrefs.h"
 #include "game/data/User.h"
 #include "game/fx/FrameAnimator.h"
+#include "support/ShippedFiles.h"
 
 #include <algorithm>
 
@@ -302,6 +303,20 @@ TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
     }
     EXPECT_EQ(mine, 24);
     EXPECT_EQ(theirs, 24);
+}
+
+// A level's sheets are decoded and loaded while its mission is read, so that its first picture reads none of them:
+// here they are gone from the folder once the mission shows.
+TEST_F(CastleMode, ALevelHasItsSheetsAtHandWhenItsMissionIsAccepted)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("tap level1\n until touchable MissionDialog/play");
+    const std::string shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/castle/"); });
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("tap MissionDialog/play\n wait 0.5"));
+    Resources::SetFolder(shipped);
 }
 
 } // namespace

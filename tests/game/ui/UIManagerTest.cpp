@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/rules/GlobalScreens.h"
+#include "support/ShippedFiles.h"
 #include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
 
@@ -155,20 +156,6 @@ TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
 }
 
 using PrefetchTest = WholeGameTest;
-
-// The shipped data folder, but for the files that `isLeftOut` names, as paths within it.
-template <class LeftOut>
-void LinkShippedFiles(const TempFolder& into, LeftOut isLeftOut)
-{
-    const std::filesystem::path shipped = Resources::Folder();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-        const std::filesystem::path file = entry.path().lexically_relative(shipped);
-        if (entry.is_directory())
-            std::filesystem::create_directories(into / file);
-        else if (!isLeftOut(file.string()))
-            std::filesystem::create_symlink(entry.path(), into / file);
-    }
-}
 
 // The shipped data folder in use, but for one sheet, which is a pipe: its decoding waits, for as long as a test likes,
 // until `Release` writes the sheet into it, as a very slow disk would.

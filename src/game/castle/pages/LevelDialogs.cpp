@@ -60,6 +60,8 @@ void MissionDialog::Show(int chapterNumber, int levelNumber)
     titleText->SetText(MissionTitle(level));
     ListConditions(LevelStar::FromCfg(OcupyStageCfgMgr::Instance().Dict().At(CfgIdOf(chapter, level)).stars));
     PopIn(node);
+    // While the player reads the mission.
+    GameMgr::PrefetchLevel(level);
 }
 
 void MissionDialog::OnClickPlay()
