@@ -9,7 +9,7 @@
 #include "game/frame/PropIcons.h"
 #include "game/frame/RoleProp.h"
 #include "game/fx/FrameAnimationClip.h"
-#include "game/ui/ShowsAlso.h"
+#include "game/ui/SentAhead.h"
 
 #include <algorithm>
 #include <iterator>

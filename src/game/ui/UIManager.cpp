@@ -21,6 +21,7 @@
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
 #include "game/services/AnalyticsMgr.h"
+#include "game/ui/SentAhead.h"
 #include "game/ui/Tips.h"
 
 REGISTER_COMPONENT(UIManager);
@@ -38,6 +39,9 @@ constexpr float kOpenSeconds = 0.8f;
 constexpr float kOpenFrontSeconds = 0.6f;
 constexpr float kCloseSeconds = 0.575f;
 constexpr float kCloseFrontSeconds = 0.45f;
+
+// A page's own sheets come in over its first frames: those of the pages that it opens wait until then.
+constexpr int kFramesBeforeSendingAhead = 30;
 
 } // namespace
 
@@ -126,6 +130,11 @@ void UIManager::Show(PageType type, bool isPopup, Action callBack, const Args& d
     page->Show(datas);
     if (isPopup)
         showStack.push_back(type);
+    if (const Ref<Opens> opens = page->node->Get<Opens>()) {
+        for (const PageType opened : opens->pages)
+            toSendAhead.push_back({type, opened});
+        sendsAheadFrom = Time::FrameCount() + kFramesBeforeSendingAhead;
+    }
     callBack();
 }
 
@@ -348,11 +357,26 @@ void UIManager::WhenPrefetched(Action then)
 // A frame that holds costs one look at the sheets on their way, and makes nothing.
 void UIManager::Update()
 {
-    if (afterPrefetch.empty() || Rendering::IsPrefetching())
+    if (Rendering::IsPrefetching())
         return;
+    if (afterPrefetch.empty())
+        return SendOpenedAhead();
     // One that these ask for while new sheets are on their way waits for those in turn.
     for (const Action& then : std::exchange(afterPrefetch, {}))
         then();
+}
+
+// One page a time, and none that has been built already, whose sheets its first showing brought in.
+void UIManager::SendOpenedAhead()
+{
+    while (!toSendAhead.empty() && Time::FrameCount() >= sendsAheadFrom) {
+        const Opened next = toSendAhead.front();
+        toSendAhead.erase(toSendAhead.begin());
+        if (IsPageShow(next.opener) && !FindPage(next.page)) {
+            Prefetch(next.page);
+            return;
+        }
+    }
 }
 
 void UIManager::GotoFight()

@@ -237,6 +237,20 @@ TEST_F(PrefetchTest, TheCloudsStayClosedUntilWhatIsSentAheadIsAtHand)
     Play("until visible StageTaskPage/ok within 5");
 }
 
+// A page that stays has the sheets of the dialogs that it opens sent ahead: here the unit's skills are gone from the
+// folder before the camp opens their dialog.
+TEST_F(PrefetchTest, ADialogOpenedFromAPageThatStaysHasItsSheetsAtHand)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save veterans\n until touchable HomePage/camp\n tap HomePage/camp\n wait 2");
+    const std::string shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/ui/skills."); });
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("tap offer[2]/info\n until visible SoldiersInfoPage/close\n wait 0.5"));
+    Resources::SetFolder(shipped);
+}
+
 // The shop shows once the city's buttons have slid away. Its large sheets are decoded and loaded meanwhile, so that
 // its first picture reads none of them: here they are gone from the folder once the shop has been tapped.
 TEST_F(PrefetchTest, APageShownAfterTheButtonsSlideAwayHasItsLargeSheetsAtHand)
