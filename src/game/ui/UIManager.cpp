@@ -130,9 +130,12 @@ void UIManager::Show(PageType type, bool isPopup, Action callBack, const Args& d
     page->Show(datas);
     if (isPopup)
         showStack.push_back(type);
+    // The page shown last is the one in front of the player: what it opens goes first.
     if (const Ref<Opens> opens = page->node->Get<Opens>()) {
+        std::vector<Opened> first;
         for (const PageType opened : opens->pages)
-            toSendAhead.push_back({type, opened});
+            first.push_back({type, opened});
+        toSendAhead.insert(toSendAhead.begin(), first.begin(), first.end());
         sendsAheadFrom = Time::FrameCount() + kFramesBeforeSendingAhead;
     }
     callBack();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SpriteSource.h"
 #include "engine/ui/Image.h"
@@ -242,10 +243,16 @@ TEST_F(PrefetchTest, TheCloudsStayClosedUntilWhatIsSentAheadIsAtHand)
 TEST_F(PrefetchTest, ADialogOpenedFromAPageThatStaysHasItsSheetsAtHand)
 {
     driver.drawsOneFrameIn = 1;
-    Play("save veterans\n until touchable HomePage/camp\n tap HomePage/camp\n wait 2");
+    Play("save veterans\n until touchable HomePage/camp\n tap HomePage/camp\n wait 1");
     const std::string shipped = Resources::Folder();
     const TempFolder without;
     LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/ui/skills."); });
+    // However long the sheets sent ahead before them take: until nothing has been on its way for a second.
+    int idleFrames = 0;
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        idleFrames = Rendering::IsPrefetching() ? 0 : idleFrames + 1;
+        return idleFrames > Time::TargetFrameRate();
+    }));
     Resources::SetFolder(without.Path());
     EXPECT_NO_THROW(Play("tap offer[2]/info\n until visible SoldiersInfoPage/close\n wait 0.5"));
     Resources::SetFolder(shipped);
