@@ -305,18 +305,43 @@ TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
     EXPECT_EQ(theirs, 24);
 }
 
+// The first levels stand on the lands that the choice of levels shows: these are of the next ones.
+constexpr int kLevelOnOtherLands = 6;
+
+void UnlockUpTo(int level)
+{
+    for (int won = 1; won < level; ++won)
+        OccupyDataMgr::SaveLevelStar(CfgIdOf(1, won), 1);
+    GameMgr::Instance->ShowChapter(1);
+}
+
 // A level's sheets are decoded and loaded while its mission is read, so that its first picture reads none of them:
 // here they are gone from the folder once the mission shows.
 TEST_F(CastleMode, ALevelHasItsSheetsAtHandWhenItsMissionIsAccepted)
 {
+    UnlockUpTo(kLevelOnOtherLands);
     driver.drawsOneFrameIn = 1;
-    Play("tap level1\n until touchable MissionDialog/play");
+    Play("tap level6\n until touchable MissionDialog/play");
     const std::string shipped = Resources::Folder();
     const TempFolder without;
     LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/castle/"); });
     Resources::SetFolder(without.Path());
     EXPECT_NO_THROW(Play("tap MissionDialog/play\n wait 0.5"));
     Resources::SetFolder(shipped);
+}
+
+// Accepted at once, before its sheets are at hand, a level starts only once they are, however long that takes, so
+// that its first picture waits for none of them.
+TEST_F(CastleMode, ALevelAcceptedBeforeItsSheetsAreAtHandWaitsForThem)
+{
+    UnlockUpTo(kLevelOnOtherLands);
+    driver.drawsOneFrameIn = 1;
+    const HeldSheet held("Castle/Lands/desert");
+    Play("tap level6\n tap MissionDialog/play\n wait 2\n expect visible MissionDialog");
+    EXPECT_FALSE(GameMgr::Instance->levelInstance);
+    held.Release();
+    Play("until hidden MissionDialog within 3");
+    EXPECT_TRUE(GameMgr::Instance->levelInstance);
 }
 
 } // namespace

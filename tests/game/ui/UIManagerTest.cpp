@@ -5,7 +5,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Rendering.h"
-#include "engine/render/SpriteSource.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/rules/GlobalScreens.h"
@@ -14,13 +13,7 @@
 #include "support/WholeGameTest.h"
 
 #include <algorithm>
-#include <csignal>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -157,53 +150,6 @@ TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
 }
 
 using PrefetchTest = WholeGameTest;
-
-// The shipped data folder in use, but for one sheet, which is a pipe: its decoding waits, for as long as a test likes,
-// until `Release` writes the sheet into it, as a very slow disk would.
-class HeldSheet {
-public:
-    explicit HeldSheet(const std::string& spriteName) : sprite(Sprite::Load(spriteName)), shipped(Resources::Folder())
-    {
-        file = sprite.Source()->record.atlas;
-        LinkShippedFiles(folder, [&](const std::string& linked) { return linked == file; });
-        if (mkfifo((folder / file).c_str(), S_IRUSR | S_IWUSR) != 0)
-            throw std::runtime_error("no pipe can be made");
-        Resources::SetFolder(folder.Path());
-    }
-    HeldSheet(const HeldSheet&) = delete;
-    ~HeldSheet()
-    {
-        Release();
-        Resources::SetFolder(shipped);
-    }
-
-    // Nothing when nothing reads it.
-    void Release() const
-    {
-        const int pipe = open((folder / file).c_str(), O_WRONLY | O_NONBLOCK);
-        if (pipe < 0)
-            return;
-        fcntl(pipe, F_SETFL, 0);
-        // The reader may be done before the end.
-        std::signal(SIGPIPE, SIG_IGN);
-        std::ifstream stream(shipped + "/" + file, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
-        for (std::size_t written = 0; written < bytes.size();) {
-            const ssize_t count = write(pipe, bytes.data() + written, bytes.size() - written);
-            if (count <= 0)
-                break;
-            written += static_cast<std::size_t>(count);
-        }
-        close(pipe);
-    }
-
-    const Sprite sprite;
-
-private:
-    const std::string shipped;
-    std::string file;
-    TempFolder folder;
-};
 
 // A sheet that nothing before the castle mode draws.
 constexpr const char* kSheetNotShown = "Castle/Lands/volcano";
