@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
@@ -45,6 +46,7 @@ REGISTER_COMPONENT(Game);
 namespace {
 
 constexpr int kTweenCapacity = 512;
+constexpr const char* kOcupyBattle = "OcupyBattle";
 constexpr int kDaySeconds = 86400;
 
 // Whether the saved records have been set aside in this run, because the game could not start from them.
@@ -283,13 +285,24 @@ void Game::OnForeground()
         uiMgr->ShowPage(PageType::RechargePage, {0});
 }
 
+void Game::EnterOcupyBattle()
+{
+    std::vector<Sprite> sprites;
+    if (ocupyGo)
+        ResMgr::AddSpritesShown(*ocupyGo, sprites);
+    else if (const Prefab mode = ResMgr::LoadPrefab(kOcupyBattle))
+        ResMgr::AddSpritesShown(*mode.BuildApart(), sprites);
+    Rendering::Prefetch(sprites);
+    uiMgr->WhenPrefetched([this] { ShowOcupyBattle(); });
+}
+
 void Game::ShowOcupyBattle()
 {
     SetNormalViewActive(false);
     if (ocupyGo)
         ocupyGo->SetActive(true);
     else
-        ocupyGo = ResMgr::LoadPrefab("OcupyBattle").Make();
+        ocupyGo = ResMgr::LoadPrefab(kOcupyBattle).Make();
     Time::SetTargetFrameRate(kSmoothFrameRate);
     Tweens::SetDefaultClock(TweenClock::Frame);
     mainCityMgr->HideMainCityPlatform();

@@ -71,6 +71,8 @@ public:
     void GotoMainCity();
     // At once, and without touching any page.
     static void ShowCityInPlaceOfMap();
+    // At once when nothing sent ahead is still on its way, else in the first frame after it has all come in.
+    void WhenPrefetched(Action then);
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;
@@ -92,8 +94,6 @@ private:
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
     void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
-    // At once when nothing sent ahead is still on its way, else in the first frame after it has all come in.
-    void WhenPrefetched(Action then);
     void SendOpenedAhead();
     void ShowMapPage();
 

@@ -344,4 +344,19 @@ TEST_F(CastleMode, ALevelAcceptedBeforeItsSheetsAreAtHandWaitsForThem)
     EXPECT_TRUE(GameMgr::Instance->levelInstance);
 }
 
+using CastleEntry = WholeGameTest;
+
+// The choice of levels draws large sheets of its own: tapped in the city, the castle mode shows only once they are at
+// hand, however long that takes, so that its first picture waits for none of them.
+TEST_F(CastleEntry, WaitsInTheCityForTheSheetsOfTheChoiceOfLevels)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save keep3\n until touchable MainCityPage/castle");
+    const HeldSheet held("Castle/Lands/meadow");
+    Play("tap MainCityPage/castle\n wait 2\n expect visible MainCityPage");
+    EXPECT_FALSE(GameMgr::Instance);
+    held.Release();
+    Play("until visible LevelsPage within 3");
+}
+
 } // namespace
