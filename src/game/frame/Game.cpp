@@ -46,7 +46,6 @@ REGISTER_COMPONENT(Game);
 namespace {
 
 constexpr int kTweenCapacity = 512;
-constexpr const char* kOcupyBattle = "OcupyBattle";
 constexpr int kDaySeconds = 86400;
 
 // Whether the saved records have been set aside in this run, because the game could not start from them.
@@ -290,7 +289,7 @@ void Game::EnterOcupyBattle()
     std::vector<Sprite> sprites;
     if (ocupyGo)
         ResMgr::AddSpritesShown(*ocupyGo, sprites);
-    else if (const Prefab mode = ResMgr::LoadPrefab(kOcupyBattle))
+    else if (const Prefab mode = ResMgr::LoadPrefab("OcupyBattle"))
         ResMgr::AddSpritesShown(*mode.BuildApart(), sprites);
     Rendering::Prefetch(sprites);
     uiMgr->WhenPrefetched([this] { ShowOcupyBattle(); });
@@ -302,7 +301,7 @@ void Game::ShowOcupyBattle()
     if (ocupyGo)
         ocupyGo->SetActive(true);
     else
-        ocupyGo = ResMgr::LoadPrefab(kOcupyBattle).Make();
+        ocupyGo = ResMgr::LoadPrefab("OcupyBattle").Make();
     Time::SetTargetFrameRate(kSmoothFrameRate);
     Tweens::SetDefaultClock(TweenClock::Frame);
     mainCityMgr->HideMainCityPlatform();
