@@ -292,7 +292,7 @@ void Game::EnterOcupyBattle()
     else if (const Prefab mode = ResMgr::LoadPrefab("OcupyBattle"))
         ResMgr::AddSpritesShown(*mode.BuildApart(), sprites);
     Rendering::Prefetch(sprites);
-    uiMgr->WhenPrefetched([this] { ShowOcupyBattle(); });
+    uiMgr->WhenPrefetchedTakingTouches([this] { ShowOcupyBattle(); });
 }
 
 void Game::ShowOcupyBattle()

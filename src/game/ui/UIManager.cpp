@@ -357,6 +357,18 @@ void UIManager::WhenPrefetched(Action then)
     afterPrefetch.push_back(std::move(then));
 }
 
+// No other tap may start anything meanwhile that the answer would then be shown over.
+void UIManager::WhenPrefetchedTakingTouches(Action then)
+{
+    if (!Rendering::IsPrefetching())
+        return then();
+    cloudShield->SetActive(true);
+    afterPrefetch.push_back([this, then = std::move(then)] {
+        cloudShield->SetActive(AreCloudsOut());
+        then();
+    });
+}
+
 // A frame that holds costs one look at the sheets on their way, and makes nothing.
 void UIManager::Update()
 {

@@ -73,6 +73,8 @@ public:
     static void ShowCityInPlaceOfMap();
     // At once when nothing sent ahead is still on its way, else in the first frame after it has all come in.
     void WhenPrefetched(Action then);
+    // The same for the answer to a tap, and no touch is taken until then.
+    void WhenPrefetchedTakingTouches(Action then);
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;

@@ -10,6 +10,7 @@
 #include "game/data/CryptoPrefs.h"
 #include "game/data/User.h"
 #include "game/fx/FrameAnimator.h"
+#include "game/ui/UIManager.h"
 #include "support/ShippedFiles.h"
 
 #include <algorithm>
@@ -357,6 +358,26 @@ TEST_F(CastleEntry, WaitsInTheCityForTheSheetsOfTheChoiceOfLevels)
     EXPECT_FALSE(GameMgr::Instance);
     held.Release();
     Play("until visible LevelsPage within 3");
+}
+
+// A tap while the city waits for them is not taken: neither a second one on the castle nor one that sets off for the
+// map, which would start the castle mode over the clouds' way to it.
+TEST_F(CastleEntry, TakesNoOtherTapWhileItWaits)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save keep3\n until touchable MainCityPage/castle");
+    const Vec2 castle = driver.Reach("MainCityPage/castle");
+    const Vec2 fight = driver.Reach("MainCityPage/fight");
+    const HeldSheet held("Castle/Lands/meadow");
+    driver.Tap(castle);
+    RunFrames(2);
+    driver.Tap(castle);
+    driver.Tap(fight);
+    Play("wait 1");
+    EXPECT_FALSE(Game::uiMgr->AreCloudsOut());
+    held.Release();
+    Play("until visible LevelsPage within 3\n wait 2\n expect hidden HomePage");
+    EXPECT_FALSE(Game::uiMgr->AreCloudsOut());
 }
 
 } // namespace
