@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "game/castle/AIController.h"
 #include "game/castle/BulletMgr.h"
@@ -24,6 +25,15 @@
 REGISTER_COMPONENT(castle::GameMgr);
 
 namespace castle {
+
+namespace {
+
+Prefab LevelTemplate(int level)
+{
+    return ResMgr::LoadPrefab(Format("Level{0:D2}", level));
+}
+
+} // namespace
 
 void GameMgr::Bind(Binder& bind)
 {
@@ -62,11 +72,20 @@ void GameMgr::StartLevel(int chapter, int level)
 {
     levelsPage->Hide();
     ClearLevel();
-    levelInstance = ResMgr::LoadPrefab(Format("Level{0:D2}", level)).Make<Level>(node);
+    levelInstance = LevelTemplate(level).Make<Level>(node);
     GameController::Instance->curLevelInst = levelInstance;
     levelInstance->Init(chapter, level);
     battleUIPage->Show(levelInstance);
     ReportStars("occupy_level_start", OccupyDataMgr::GetLevelStarCount(levelInstance->CfgId()));
+}
+
+// The roads that the level lays, the tanks and the arrows come from the mode's pieces.
+void GameMgr::PrefetchLevel(int level)
+{
+    std::vector<Sprite> sprites = Sprite::LoadAll("Castle/Pieces/");
+    if (const Prefab found = LevelTemplate(level))
+        ResMgr::AddSpritesShown(*found.BuildApart(), sprites);
+    Rendering::Prefetch(sprites);
 }
 
 void GameMgr::ClearLevel()

@@ -21,6 +21,8 @@ public:
     // Leaves the running level.
     void ShowChapterView();
     void StartLevel(int chapter, int level);
+    // Has what the level shows decoded and loaded beforehand, so that its first picture waits for none of it.
+    static void PrefetchLevel(int level);
     void ClearLevel();
     void PassLevel();
     void FailLevel(const std::string& reason);

@@ -6,6 +6,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scenes.h"
@@ -281,6 +282,17 @@ void Game::OnForeground()
         uiMgr->ShowDialog(PageType::HeroRevivePage);
     else if (entryData == kShopData)
         uiMgr->ShowPage(PageType::RechargePage, {0});
+}
+
+void Game::EnterOcupyBattle()
+{
+    std::vector<Sprite> sprites;
+    if (ocupyGo)
+        ResMgr::AddSpritesShown(*ocupyGo, sprites);
+    else if (const Prefab mode = ResMgr::LoadPrefab("OcupyBattle"))
+        ResMgr::AddSpritesShown(*mode.BuildApart(), sprites);
+    Rendering::Prefetch(sprites);
+    uiMgr->WhenPrefetchedTakingTouches([this] { ShowOcupyBattle(); });
 }
 
 void Game::ShowOcupyBattle()

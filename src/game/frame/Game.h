@@ -44,6 +44,9 @@ public:
     void Bind(Binder& bind) override;
 
     // To the castle mini-game and back.
+    // For a tap in the city: the castle mode's choice of levels draws large sheets of its own, and the city stays,
+    // taking no other tap, until they are at hand, a few frames.
+    void EnterOcupyBattle();
     void ShowOcupyBattle();
     void ShowNormalGame();
 

@@ -9,14 +9,22 @@
 #include "game/frame/PropIcons.h"
 #include "game/frame/RoleProp.h"
 #include "game/fx/FrameAnimationClip.h"
+#include "game/ui/SentAhead.h"
+
+#include <algorithm>
+#include <iterator>
 
 void ResMgr::AddSpritesShown(const Node& node, std::vector<Sprite>& sprites)
 {
     for (const auto& component : node.Components()) {
-        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get()))
+        if (const auto* renderer = dynamic_cast<const SpriteRenderer*>(component.get())) {
             sprites.push_back(renderer->GetSprite());
-        else if (const auto* image = dynamic_cast<const Image*>(component.get()))
+        } else if (const auto* image = dynamic_cast<const Image*>(component.get())) {
             sprites.push_back(image->GetSprite());
+        } else if (const auto* also = dynamic_cast<const ShowsAlso*>(component.get())) {
+            for (const std::string& folder : also->folders)
+                std::ranges::copy(Sprite::LoadAll(folder), std::back_inserter(sprites));
+        }
     }
     for (const auto& child : node.OwnedChildren()) {
         if (child->IsActiveItself())

@@ -33,8 +33,8 @@ public:
     static constexpr const char* farmHouseSkin = "Maps/farmerHouses/";
     static constexpr const char* mainCityBuilding = "MainCity/Buildings/";
 
-    // Of the sprite renderers and images of a subtree, where they are switched on themselves: what a screen about to
-    // be built will show, so that it can be prefetched.
+    // Of the sprite renderers and images of a subtree, where they are switched on themselves, and the folders that its
+    // `ShowsAlso` name: what a screen about to be built will show, so that it can be prefetched.
     static void AddSpritesShown(const Node& node, std::vector<Sprite>& sprites);
 
     static std::shared_ptr<const AudioClip> GetAudioClip(const std::string& name);

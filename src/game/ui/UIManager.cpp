@@ -1,6 +1,7 @@
 #include "game/ui/UIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
@@ -19,8 +20,8 @@
 #include "game/home/StageTaskPage.h"
 #include "game/map/IslandManager.h"
 #include "game/map/SceneCameraController.h"
-#include "game/rules/Tools.h"
 #include "game/services/AnalyticsMgr.h"
+#include "game/ui/SentAhead.h"
 #include "game/ui/Tips.h"
 
 REGISTER_COMPONENT(UIManager);
@@ -38,6 +39,9 @@ constexpr float kOpenSeconds = 0.8f;
 constexpr float kOpenFrontSeconds = 0.6f;
 constexpr float kCloseSeconds = 0.575f;
 constexpr float kCloseFrontSeconds = 0.45f;
+
+// A page's own sheets come in over its first frames: those of the pages that it opens wait until then.
+constexpr int kFramesBeforeSendingAhead = 30;
 
 } // namespace
 
@@ -126,6 +130,14 @@ void UIManager::Show(PageType type, bool isPopup, Action callBack, const Args& d
     page->Show(datas);
     if (isPopup)
         showStack.push_back(type);
+    // The page shown last is the one in front of the player: what it opens goes first.
+    if (const Ref<Opens> opens = page->node->Get<Opens>()) {
+        std::vector<Opened> first;
+        for (const PageType opened : opens->pages)
+            first.push_back({type, opened});
+        toSendAhead.insert(toSendAhead.begin(), first.begin(), first.end());
+        sendsAheadFrom = Time::FrameCount() + kFramesBeforeSendingAhead;
+    }
     callBack();
 }
 
@@ -342,7 +354,44 @@ void UIManager::WhenPrefetched(Action then)
 {
     if (!Rendering::IsPrefetching())
         return then();
-    Tools::DelayTime(this, 0, [this, then] { WhenPrefetched(then); });
+    afterPrefetch.push_back(std::move(then));
+}
+
+// No other tap may start anything meanwhile that the answer would then be shown over.
+void UIManager::WhenPrefetchedTakingTouches(Action then)
+{
+    if (!Rendering::IsPrefetching())
+        return then();
+    cloudShield->SetActive(true);
+    afterPrefetch.push_back([this, then = std::move(then)] {
+        cloudShield->SetActive(AreCloudsOut());
+        then();
+    });
+}
+
+// A frame that holds costs one look at the sheets on their way, and makes nothing.
+void UIManager::Update()
+{
+    if (Rendering::IsPrefetching())
+        return;
+    if (afterPrefetch.empty())
+        return SendOpenedAhead();
+    // One that these ask for while new sheets are on their way waits for those in turn.
+    for (const Action& then : std::exchange(afterPrefetch, {}))
+        then();
+}
+
+// One page a time, and none that has been built already, whose sheets its first showing brought in.
+void UIManager::SendOpenedAhead()
+{
+    while (!toSendAhead.empty() && Time::FrameCount() >= sendsAheadFrom) {
+        const Opened next = toSendAhead.front();
+        toSendAhead.erase(toSendAhead.begin());
+        if (IsPageShow(next.opener) && !FindPage(next.page)) {
+            Prefetch(next.page);
+            return;
+        }
+    }
 }
 
 void UIManager::GotoFight()

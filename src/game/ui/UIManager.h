@@ -35,7 +35,8 @@ public:
     void Close(PageType type);
     void HideAllPage();
     // For a page that shows only once something else has played out: what its template shows is decoded meanwhile,
-    // and its large sheets are loaded, so that its first picture waits for none of them.
+    // and its large sheets are loaded, so that its first picture waits for none of them. A page shown has those of
+    // the pages that it `Opens` sent ahead while it stays.
     void Prefetch(PageType type) const;
 
     // Dropped unless the page is shown.
@@ -70,6 +71,10 @@ public:
     void GotoMainCity();
     // At once, and without touching any page.
     static void ShowCityInPlaceOfMap();
+    // At once when nothing sent ahead is still on its way, else in the first frame after it has all come in.
+    void WhenPrefetched(Action then);
+    // The same for the answer to a tap, and no touch is taken until then.
+    void WhenPrefetchedTakingTouches(Action then);
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;
@@ -78,6 +83,7 @@ public:
     Ref<Node> uiRootCloudsUpper;
 
 private:
+    void Update() override;
     void Show(PageType type, bool isPopup, Action callBack, const Args& datas);
     void LoadPage(PageType type, bool isPopup, const Args& datas);
     Ref<BasePage> CreatePage(const Prefab& prefab);
@@ -90,7 +96,7 @@ private:
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
     void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
-    void WhenPrefetched(Action then);
+    void SendOpenedAhead();
     void ShowMapPage();
 
     Ref<Node> blackMask;
@@ -106,6 +112,15 @@ private:
     OrderedMap<std::string, Ref<BasePage>> pageDir;
     std::vector<Ref<Tips>> cacheTips;
     std::vector<PageType> showStack;
+    // Held by WhenPrefetched, in the order asked.
+    std::vector<Action> afterPrefetch;
+    struct Opened {
+        PageType opener;
+        PageType page;
+    };
+    // What the pages shown may open, to be sent ahead while they stay, from that frame on.
+    std::vector<Opened> toSendAhead;
+    int sendsAheadFrom = 0;
     Tween maskFadeOut;
     // Where the closed clouds stand, within their parent, so that a resized window keeps them in place.
     Vec2 cloudPos1;

@@ -10,6 +10,8 @@
 #include "game/data/CryptoPrefs.h"
 #include "game/data/User.h"
 #include "game/fx/FrameAnimator.h"
+#include "game/ui/UIManager.h"
+#include "support/ShippedFiles.h"
 
 #include <algorithm>
 
@@ -302,6 +304,80 @@ TEST_F(CastleMode, EveryTankWearsItsOwnersColoursFromItsFirstTrip)
     }
     EXPECT_EQ(mine, 24);
     EXPECT_EQ(theirs, 24);
+}
+
+// The first levels stand on the lands that the choice of levels shows: these are of the next ones.
+constexpr int kLevelOnOtherLands = 6;
+
+void UnlockUpTo(int level)
+{
+    for (int won = 1; won < level; ++won)
+        OccupyDataMgr::SaveLevelStar(CfgIdOf(1, won), 1);
+    GameMgr::Instance->ShowChapter(1);
+}
+
+// A level's sheets are decoded and loaded while its mission is read, so that its first picture reads none of them:
+// here they are gone from the folder once the mission shows.
+TEST_F(CastleMode, ALevelHasItsSheetsAtHandWhenItsMissionIsAccepted)
+{
+    UnlockUpTo(kLevelOnOtherLands);
+    driver.drawsOneFrameIn = 1;
+    Play("tap level6\n until touchable MissionDialog/play");
+    const std::string shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/castle/"); });
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("tap MissionDialog/play\n wait 0.5"));
+    Resources::SetFolder(shipped);
+}
+
+// Accepted at once, before its sheets are at hand, a level starts only once they are, however long that takes, so
+// that its first picture waits for none of them.
+TEST_F(CastleMode, ALevelAcceptedBeforeItsSheetsAreAtHandWaitsForThem)
+{
+    UnlockUpTo(kLevelOnOtherLands);
+    driver.drawsOneFrameIn = 1;
+    const HeldSheet held("Castle/Lands/desert");
+    Play("tap level6\n tap MissionDialog/play\n wait 2\n expect visible MissionDialog");
+    EXPECT_FALSE(GameMgr::Instance->levelInstance);
+    held.Release();
+    Play("until hidden MissionDialog within 3");
+    EXPECT_TRUE(GameMgr::Instance->levelInstance);
+}
+
+using CastleEntry = WholeGameTest;
+
+// The choice of levels draws large sheets of its own: tapped in the city, the castle mode shows only once they are at
+// hand, however long that takes, so that its first picture waits for none of them.
+TEST_F(CastleEntry, WaitsInTheCityForTheSheetsOfTheChoiceOfLevels)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save keep3\n until touchable MainCityPage/castle");
+    const HeldSheet held("Castle/Lands/meadow");
+    Play("tap MainCityPage/castle\n wait 2\n expect visible MainCityPage");
+    EXPECT_FALSE(GameMgr::Instance);
+    held.Release();
+    Play("until visible LevelsPage within 3");
+}
+
+// A tap while the city waits for them is not taken: neither a second one on the castle nor one that sets off for the
+// map, which would start the castle mode over the clouds' way to it.
+TEST_F(CastleEntry, TakesNoOtherTapWhileItWaits)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save keep3\n until touchable MainCityPage/castle");
+    const Vec2 castle = driver.Reach("MainCityPage/castle");
+    const Vec2 fight = driver.Reach("MainCityPage/fight");
+    const HeldSheet held("Castle/Lands/meadow");
+    driver.Tap(castle);
+    RunFrames(2);
+    driver.Tap(castle);
+    driver.Tap(fight);
+    Play("wait 1");
+    EXPECT_FALSE(Game::uiMgr->AreCloudsOut());
+    held.Release();
+    Play("until visible LevelsPage within 3\n wait 2\n expect hidden HomePage");
+    EXPECT_FALSE(Game::uiMgr->AreCloudsOut());
 }
 
 } // namespace

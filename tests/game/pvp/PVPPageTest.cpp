@@ -21,6 +21,7 @@
 #include "game/rules/Global.h"
 #include "game/ui/RecyclingScrollView.h"
 #include "game/ui/UIManager.h"
+#include "support/ShippedFiles.h"
 #include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
 
@@ -217,6 +218,26 @@ TEST_F(DrawnPVPTest, TheRewardIconsAreLoadedWhileTheWinnersCelebrate)
     RunFrames(10);
     ASSERT_FALSE(Game::uiMgr->uiRoot->Find("ResultPage") && Game::uiMgr->uiRoot->Find("ResultPage")->IsActiveInTree());
     ExpectLoaded(ResultPage::RewardIcons());
+}
+
+using LadderOpening = WholeGameTest;
+
+// The ladder shows once the city's buttons have slid away. The faces of its rows, which its code sets, are decoded and
+// loaded meanwhile, so that its first picture reads none of them: here they are gone from the folder once the ladder
+// has been tapped.
+TEST_F(LadderOpening, HasTheFacesOfItsRowsAtHand)
+{
+    driver.drawsOneFrameIn = 1;
+    driver.SetWindowSize(Screen::kDesignSize);
+    Play("save contender\n until touchable MainCityPage/pvp\n tap MainCityPage/pvp");
+    const std::string shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) {
+        return file.starts_with("Atlases/ui/avatars.") || file.starts_with("Atlases/ui/rivals.");
+    });
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("until visible PVPPage\n wait 0.5"));
+    Resources::SetFolder(shipped);
 }
 
 TEST_F(PVPPageTest, AChallengeThatIsQuitCostsNothing)

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Rendering.h"
 #include "engine/ui/Image.h"
 #include "game/frame/Game.h"
 #include "game/rules/GlobalScreens.h"
+#include "support/ShippedFiles.h"
 #include "support/TempFolder.h"
 #include "support/WholeGameTest.h"
 
@@ -148,18 +151,57 @@ TEST_F(CloudsTest, TakeTheTouchesWhileTheyAreOut)
 
 using PrefetchTest = WholeGameTest;
 
-// The shipped data folder, but for the files that `isLeftOut` names, as paths within it.
-template <class LeftOut>
-void LinkShippedFiles(const TempFolder& into, LeftOut isLeftOut)
+// A sheet that nothing before the castle mode draws.
+constexpr const char* kSheetNotShown = "Castle/Lands/volcano";
+
+// While what was sent ahead for the game's first picture is on its way, the bar stops short of the end and the
+// loading screen stays, however long that takes.
+TEST_F(PrefetchTest, TheLoadingScreenStaysUntilWhatIsSentAheadIsAtHand)
 {
-    const std::filesystem::path shipped = Resources::Folder();
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-        const std::filesystem::path file = entry.path().lexically_relative(shipped);
-        if (entry.is_directory())
-            std::filesystem::create_directories(into / file);
-        else if (!isLeftOut(file.string()))
-            std::filesystem::create_symlink(entry.path(), into / file);
-    }
+    const HeldSheet held(kSheetNotShown);
+    driver.drawsOneFrameIn = 1;
+    Play("expect scene loading");
+    Rendering::Prefetch({held.sprite});
+    Play(R"(wait 5
+            expect scene loading
+            expect value Loading/fill > 0.94
+            expect value Loading/fill < 0.96)");
+    held.Release();
+    Play("until scene fightGame within 3");
+}
+
+// Between the city and the map, the clouds stay closed until what they hide has its sheets at hand, however long
+// that takes.
+TEST_F(PrefetchTest, TheCloudsStayClosedUntilWhatIsSentAheadIsAtHand)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
+    const HeldSheet held(kSheetNotShown);
+    Rendering::Prefetch({held.sprite});
+    Play("wait 5\n expect dialogs 0");
+    EXPECT_TRUE(Game::uiMgr->AreCloudsOut());
+    held.Release();
+    Play("until visible StageTaskPage/ok within 5");
+}
+
+// A page that stays has the sheets of the dialogs that it opens sent ahead: here the unit's skills are gone from the
+// folder before the camp opens their dialog.
+TEST_F(PrefetchTest, ADialogOpenedFromAPageThatStaysHasItsSheetsAtHand)
+{
+    driver.drawsOneFrameIn = 1;
+    Play("save veterans\n until touchable HomePage/camp\n tap HomePage/camp\n wait 1");
+    const std::string shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/ui/skills."); });
+    // However long the sheets sent ahead before them take: until nothing has been on its way for a second.
+    int idleFrames = 0;
+    ASSERT_TRUE(RunUntilAnswered([&] {
+        idleFrames = Rendering::IsPrefetching() ? 0 : idleFrames + 1;
+        return idleFrames > Time::TargetFrameRate();
+    }));
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("tap offer[2]/info\n until visible SoldiersInfoPage/close\n wait 0.5"));
+    Resources::SetFolder(shipped);
 }
 
 // The shop shows once the city's buttons have slid away. Its large sheets are decoded and loaded meanwhile, so that

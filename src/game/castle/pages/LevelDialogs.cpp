@@ -1,6 +1,7 @@
 #include "game/castle/pages/LevelDialogs.h"
 
 #include "engine/core/Strings.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "game/army/RewardItem.h"
@@ -57,13 +58,30 @@ void MissionDialog::Show(int chapterNumber, int levelNumber)
 {
     chapter = chapterNumber;
     level = levelNumber;
+    isAccepted = false;
     titleText->SetText(MissionTitle(level));
     ListConditions(LevelStar::FromCfg(OcupyStageCfgMgr::Instance().Dict().At(CfgIdOf(chapter, level)).stars));
     PopIn(node);
+    // While the player reads the mission.
+    GameMgr::PrefetchLevel(level);
 }
 
 void MissionDialog::OnClickPlay()
 {
+    isAccepted = true;
+    if (!Rendering::IsPrefetching())
+        Play();
+}
+
+void MissionDialog::Update()
+{
+    if (isAccepted && !Rendering::IsPrefetching())
+        Play();
+}
+
+void MissionDialog::Play()
+{
+    isAccepted = false;
     GameMgr::Instance->StartLevel(chapter, level);
     Hide();
 }

@@ -36,11 +36,15 @@ public:
     void Show(int chapterNumber, int levelNumber);
 
 private:
+    void Update() override;
     void OnClickPlay();
+    void Play();
 
     Ref<Text> titleText;
     int chapter = 1;
     int level = 1;
+    // Accepted before the level's sheets were all at hand: it starts once they are, a few frames later.
+    bool isAccepted = false;
 };
 
 // Holds the level while it is open.

@@ -120,7 +120,7 @@ void MainCityPage::OnClickPVP()
 void MainCityPage::OnClickOccupy()
 {
     if (Game::user->GetBuildingData(BuildingType::MainBuilding).level >= kCastleModeLevel)
-        Game::gameMgr->ShowOcupyBattle();
+        Game::gameMgr->EnterOcupyBattle();
     else
         Game::uiMgr->ShowTips(Localization::Format("common_prompt_5", kCastleModeLevel));
 }
