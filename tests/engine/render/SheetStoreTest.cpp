@@ -1,5 +1,7 @@
 #include "engine/render/gl/SheetStore.h"
 
+#include "bake/art/Picture.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -8,6 +10,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <thread>
+#include <zlib.h>
 
 using testing::HasSubstr;
 
@@ -105,6 +108,51 @@ TEST_F(SheetStoreTest, ASheetThatCannotBeReadThrowsWhereItIsTaken)
     EXPECT_FALSE(store.IsKept("absent.png"));
     Sheet(1).SavePng(folder / "absent.png");
     EXPECT_EQ(store.Get("absent.png")->pixels, Sheet(1).pixels);
+}
+
+// A large sheet, written in bands as the bake writes it.
+std::string LargeSheet()
+{
+    bake::Picture picture(1024, 700);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    return picture.ToPng();
+}
+
+// The same with its second band said to begin a byte late, its chunk whole.
+std::string LateBand(std::string png)
+{
+    const std::size_t chunk = png.find(BandedPng::kChunk);
+    const std::size_t length = static_cast<unsigned char>(png[chunk - 1]);
+    png[chunk + 4 + 11] = static_cast<char>(png[chunk + 4 + 11] + 1);
+    const std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + chunk), length + 4);
+    for (int i = 0; i < 4; ++i)
+        png[chunk + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// The bands of a large sheet are decoded side by side, by the threads and by whoever waits for it; a damaged band
+// has the sheet read whole as any reader would, and a sheet cut short fails where it is taken.
+TEST_F(SheetStoreTest, ALargeSheetIsDecodedInBandsOrElseWhole)
+{
+    const std::string png = LargeSheet();
+    Files::Write(folder / "large.png", png);
+    Files::Write(folder / "late.png", LateBand(png));
+    Files::Write(folder / "short.png", png.substr(0, png.size() / 2));
+    ASSERT_TRUE(BandedPng::Find(LateBand(png)));
+    const Picture expected = Picture::FromPng(png, "large");
+    for (const int threads : {1, 3}) {
+        SheetStore store(100 * kSheetBytes, threads);
+        store.Request("large.png");
+        store.Request("late.png");
+        store.Request("short.png");
+        EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels);
+        EXPECT_EQ(store.Get("late.png")->pixels, expected.pixels);
+        EXPECT_THAT([&] { store.Get("short.png"); },
+                    testing::ThrowsMessage<Error>(HasSubstr("short.png: the picture cannot be read")));
+        // Taken without being asked for, on this thread and the store's.
+        EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels);
+    }
 }
 
 } // namespace
