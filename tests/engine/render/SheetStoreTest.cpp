@@ -64,23 +64,38 @@ TEST_F(SheetStoreTest, DecodesSideBySideAndKeepsTheLatestWithinItsBudget)
     EXPECT_THROW(store.Get(Name(kSheetCount - 1)), Error);
 }
 
-// A sheet asked for ahead is kept, beyond the budget, until it is taken; once released untaken, it is the first to go.
-TEST_F(SheetStoreTest, ASheetAskedForIsKeptUntilItIsTakenOrReleased)
+// A sheet asked for ahead is kept until it is taken, and counts against the budget: the sheets kept make room for it,
+// both when it is decoded after them and before. Once released untaken, it is the first to go.
+TEST_F(SheetStoreTest, ASheetAskedForIsKeptUntilItIsTakenOrReleasedAndTheKeptMakeRoomForIt)
 {
     SheetStore store(4 * kSheetBytes, 2);
-    store.Request(Name(0));
-    store.Request(Name(1));
-    while (store.IsUnderWay(Name(0)) || store.IsUnderWay(Name(1)))
-        std::this_thread::yield();
+    const auto decodeAhead = [&](int sheet) {
+        store.Request(Name(sheet));
+        while (store.IsUnderWay(Name(sheet)))
+            std::this_thread::yield();
+    };
     for (int i = 2; i < 6; ++i)
         store.Get(Name(i));
+    decodeAhead(0);
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(2)));
+    decodeAhead(1);
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(3)));
+    // Taken again, the latest stays; what is asked for and not taken stays even beyond the budget.
+    store.Get(Name(4));
+    store.Get(Name(5));
+    store.Get(Name(6));
     EXPECT_TRUE(store.IsKept(Name(0)));
     EXPECT_TRUE(store.IsKept(Name(1)));
-    EXPECT_EQ(store.KeptBytes(), 6 * kSheetBytes);
+    EXPECT_TRUE(store.IsKept(Name(6)));
+    EXPECT_FALSE(store.IsKept(Name(4)));
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+
     store.Release(Name(0));
+    store.Get(Name(7));
     EXPECT_FALSE(store.IsKept(Name(0)));
-    EXPECT_TRUE(store.IsKept(Name(1)));
-    EXPECT_TRUE(store.IsKept(Name(2)));
+    EXPECT_TRUE(store.IsKept(Name(5)));
     std::filesystem::remove(folder / Name(1));
     EXPECT_EQ(store.Get(Name(1))->pixels, Sheet(1).pixels);
     EXPECT_FALSE(store.IsUnderWay(Name(1)));

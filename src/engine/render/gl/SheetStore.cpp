@@ -218,6 +218,8 @@ void SheetStore::Finish(Entry& entry, std::shared_ptr<const Picture> picture, st
     entry.picture = std::move(picture);
     entry.failure = failure;
     entry.isDone = true;
+    // What is kept makes room for it.
+    DropStalest();
     done.notify_all();
 }
 
@@ -227,22 +229,27 @@ bool SheetStore::HasBandsLeft(const Entry& entry)
 }
 
 // With the lock held: what has been handed out or released, the stalest first, until the rest fits. What else was asked
-// for and not yet handed out stays, since the picture that asked for it is about to take it.
+// for and not yet handed out stays, since the picture that asked for it is about to take it; but it counts, so that the
+// sheets kept make room for it, and all that is held decoded stays within the budget while it can.
 void SheetStore::DropStalest()
 {
     const auto mayDrop = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
     std::size_t bytes = 0;
+    std::size_t droppable = 0;
     for (const auto& [file, entry] : entries) {
-        if (mayDrop(*entry))
+        if (entry->picture)
             bytes += BytesOf(*entry->picture);
+        if (mayDrop(*entry))
+            droppable += BytesOf(*entry->picture);
     }
-    while (bytes > keptBytes) {
+    while (bytes > keptBytes && droppable > 0) {
         auto stalest = entries.end();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             if (mayDrop(*it->second) && (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
                 stalest = it;
         }
         bytes -= BytesOf(*stalest->second->picture);
+        droppable -= BytesOf(*stalest->second->picture);
         entries.erase(stalest);
     }
 }
