@@ -268,7 +268,8 @@ std::optional<BandedPng> BandedPng::Find(std::string_view bytes)
     return png;
 }
 
-// The band is inflated in one go, which is quickest, and its rows are then unfiltered into the picture.
+// The band is inflated a few rows at a time into a small buffer, which stays in the cache, and each row is then
+// unfiltered into the picture.
 bool BandedPng::DecodeBand(int band, Picture& picture) const
 {
     if (band < 0 || band >= BandCount() || picture.width != width || picture.height != height)
@@ -277,10 +278,9 @@ bool BandedPng::DecodeBand(int band, Picture& picture) const
     const int endRow = std::min(firstRow + bandRows, height);
     const int pitch = picture.Pitch();
     const std::size_t rowBytes = 1 + static_cast<std::size_t>(pitch);
-    const std::size_t bandBytes = rowBytes * (endRow - firstRow);
-    // One more, so that a band that holds more than its rows is found out.
-    thread_local std::vector<std::uint8_t> rows;
-    rows.resize(bandBytes + 1);
+    constexpr std::size_t kBufferBytes = 64 * 1024;
+    thread_local std::vector<std::uint8_t> buffer;
+    buffer.resize(std::max(kBufferBytes, 2 * rowBytes));
 
     const std::size_t start = starts[band];
     const std::size_t end = band + 1 < BandCount() ? starts[band + 1] : stream.size();
@@ -290,27 +290,45 @@ bool BandedPng::DecodeBand(int band, Picture& picture) const
     const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&inflating, inflateEnd);
     inflating.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.data() + start));
     inflating.avail_in = static_cast<uInt>(end - start);
-    inflating.next_out = rows.data();
-    inflating.avail_out = static_cast<uInt>(rows.size());
+
     int result = Z_OK;
-    while (result == Z_OK && inflating.avail_in > 0 && inflating.avail_out > 0)
+    std::size_t held = 0;
+    for (int y = firstRow; y < endRow;) {
+        if (result != Z_OK)
+            return false;
+        inflating.next_out = buffer.data() + held;
+        inflating.avail_out = static_cast<uInt>(buffer.size() - held);
         result = inflate(&inflating, Z_SYNC_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            return false;
+        held = buffer.size() - inflating.avail_out;
+        std::size_t used = 0;
+        for (; y < endRow && held - used >= rowBytes; ++y, used += rowBytes) {
+            const std::uint8_t* filtered = buffer.data() + used;
+            auto* row = reinterpret_cast<std::uint8_t*>(&picture.pixels[static_cast<std::size_t>(y) * width]);
+            // Above a band's first row lies another band, which may not be decoded yet.
+            if (y == firstRow && y > 0 && filtered[0] >= 2)
+                return false;
+            std::memcpy(row, filtered + 1, pitch);
+            if (!Unfilter(filtered[0], row, y == 0 ? nullptr : row - pitch, pitch))
+                return false;
+        }
+        held -= used;
+        // Bytes after the band's rows, or rows cut short.
+        if (y == endRow ? held > 0 : result == Z_STREAM_END && held < rowBytes)
+            return false;
+        std::memmove(buffer.data(), buffer.data() + used, held);
+    }
     // The band ends where the next begins, with its rows and nothing more, and only the last ends the stream: so the
     // bands hold the stream's rows, each once, as a reader of the whole stream finds them.
-    const bool isLast = band + 1 == BandCount();
-    if (inflating.avail_out != 1 || inflating.avail_in != 0 ||
-        !(isLast ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR))
-        return false;
-
-    for (int y = firstRow; y < endRow; ++y) {
-        const std::uint8_t* filtered = rows.data() + rowBytes * (y - firstRow);
-        auto* row = reinterpret_cast<std::uint8_t*>(&picture.pixels[static_cast<std::size_t>(y) * width]);
-        // Above a band's first row lies another band, which may not be decoded yet.
-        if (y == firstRow && y > 0 && filtered[0] >= 2)
-            return false;
-        std::memcpy(row, filtered + 1, pitch);
-        if (!Unfilter(filtered[0], row, y == 0 ? nullptr : row - pitch, pitch))
+    if (result == Z_OK) {
+        std::uint8_t more = 0;
+        inflating.next_out = &more;
+        inflating.avail_out = 1;
+        result = inflate(&inflating, Z_SYNC_FLUSH);
+        if (inflating.avail_out != 1)
             return false;
     }
-    return true;
+    const bool isLast = band + 1 == BandCount();
+    return inflating.avail_in == 0 && (isLast ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR);
 }
