@@ -153,6 +153,7 @@ void SheetStore::Start(const std::shared_ptr<Entry>& entry, const std::string& p
     lock.unlock();
     std::optional<std::string> bytes;
     std::optional<BandedPng> banded;
+    std::shared_ptr<Picture> filling;
     std::shared_ptr<const Picture> picture;
     std::exception_ptr failure;
     try {
@@ -160,26 +161,27 @@ void SheetStore::Start(const std::shared_ptr<Entry>& entry, const std::string& p
         if (!bytes)
             throw Error(path + ": the picture cannot be read (there is no such file)");
         banded = BandedPng::Find(*bytes);
-        if (banded && banded->BandCount() > 1) {
-            auto filling = std::make_shared<Picture>(banded->Width(), banded->Height(), Picture::Unwritten{});
-            lock.lock();
-            entry->path = path;
-            entry->bytes = std::move(*bytes);
-            entry->banded = std::move(banded);
-            entry->filling = std::move(filling);
-            entry->bandsLeft = entry->banded->BandCount();
-            banding.push_back(entry);
-            // The threads and whoever waits for it take its bands.
-            wanted.notify_all();
-            done.notify_all();
-            return;
-        }
-        picture = std::make_shared<const Picture>(Picture::FromPng(*bytes, path));
+        if (banded && banded->BandCount() > 1)
+            filling = std::make_shared<Picture>(banded->Width(), banded->Height(), Picture::Unwritten{});
+        else
+            picture = std::make_shared<const Picture>(Picture::FromPng(*bytes, path));
     } catch (...) {
         failure = std::current_exception();
     }
     lock.lock();
-    Finish(*entry, std::move(picture), failure);
+    if (!filling) {
+        Finish(*entry, std::move(picture), failure);
+        return;
+    }
+    entry->path = path;
+    entry->bytes = std::move(*bytes);
+    entry->banded = std::move(banded);
+    entry->filling = std::move(filling);
+    entry->bandsLeft = entry->banded->BandCount();
+    banding.push_back(entry);
+    // The threads and whoever waits for it take its bands.
+    wanted.notify_all();
+    done.notify_all();
 }
 
 void SheetStore::DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock)
