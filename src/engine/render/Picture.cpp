@@ -292,13 +292,22 @@ bool BandedPng::DecodeBand(int band, Picture& picture) const
     inflating.avail_in = static_cast<uInt>(end - start);
 
     int result = Z_OK;
+    // Where the inflating stands after the last input that it took: called again without any, it reads as within a
+    // block even when it is between two.
+    int state = 0;
+    const auto inflateSome = [&] {
+        const uInt before = inflating.avail_in;
+        result = inflate(&inflating, Z_SYNC_FLUSH);
+        if (inflating.avail_in != before)
+            state = inflating.data_type;
+    };
     std::size_t held = 0;
     for (int y = firstRow; y < endRow;) {
         if (result != Z_OK)
             return false;
         inflating.next_out = buffer.data() + held;
         inflating.avail_out = static_cast<uInt>(buffer.size() - held);
-        result = inflate(&inflating, Z_SYNC_FLUSH);
+        inflateSome();
         if (result != Z_OK && result != Z_STREAM_END)
             return false;
         held = buffer.size() - inflating.avail_out;
@@ -325,10 +334,19 @@ bool BandedPng::DecodeBand(int band, Picture& picture) const
         std::uint8_t more = 0;
         inflating.next_out = &more;
         inflating.avail_out = 1;
-        result = inflate(&inflating, Z_SYNC_FLUSH);
+        inflateSome();
         if (inflating.avail_out != 1)
             return false;
     }
+    // And a band before the last ends between two blocks, on a whole byte: a reader of the whole stream that is left
+    // within a block, or with bits of a byte still to read, would go on from there and not where the next band begins.
+    constexpr int kBitsLeft = 7;
+    constexpr int kInLastBlock = 64;
+    constexpr int kBetweenBlocks = 128;
+    constexpr int kWithinStoredBytes = 256;
+    const bool isBetweenBlocks =
+        (state & (kBitsLeft | kInLastBlock | kBetweenBlocks | kWithinStoredBytes)) == kBetweenBlocks;
     const bool isLast = band + 1 == BandCount();
-    return inflating.avail_in == 0 && (isLast ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR);
+    return inflating.avail_in == 0 &&
+           (isLast ? result == Z_STREAM_END : (result == Z_OK || result == Z_BUF_ERROR) && isBetweenBlocks);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "support/TempFolder.h"
 
+#include <cstring>
 #include <functional>
 #include <gmock/gmock.h>
 #include <png.h>
@@ -65,6 +66,8 @@ struct HandMade {
     std::function<void(std::vector<std::uint32_t>&)> moveStarts;
     std::string before;
     std::uint8_t interlace = 0;
+    // Deflate bytes put after the first band's rows, as a part of that band.
+    std::string afterFirstBand;
 
     std::string Bytes() const
     {
@@ -87,6 +90,11 @@ struct HandMade {
             deflating.next_in = reinterpret_cast<Bytef*>(rows.data());
             deflating.avail_in = static_cast<uInt>(rows.size());
             deflate(&deflating, first + bandRows >= height ? Z_FINISH : Z_FULL_FLUSH);
+            if (first == 0) {
+                std::memcpy(deflating.next_out, afterFirstBand.data(), afterFirstBand.size());
+                deflating.next_out += afterFirstBand.size();
+                deflating.avail_out -= static_cast<uInt>(afterFirstBand.size());
+            }
         }
         stream.resize(stream.size() - deflating.avail_out);
         deflateEnd(&deflating);
@@ -170,6 +178,10 @@ TEST(Picture, APngReadInBandsComesOutAsLibpngReadsIt)
         {"a band that begins past a flush", movedStarts([](auto& starts) { ++starts[1]; }), Outcome::kByLibpng},
         {"a band that begins too soon", movedStarts([](auto& starts) { --starts[2]; }), Outcome::kByLibpng},
         {"a band that begins past the end", movedStarts([](auto& starts) { starts[2] = 1 << 30; }), Outcome::kByLibpng},
+        // An empty block of fixed codes ends two bits into a byte, where a reader of the whole stream goes on with the
+        // next block, whose bits it reads otherwise than a reader of the next band does.
+        {"a band that ends within a byte", HandMade{.afterFirstBand = std::string("\x02\x00", 2)}.Bytes(),
+         Outcome::kFails},
         {"a band too few", movedStarts([](auto& starts) { starts.pop_back(); }), Outcome::kByLibpng},
         {"a band too many", movedStarts([](auto& starts) { starts.push_back(starts.back() + 1); }), Outcome::kByLibpng},
         {"a first band after the header", movedStarts([](auto& starts) { starts[0] = 0; }), Outcome::kByLibpng},
