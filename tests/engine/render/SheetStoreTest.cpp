@@ -7,6 +7,7 @@
 #include "engine/core/Files.h"
 #include "support/TempFolder.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <thread>
@@ -167,6 +168,22 @@ TEST_F(SheetStoreTest, ALargeSheetIsDecodedInBandsOrElseWhole)
                     testing::ThrowsMessage<Error>(HasSubstr("short.png: the picture cannot be read")));
         // Taken without being asked for, on this thread and the store's.
         EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels);
+    }
+}
+
+// A sheet that the store's thread is reading when the store forgets what was asked for still comes to whoever waits
+// for it, however far the reading has gone.
+TEST_F(SheetStoreTest, ASheetUnderWayWhenTheStoreIsClearedStillComes)
+{
+    const std::string png = LargeSheet();
+    Files::Write(folder / "large.png", png);
+    const Picture expected = Picture::FromPng(png, "large");
+    SheetStore store(100 * kSheetBytes, 1);
+    for (int delay = 0; delay < 40; ++delay) {
+        store.Request("large.png");
+        std::jthread waiter([&] { EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels); });
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * delay));
+        store.Clear();
     }
 }
 

@@ -143,7 +143,9 @@ void SheetStore::Work()
         }
         const auto [file, path] = queue.front();
         queue.pop_front();
-        Start(entries.at(file), path, lock);
+        // Held here, since the store may forget it while the file is read.
+        const std::shared_ptr<Entry> entry = entries.at(file);
+        Start(entry, path, lock);
     }
 }
 
