@@ -1,13 +1,17 @@
 #include "engine/render/gl/SheetStore.h"
 
+#include "bake/art/Picture.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "support/TempFolder.h"
 
+#include <chrono>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <thread>
+#include <zlib.h>
 
 using testing::HasSubstr;
 
@@ -61,23 +65,38 @@ TEST_F(SheetStoreTest, DecodesSideBySideAndKeepsTheLatestWithinItsBudget)
     EXPECT_THROW(store.Get(Name(kSheetCount - 1)), Error);
 }
 
-// A sheet asked for ahead is kept, beyond the budget, until it is taken; once released untaken, it is the first to go.
-TEST_F(SheetStoreTest, ASheetAskedForIsKeptUntilItIsTakenOrReleased)
+// A sheet asked for ahead is kept until it is taken, and counts against the budget: the sheets kept make room for it,
+// both when it is decoded after them and before. Once released untaken, it is the first to go.
+TEST_F(SheetStoreTest, ASheetAskedForIsKeptUntilItIsTakenOrReleasedAndTheKeptMakeRoomForIt)
 {
     SheetStore store(4 * kSheetBytes, 2);
-    store.Request(Name(0));
-    store.Request(Name(1));
-    while (store.IsUnderWay(Name(0)) || store.IsUnderWay(Name(1)))
-        std::this_thread::yield();
+    const auto decodeAhead = [&](int sheet) {
+        store.Request(Name(sheet));
+        while (store.IsUnderWay(Name(sheet)))
+            std::this_thread::yield();
+    };
     for (int i = 2; i < 6; ++i)
         store.Get(Name(i));
+    decodeAhead(0);
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(2)));
+    decodeAhead(1);
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+    EXPECT_FALSE(store.IsKept(Name(3)));
+    // Taken again, the latest stays; what is asked for and not taken stays even beyond the budget.
+    store.Get(Name(4));
+    store.Get(Name(5));
+    store.Get(Name(6));
     EXPECT_TRUE(store.IsKept(Name(0)));
     EXPECT_TRUE(store.IsKept(Name(1)));
-    EXPECT_EQ(store.KeptBytes(), 6 * kSheetBytes);
+    EXPECT_TRUE(store.IsKept(Name(6)));
+    EXPECT_FALSE(store.IsKept(Name(4)));
+    EXPECT_EQ(store.KeptBytes(), 4 * kSheetBytes);
+
     store.Release(Name(0));
+    store.Get(Name(7));
     EXPECT_FALSE(store.IsKept(Name(0)));
-    EXPECT_TRUE(store.IsKept(Name(1)));
-    EXPECT_TRUE(store.IsKept(Name(2)));
+    EXPECT_TRUE(store.IsKept(Name(5)));
     std::filesystem::remove(folder / Name(1));
     EXPECT_EQ(store.Get(Name(1))->pixels, Sheet(1).pixels);
     EXPECT_FALSE(store.IsUnderWay(Name(1)));
@@ -105,6 +124,67 @@ TEST_F(SheetStoreTest, ASheetThatCannotBeReadThrowsWhereItIsTaken)
     EXPECT_FALSE(store.IsKept("absent.png"));
     Sheet(1).SavePng(folder / "absent.png");
     EXPECT_EQ(store.Get("absent.png")->pixels, Sheet(1).pixels);
+}
+
+// A large sheet, written in bands as the bake writes it.
+std::string LargeSheet()
+{
+    bake::Picture picture(1024, 700);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = static_cast<std::uint32_t>(i * 2654435761u);
+    return picture.ToPng();
+}
+
+// The same with its second band said to begin a byte late, its chunk whole.
+std::string LateBand(std::string png)
+{
+    const std::size_t chunk = png.find(BandedPng::kChunk);
+    const std::size_t length = static_cast<unsigned char>(png[chunk - 1]);
+    png[chunk + 4 + 11] = static_cast<char>(png[chunk + 4 + 11] + 1);
+    const std::uint32_t crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + chunk), length + 4);
+    for (int i = 0; i < 4; ++i)
+        png[chunk + 4 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+    return png;
+}
+
+// The bands of a large sheet are decoded side by side, by the threads and by whoever waits for it; a damaged band
+// has the sheet read whole as any reader would, and a sheet cut short fails where it is taken.
+TEST_F(SheetStoreTest, ALargeSheetIsDecodedInBandsOrElseWhole)
+{
+    const std::string png = LargeSheet();
+    Files::Write(folder / "large.png", png);
+    Files::Write(folder / "late.png", LateBand(png));
+    Files::Write(folder / "short.png", png.substr(0, png.size() / 2));
+    ASSERT_TRUE(BandedPng::Find(LateBand(png)));
+    const Picture expected = Picture::FromPng(png, "large");
+    for (const int threads : {1, 3}) {
+        SheetStore store(100 * kSheetBytes, threads);
+        store.Request("large.png");
+        store.Request("late.png");
+        store.Request("short.png");
+        EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels);
+        EXPECT_EQ(store.Get("late.png")->pixels, expected.pixels);
+        EXPECT_THAT([&] { store.Get("short.png"); },
+                    testing::ThrowsMessage<Error>(HasSubstr("short.png: the picture cannot be read")));
+        // Taken without being asked for, on this thread and the store's.
+        EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels);
+    }
+}
+
+// A sheet that the store's thread is reading when the store forgets what was asked for still comes to whoever waits
+// for it, however far the reading has gone.
+TEST_F(SheetStoreTest, ASheetUnderWayWhenTheStoreIsClearedStillComes)
+{
+    const std::string png = LargeSheet();
+    Files::Write(folder / "large.png", png);
+    const Picture expected = Picture::FromPng(png, "large");
+    SheetStore store(100 * kSheetBytes, 1);
+    for (int delay = 0; delay < 40; ++delay) {
+        store.Request("large.png");
+        std::jthread waiter([&] { EXPECT_EQ(store.Get("large.png")->pixels, expected.pixels); });
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * delay));
+        store.Clear();
+    }
 }
 
 } // namespace

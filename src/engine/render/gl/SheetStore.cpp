@@ -1,6 +1,8 @@
 #include "engine/render/gl/SheetStore.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
+#include "engine/core/Files.h"
 
 #include <algorithm>
 
@@ -52,9 +54,14 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
     if (!entry->isStarted) {
         // Sooner here than behind the others in the queue.
         std::erase_if(queue, [&](const auto& queued) { return queued.first == file; });
-        Decode(*entry, lock, [&] { return Picture::LoadPng(file); });
+        Start(entry, Resources::Folder() + "/" + file, lock);
     }
-    done.wait(lock, [&] { return entry->isDone; });
+    while (!entry->isDone) {
+        if (HasBandsLeft(*entry))
+            DecodeBand(entry, lock);
+        else
+            done.wait(lock);
+    }
     const std::shared_ptr<const Picture> picture = entry->picture;
     const std::exception_ptr failure = entry->failure;
     if (const auto kept = entries.find(file); kept != entries.end() && kept->second == entry) {
@@ -124,51 +131,129 @@ void SheetStore::Work()
 {
     std::unique_lock lock(mutex);
     for (;;) {
-        wanted.wait(lock, [&] { return isStopping || !queue.empty(); });
+        wanted.wait(lock, [&] { return isStopping || !queue.empty() || !banding.empty(); });
         if (isStopping)
             return;
+        // A sheet begun is finished first, since a picture may be waiting for it.
+        if (!banding.empty()) {
+            // Held here, since the queue lets go of it once its last band is taken.
+            const std::shared_ptr<Entry> entry = banding.front();
+            DecodeBand(entry, lock);
+            continue;
+        }
         const auto [file, path] = queue.front();
         queue.pop_front();
+        // Held here, since the store may forget it while the file is read.
         const std::shared_ptr<Entry> entry = entries.at(file);
-        Decode(*entry, lock, [&] { return Picture::ReadPng(path); });
+        Start(entry, path, lock);
     }
 }
 
-void SheetStore::Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const std::function<Picture()>& read)
+void SheetStore::Start(const std::shared_ptr<Entry>& entry, const std::string& path, std::unique_lock<std::mutex>& lock)
 {
-    entry.isStarted = true;
+    entry->isStarted = true;
     lock.unlock();
+    std::optional<std::string> bytes;
+    std::optional<BandedPng> banded;
+    std::shared_ptr<Picture> filling;
     std::shared_ptr<const Picture> picture;
     std::exception_ptr failure;
     try {
-        picture = std::make_shared<const Picture>(read());
+        bytes = Files::Read(path);
+        if (!bytes)
+            throw Error(path + ": the picture cannot be read (there is no such file)");
+        banded = BandedPng::Find(*bytes);
+        if (banded && banded->BandCount() > 1)
+            filling = std::make_shared<Picture>(banded->Width(), banded->Height(), Picture::Unwritten{});
+        else
+            picture = std::make_shared<const Picture>(Picture::FromPng(*bytes, path));
     } catch (...) {
         failure = std::current_exception();
     }
     lock.lock();
-    entry.picture = std::move(picture);
-    entry.failure = failure;
-    entry.isDone = true;
+    if (!filling) {
+        Finish(*entry, std::move(picture), failure);
+        return;
+    }
+    entry->path = path;
+    entry->bytes = std::move(*bytes);
+    entry->banded = std::move(banded);
+    entry->filling = std::move(filling);
+    entry->bandsLeft = entry->banded->BandCount();
+    banding.push_back(entry);
+    // The threads and whoever waits for it take its bands.
+    wanted.notify_all();
     done.notify_all();
 }
 
+void SheetStore::DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock)
+{
+    const int band = entry->nextBand++;
+    if (!HasBandsLeft(*entry))
+        std::erase(banding, entry);
+    // A damaged sheet is read again whole.
+    const bool isWanted = !entry->isDamaged;
+    lock.unlock();
+    const bool isWhole = isWanted && entry->banded->DecodeBand(band, *entry->filling);
+    lock.lock();
+    entry->isDamaged = entry->isDamaged || !isWhole;
+    if (--entry->bandsLeft > 0)
+        return;
+
+    std::shared_ptr<const Picture> picture = std::move(entry->filling);
+    std::exception_ptr failure;
+    if (entry->isDamaged) {
+        picture.reset();
+        lock.unlock();
+        try {
+            picture = std::make_shared<const Picture>(Picture::FromPng(entry->bytes, entry->path));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+    }
+    entry->bytes = {};
+    entry->banded.reset();
+    Finish(*entry, std::move(picture), failure);
+}
+
+void SheetStore::Finish(Entry& entry, std::shared_ptr<const Picture> picture, std::exception_ptr failure)
+{
+    entry.picture = std::move(picture);
+    entry.failure = failure;
+    entry.isDone = true;
+    // What is kept makes room for it.
+    DropStalest();
+    done.notify_all();
+}
+
+bool SheetStore::HasBandsLeft(const Entry& entry)
+{
+    return entry.banded && entry.nextBand < entry.banded->BandCount();
+}
+
 // With the lock held: what has been handed out or released, the stalest first, until the rest fits. What else was asked
-// for and not yet handed out stays, since the picture that asked for it is about to take it.
+// for and not yet handed out stays, since the picture that asked for it is about to take it; but it counts, so that the
+// sheets kept make room for it, and all that is held decoded stays within the budget while it can.
 void SheetStore::DropStalest()
 {
     const auto mayDrop = [](const Entry& entry) { return entry.picture && entry.lastUse > 0; };
     std::size_t bytes = 0;
+    std::size_t droppable = 0;
     for (const auto& [file, entry] : entries) {
-        if (mayDrop(*entry))
+        if (entry->picture)
             bytes += BytesOf(*entry->picture);
+        if (mayDrop(*entry))
+            droppable += BytesOf(*entry->picture);
     }
-    while (bytes > keptBytes) {
+    while (bytes > keptBytes && droppable > 0) {
         auto stalest = entries.end();
         for (auto it = entries.begin(); it != entries.end(); ++it) {
             if (mayDrop(*it->second) && (stalest == entries.end() || it->second->lastUse < stalest->second->lastUse))
                 stalest = it;
         }
         bytes -= BytesOf(*stalest->second->picture);
+        droppable -= BytesOf(*stalest->second->picture);
         entries.erase(stalest);
     }
 }

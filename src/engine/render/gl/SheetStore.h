@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-// Decodes baked sheets on threads of its own, so that the sheets that a picture needs are decoded side by side, and
-// keeps the latest that it decoded up to a number of bytes, so that a sheet that is loaded again soon, on a new page
-// or after its page was dropped, is not decoded again.
+// Decodes baked sheets on threads of its own, so that the sheets that a picture needs are decoded side by side, and the
+// bands of a large one too, and keeps the latest that it decoded up to a number of bytes, so that a sheet that is
+// loaded again soon, on a new page or after its page was dropped, is not decoded again.
 class SheetStore {
 public:
     // It keeps up to so many bytes; sheets larger than a quarter of that are handed over and not kept.
@@ -34,7 +33,8 @@ public:
     void Request(const std::string& file);
     // What was asked for and not taken may be dropped from now on, before any other kept sheet.
     void Release(const std::string& file);
-    // Waits for it, decoding it on this thread if it was not asked for. Throws what decoding threw.
+    // Waits for it, decoding it on this thread if it was not asked for, and taking its bands while they last. Throws
+    // what decoding threw.
     std::shared_ptr<const Picture> Get(const std::string& file);
     // Forgets what is kept and what was asked for; what is under way is let finish.
     void Clear();
@@ -54,11 +54,24 @@ private:
         bool isStarted = false;
         // Of the last use, for dropping the stalest first.
         std::uint64_t lastUse = 0;
+        // While its bands are decoded: the file, and the picture that they fill.
+        std::string path;
+        std::string bytes;
+        std::optional<BandedPng> banded;
+        std::shared_ptr<Picture> filling;
+        int nextBand = 0;
+        int bandsLeft = 0;
+        bool isDamaged = false;
     };
 
     void Work();
-    // With the lock held: reads the sheet without it, then hands the outcome to whoever waits for the entry.
-    void Decode(Entry& entry, std::unique_lock<std::mutex>& lock, const std::function<Picture()>& read);
+    // With the lock held: reads the file without it; a sheet of several bands is left to whoever takes them, and any
+    // other is decoded and handed to whoever waits for the entry.
+    void Start(const std::shared_ptr<Entry>& entry, const std::string& path, std::unique_lock<std::mutex>& lock);
+    // With the lock held, when a band of it is left: decodes that band without it, and the sheet is done with the last.
+    void DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock);
+    void Finish(Entry& entry, std::shared_ptr<const Picture> picture, std::exception_ptr failure);
+    static bool HasBandsLeft(const Entry& entry);
     // With the lock held, from the thread that asks: the path is taken there, where the data folder may change.
     void Enqueue(const std::string& file);
     void DropStalest();
@@ -72,6 +85,8 @@ private:
     std::map<std::string, std::shared_ptr<Entry>> entries;
     // The files' names and their paths.
     std::deque<std::pair<std::string, std::string>> queue;
+    // The sheets with bands that no thread has begun, the earliest first.
+    std::deque<std::shared_ptr<Entry>> banding;
     std::uint64_t uses = 0;
     bool isStopping = false;
     std::vector<std::jthread> threads;
