@@ -163,6 +163,7 @@ public:
     {
         driver.drawsOneFrameIn = 1;
         driver.SetWindowSize(Screen::kDesignSize);
+        script.beforeLine = [this] { clock.Skip(); };
     }
 
     void Play(const Leg& leg)
