@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sys/auxv.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +24,11 @@ bool KernelGivesLargePages()
 
 namespace LargePages {
 
+bool MayStartAgain(bool isSecure, std::string_view preloaded)
+{
+    return !isSecure && preloaded.find("vgpreload") == std::string_view::npos;
+}
+
 std::string TunablesWith(const std::string& tunables)
 {
     if (tunables.find(kTunable) != std::string::npos)
@@ -34,7 +40,9 @@ void UseForLargeBlocks(char** argv)
 {
     const char* now = std::getenv(kVariable);
     const std::string tunables = TunablesWith(now == nullptr ? "" : now);
-    if (tunables.empty() || !KernelGivesLargePages())
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    if (tunables.empty() || !MayStartAgain(getauxval(AT_SECURE) != 0, preloaded == nullptr ? "" : preloaded) ||
+        !KernelGivesLargePages())
         return;
     // Kept when starting again fails: what this program starts then starts so told.
     setenv(kVariable, tunables.c_str(), 1);

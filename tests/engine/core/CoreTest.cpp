@@ -213,3 +213,21 @@ TEST(LargePages, AreAskedForBesideWhatTheEnvironmentAlreadyTells)
     for (const auto& [tunables, expected] : cases)
         EXPECT_EQ(LargePages::TunablesWith(tunables), expected) << tunables;
 }
+
+// Started again where the loader would drop the setting, the program would start again without end; under a checker
+// of memory, this program's file is the checker's.
+TEST(LargePages, AreNotAskedForWhereStartingAgainWouldNotEnd)
+{
+    const struct {
+        bool isSecure;
+        std::string_view preloaded;
+        bool expected;
+    } cases[] = {
+        {false, "", true},
+        {false, "libkeep.so", true},
+        {true, "", false},
+        {false, "vgpreload_core-amd64-linux.so:vgpreload_memcheck-amd64-linux.so", false},
+    };
+    for (const auto& [isSecure, preloaded, expected] : cases)
+        EXPECT_EQ(LargePages::MayStartAgain(isSecure, preloaded), expected) << isSecure << " " << preloaded;
+}
