@@ -163,7 +163,8 @@ public:
     {
         driver.drawsOneFrameIn = 1;
         driver.SetWindowSize(Screen::kDesignSize);
-        script.beforeLine = [this] { clock.Skip(); };
+        driver.afterFrame = [this] { clock.Pause(); };
+        script.beforeLine = [this] { clock.LeaveOutPause(); };
     }
 
     void Play(const Leg& leg)
