@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Play.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -17,6 +18,7 @@ int Fail(const std::exception& error, int status)
 
 int main(int argc, char** argv)
 {
+    LargePages::UseForLargeBlocks(argv);
     AppOptions options;
     bool isLogged = false;
     CLI::App commandLine("Vantreles: raise an army and take the islands.", "vantreles");

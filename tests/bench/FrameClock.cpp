@@ -36,6 +36,21 @@ FrameClock::~FrameClock()
 void FrameClock::Skip()
 {
     lastEnd = std::chrono::steady_clock::now();
+    pausedAt.reset();
+}
+
+void FrameClock::Pause()
+{
+    pausedAt = std::chrono::steady_clock::now();
+}
+
+void FrameClock::LeaveOutPause()
+{
+    if (!pausedAt)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    lastEnd += now - *pausedAt;
+    pausedAt = now;
 }
 
 void FrameClock::OnFrameEnd()

@@ -163,6 +163,8 @@ public:
     {
         driver.drawsOneFrameIn = 1;
         driver.SetWindowSize(Screen::kDesignSize);
+        driver.afterFrame = [this] { clock.Pause(); };
+        script.beforeLine = [this] { clock.LeaveOutPause(); };
     }
 
     void Play(const Leg& leg)

@@ -1,4 +1,5 @@
 #include "bench/Bench.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 
@@ -94,7 +95,9 @@ double Bench::PeakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
+// Measured as the game runs: see the game's own start.
 int main(int argc, char** argv)
 {
+    LargePages::UseForLargeBlocks(argv);
     Bench::RunAll(argc > 1 ? argv[1] : "");
 }

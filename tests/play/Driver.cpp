@@ -99,6 +99,8 @@ void Driver::RunFrames(int count)
         if (game.IsInBackground())
             WallClock::Skip(Math::RoundLong(seconds * 1000));
         game.Frame(seconds, drawsOneFrameIn > 0 && Time::FrameCount() % drawsOneFrameIn == 0);
+        if (afterFrame)
+            afterFrame();
         secondsRun += seconds;
         ThrowLoggedFault();
         if (framesBeforeKill && --*framesBeforeKill <= 0)

@@ -55,6 +55,8 @@ public:
     AppOptions options;
     // Off unless asked for, since a guide keeps the finger from all but its target.
     bool playsTutorial = false;
+    // Called as each of the game's frames returns.
+    std::function<void()> afterFrame;
     // Draws one frame in so many, so that what is shown is loaded as in play; 0 draws none.
     int drawsOneFrameIn = 0;
     // Whether a logged exception or missing asset is thrown from the frame in which it happens.

@@ -74,6 +74,8 @@ void Script::Run(std::istream& lines, const std::string& source)
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         try {
+            if (beforeLine)
+                beforeLine();
             RunLine(line);
         } catch (const std::exception& failure) {
             throw Error(source, number, std::string(Trim(line)) + "\n  " + failure.what());

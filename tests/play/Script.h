@@ -3,6 +3,7 @@
 #include "support/FullDisk.h"
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ public:
 
     // Where the project's scripts are.
     static std::string Folder();
+
+    // Called before each line, those of included files too: what a line does between the game's frames, such as
+    // taking a picture and checking it, is the script's own work.
+    std::function<void()> beforeLine;
 
 private:
     void RunLine(const std::string& line);

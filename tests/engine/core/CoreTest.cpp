@@ -1,6 +1,7 @@
 #include "engine/core/Args.h"
 #include "engine/core/Error.h"
 #include "engine/core/Fields.h"
+#include "engine/core/LargePages.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 #include "engine/core/Statics.h"
@@ -195,4 +196,38 @@ TEST(MathFraction, ABarWithoutALimitIsEmpty)
     EXPECT_EQ(Math::Fraction(0, 0), 0);
     EXPECT_EQ(Math::Fraction(5, 0), 0);
     EXPECT_EQ(Math::Fraction(1, 4), 0.25f);
+}
+
+// What the player set stays, and a setting of the allocator's large pages, even one that turns them off, is theirs.
+TEST(LargePages, AreAskedForBesideWhatTheEnvironmentAlreadyTells)
+{
+    const struct {
+        std::string tunables;
+        std::string expected;
+    } cases[] = {
+        {"", "glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.arena_max=2", "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+        {"glibc.malloc.hugetlb=1", ""},
+        {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=0", ""},
+    };
+    for (const auto& [tunables, expected] : cases)
+        EXPECT_EQ(LargePages::TunablesWith(tunables), expected) << tunables;
+}
+
+// Started again where the loader would drop the setting, the program would start again without end; under a checker
+// of memory, this program's file is the checker's.
+TEST(LargePages, AreNotAskedForWhereStartingAgainWouldNotEnd)
+{
+    const struct {
+        bool isSecure;
+        std::string_view preloaded;
+        bool expected;
+    } cases[] = {
+        {false, "", true},
+        {false, "libkeep.so", true},
+        {true, "", false},
+        {false, "vgpreload_core-amd64-linux.so:vgpreload_memcheck-amd64-linux.so", false},
+    };
+    for (const auto& [isSecure, preloaded, expected] : cases)
+        EXPECT_EQ(LargePages::MayStartAgain(isSecure, preloaded), expected) << isSecure << " " << preloaded;
 }
