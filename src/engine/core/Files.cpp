@@ -4,17 +4,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> Files::Read(const std::string& path)
 {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file)
-        return std::nullopt;
+    // What has no size, such as a pipe, is read to its end.
+    if (error)
+        return std::string(std::istreambuf_iterator<char>(file), {});
     std::string bytes(size, '\0');
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
