@@ -79,10 +79,7 @@ private:
 // sync on, which follows it at once and covers all the commits made meanwhile.
 class Preferences::LogSync {
 public:
-    explicit LogSync(const std::string& path)
-        : logPath(path + "-wal"), folder(std::filesystem::path(path).parent_path()), thread([this] { Run(); })
-    {
-    }
+    explicit LogSync(const std::string& path) : logPath(path + "-wal"), thread([this] { Run(); }) {}
     LogSync(const LogSync&) = delete;
     // Syncs what was committed before it returns.
     ~LogSync()
@@ -128,7 +125,7 @@ private:
         }
     }
 
-    // A new log is durable only with its name in the folder, which is synced once.
+    // The log's name in the folder is synced where the store writes its header, as it opens.
     std::string Sync()
     {
         const int log = open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -137,20 +134,10 @@ private:
         const bool isSynced = fdatasync(log) == 0;
         const int error = errno;
         close(log);
-        if (!isSynced)
-            return fmt::format("{}: {}", logPath, std::strerror(error));
-        if (!isFolderSynced) {
-            const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            isFolderSynced = directory >= 0 && fsync(directory) == 0;
-            if (directory >= 0)
-                close(directory);
-        }
-        return "";
+        return isSynced ? "" : fmt::format("{}: {}", logPath, std::strerror(error));
     }
 
     const std::string logPath;
-    const std::string folder;
-    bool isFolderSynced = false;
     mutable std::mutex mutex;
     std::condition_variable wake;
     bool isRequested = false;
