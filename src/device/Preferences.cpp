@@ -82,14 +82,19 @@ public:
     explicit LogSync(const std::string& path) : logPath(path + "-wal"), thread([this] { Run(); }) {}
     LogSync(const LogSync&) = delete;
     // Syncs what was committed before it returns.
-    ~LogSync()
+    ~LogSync() { Finish(); }
+
+    // Syncs what was committed and stops; answers why a sync failed, as Failure does.
+    std::string Finish()
     {
         {
             const std::lock_guard hold(mutex);
             isStopping = true;
         }
         wake.notify_one();
-        thread.join();
+        if (thread.joinable())
+            thread.join();
+        return Failure();
     }
 
     // Asks for a sync of what has been committed, without waiting for it.
@@ -102,7 +107,8 @@ public:
         wake.notify_one();
     }
 
-    // Why the last sync failed; empty once one succeeds.
+    // Why a sync failed; empty while none has. A later sync that succeeds does not clear it, since the writes that
+    // failed may be dropped from memory all the same.
     std::string Failure() const
     {
         const std::lock_guard hold(mutex);
@@ -121,7 +127,8 @@ private:
             hold.unlock();
             std::string failed = Sync();
             hold.lock();
-            failure = std::move(failed);
+            if (failure.empty())
+                failure = std::move(failed);
         }
     }
 
@@ -172,19 +179,27 @@ public:
         // The first commit into an empty log writes its header and waits for the disk, so opening makes it.
         const Statement version = database->Prepare("PRAGMA user_version");
         database->Step(version);
-        database->Run(fmt::format("PRAGMA user_version = {}", sqlite3_column_int(version.get(), 0)).c_str());
+        // On a full or read-only disk the store is still read; the first save then tells why it cannot write.
+        try {
+            database->Run(fmt::format("PRAGMA user_version = {}", sqlite3_column_int(version.get(), 0)).c_str());
+        } catch (const DatabaseError& error) {
+            if (error.MeansDamage())
+                throw;
+        }
         database->logSync = std::make_unique<LogSync>(path);
         return database;
     }
 
     // Syncs the log of the commits so far on the store's own thread.
     void MakeDurable() { logSync->Request(); }
-    // Throws when the last sync of the log failed.
+    // Throws when a sync of the log failed.
     void CheckDurable() const
     {
         if (std::string failure = logSync->Failure(); !failure.empty())
             throw NotDurable(failure);
     }
+    // Ends the syncing before the store is closed; false when a sync failed.
+    bool FinishSync() { return !logSync || logSync->Finish().empty(); }
 
     // Folds the write-ahead log into the main file at closing, which leaves one file to copy or back up.
     void TidyOnClose() { sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr); }
@@ -428,8 +443,10 @@ bool Preferences::Save()
             WriteChanges();
         }
     } catch (const std::exception& error) {
-        // What a log that could not be synced held may be lost, so all of it is written again.
-        if (dynamic_cast<const NotDurable*>(&error)) {
+        // What a log that could not be synced held may be lost, so all of it is written again. A sync may also have
+        // failed while this save ran.
+        const bool isSyncFailed = dynamic_cast<const NotDurable*>(&error) != nullptr;
+        if ((database && !database->FinishSync()) || isSyncFailed) {
             for (const auto& [key, value] : entries)
                 changedKeys.insert(key);
         }

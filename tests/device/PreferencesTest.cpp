@@ -3,14 +3,18 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -348,6 +352,71 @@ TEST(Preferences, ReportsAFailedSyncAndWritesItsCommitsAgain)
     const Preferences found(asIfKilled.Path());
     EXPECT_EQ(found.GetInt("before"), 1);
     EXPECT_EQ(found.GetInt("during"), 2);
+}
+
+// A failed sync is reported though the one after it succeeds: what failed to reach the disk may be gone from memory
+// too. The first sync meets a pipe in place of the log, which cannot be synced; the second, a good file.
+TEST(Preferences, ReportsAFailedSyncThatALaterOneFollows)
+{
+    const TempFolder folder;
+    const std::string log = folder / "preferences.db-wal";
+    Preferences prefs(folder.Path());
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+
+    CaptureStderr();
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
+    prefs.SetInt("during", 2);
+    prefs.Commit(); // Its sync waits in opening the pipe.
+    std::this_thread::sleep_for(200ms);
+    prefs.SetInt("after", 3);
+    prefs.Commit();
+    std::ofstream(folder / "good").close();
+    std::filesystem::rename(folder / "good", log);
+    const int pipe = open((folder / "pipe").c_str(), O_WRONLY);
+    ASSERT_GE(pipe, 0);
+    std::filesystem::remove(folder / "pipe");
+    for (int frame = 0; frame < 2000 && prefs.IsSaving(); ++frame) {
+        std::this_thread::sleep_for(1ms);
+        prefs.Commit();
+    }
+    close(pipe);
+    EXPECT_FALSE(prefs.IsSaving());
+    for (int frame = 0; frame < 200 && !prefs.IsSaving(); ++frame)
+        prefs.Commit();
+    EXPECT_TRUE(prefs.IsSaving());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be saved for now"));
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before") + found.GetInt("during") + found.GetInt("after"), 6);
+}
+
+// A game killed on a full disk still starts from its store, log and all.
+TEST(Preferences, OpensAKilledStoreOnAFullDisk)
+{
+    const TempFolder folder;
+    const TempFolder asIfKilled;
+    {
+        Preferences prefs(folder.Path());
+        prefs.SetInt("kept", 7);
+        prefs.Commit();
+        std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    }
+    ASSERT_GT(std::filesystem::file_size(asIfKilled / "preferences.db-wal"), 0U);
+    const FullDisk full;
+    CaptureStderr();
+    try {
+        const Preferences found(asIfKilled.Path());
+        EXPECT_EQ(found.GetInt("kept"), 7);
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    GetCapturedStderr();
 }
 
 TEST(Preferences, HoldsAWholeRecentFrameWhenKilled)
