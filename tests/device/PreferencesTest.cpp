@@ -396,6 +396,48 @@ TEST(Preferences, ReportsAFailedSyncThatALaterOneFollows)
     EXPECT_EQ(found.GetInt("before") + found.GetInt("during") + found.GetInt("after"), 6);
 }
 
+// A sync that fails while a save fails for another reason is not lost with the store's closing: all is written again.
+TEST(Preferences, WritesAllAgainWhenASyncFailsDuringAFailedSave)
+{
+    const TempFolder folder;
+    const std::string log = folder / "preferences.db-wal";
+    Preferences prefs(folder.Path());
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+
+    CaptureStderr();
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
+    prefs.SetInt("during", 2);
+    prefs.Commit(); // Its sync waits in opening the pipe.
+    std::this_thread::sleep_for(200ms);
+    std::jthread release([&] {
+        std::this_thread::sleep_for(200ms);
+        std::filesystem::remove(log);
+        close(open((folder / "pipe").c_str(), O_WRONLY));
+        std::filesystem::remove(folder / "pipe");
+    });
+    {
+        const FullDisk full;
+        prefs.SetString("after", std::string(5000, 'a'));
+        prefs.Commit();
+        EXPECT_FALSE(prefs.IsSaving());
+    }
+    release.join();
+    for (int frame = 0; frame < 200 && !prefs.IsSaving(); ++frame)
+        prefs.Commit();
+    EXPECT_TRUE(prefs.IsSaving());
+    GetCapturedStderr();
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before") + found.GetInt("during"), 3);
+    EXPECT_EQ(found.GetString("after").size(), 5000U);
+}
+
 // A game killed on a full disk still starts from its store, log and all.
 TEST(Preferences, OpensAKilledStoreOnAFullDisk)
 {
