@@ -376,7 +376,7 @@ TEST(Preferences, ReportsAFailedSyncThatALaterOneFollows)
     prefs.Commit();
     std::ofstream(folder / "good").close();
     std::filesystem::rename(folder / "good", log);
-    const int pipe = open((folder / "pipe").c_str(), O_WRONLY);
+    const int pipe = open((folder / "pipe").c_str(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(pipe, 0);
     std::filesystem::remove(folder / "pipe");
     for (int frame = 0; frame < 2000 && prefs.IsSaving(); ++frame) {
@@ -416,7 +416,7 @@ TEST(Preferences, WritesAllAgainWhenASyncFailsDuringAFailedSave)
     std::jthread release([&] {
         std::this_thread::sleep_for(200ms);
         std::filesystem::remove(log);
-        close(open((folder / "pipe").c_str(), O_WRONLY));
+        close(open((folder / "pipe").c_str(), O_WRONLY | O_NONBLOCK));
         std::filesystem::remove(folder / "pipe");
     });
     {
