@@ -1,9 +1,12 @@
 #include "device/Preferences.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -18,12 +21,19 @@
 namespace {
 
 constexpr int kCommitsBetweenRetries = 60;
+// Pages that the write-ahead log holds before a commit folds it into the main file, which waits for the disk.
+constexpr int kPagesBeforeCheckpoint = 4096;
 
 struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
     bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
     int code;
+};
+
+// Commits that may not have reached the disk.
+struct NotDurable : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // A URI that opens the file without making or locking anything beside it.
@@ -64,6 +74,85 @@ private:
     int descriptor;
 };
 
+// Makes the write-ahead log durable on a thread of its own, so that a commit never waits for the disk. A commit is
+// in the log, and so survives the end of the process, when it returns; it survives a power loss from the next
+// sync on, which follows it at once and covers all the commits made meanwhile.
+class Preferences::LogSync {
+public:
+    explicit LogSync(const std::string& path) : logPath(path + "-wal"), thread([this] { Run(); }) {}
+    LogSync(const LogSync&) = delete;
+    // Syncs what was committed before it returns.
+    ~LogSync() { Finish(); }
+
+    // Syncs what was committed and stops; answers why a sync failed, as Failure does.
+    std::string Finish()
+    {
+        {
+            const std::lock_guard hold(mutex);
+            isStopping = true;
+        }
+        wake.notify_one();
+        if (thread.joinable())
+            thread.join();
+        return Failure();
+    }
+
+    // Asks for a sync of what has been committed, without waiting for it.
+    void Request()
+    {
+        {
+            const std::lock_guard hold(mutex);
+            isRequested = true;
+        }
+        wake.notify_one();
+    }
+
+    // Why a sync failed; empty while none has. A later sync that succeeds does not clear it, since the writes that
+    // failed may be dropped from memory all the same.
+    std::string Failure() const
+    {
+        const std::lock_guard hold(mutex);
+        return failure;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock hold(mutex);
+        for (;;) {
+            wake.wait(hold, [this] { return isRequested || isStopping; });
+            if (!isRequested)
+                return;
+            isRequested = false;
+            hold.unlock();
+            std::string failed = Sync();
+            hold.lock();
+            if (failure.empty())
+                failure = std::move(failed);
+        }
+    }
+
+    // The log's name in the folder is synced where the store writes its header, as it opens.
+    std::string Sync()
+    {
+        const int log = open(logPath.c_str(), O_RDONLY | O_CLOEXEC);
+        if (log < 0)
+            return fmt::format("{}: {}", logPath, std::strerror(errno));
+        const bool isSynced = fdatasync(log) == 0;
+        const int error = errno;
+        close(log);
+        return isSynced ? "" : fmt::format("{}: {}", logPath, std::strerror(error));
+    }
+
+    const std::string logPath;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool isRequested = false;
+    bool isStopping = false;
+    std::string failure;
+    std::jthread thread;
+};
+
 class Preferences::Database {
 public:
     Database(const std::string& name, int flags)
@@ -79,10 +168,38 @@ public:
     static std::unique_ptr<Database> OpenForWriting(const std::string& path)
     {
         auto database = std::make_unique<Database>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        database->Run("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
-                      "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+        // A commit writes the log and leaves syncing it to `logSync`; the store waits for the disk only where it
+        // folds the log into the main file, which keeps the two consistent whenever the power goes.
+        database->Run(
+            fmt::format("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
+                        "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {};"
+                        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+                        kPagesBeforeCheckpoint)
+                .c_str());
+        // The first commit into an empty log writes its header and waits for the disk, so opening makes it.
+        const Statement version = database->Prepare("PRAGMA user_version");
+        database->Step(version);
+        // On a full or read-only disk the store is still read; the first save then tells why it cannot write.
+        try {
+            database->Run(fmt::format("PRAGMA user_version = {}", sqlite3_column_int(version.get(), 0)).c_str());
+        } catch (const DatabaseError& error) {
+            if (error.MeansDamage())
+                throw;
+        }
+        database->logSync = std::make_unique<LogSync>(path);
         return database;
     }
+
+    // Syncs the log of the commits so far on the store's own thread.
+    void MakeDurable() { logSync->Request(); }
+    // Throws when a sync of the log failed.
+    void CheckDurable() const
+    {
+        if (std::string failure = logSync->Failure(); !failure.empty())
+            throw NotDurable(failure);
+    }
+    // Ends the syncing before the store is closed; false when a sync failed.
+    bool FinishSync() { return !logSync || logSync->Finish().empty(); }
 
     // Folds the write-ahead log into the main file at closing, which leaves one file to copy or back up.
     void TidyOnClose() { sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr); }
@@ -157,6 +274,8 @@ private:
     }
 
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection{nullptr, sqlite3_close};
+    // Ends, with a last sync, before the connection closes.
+    std::unique_ptr<LogSync> logSync;
 };
 
 Preferences::Preferences(const std::string& folder)
@@ -169,6 +288,13 @@ Preferences::Preferences(const std::string& folder)
         if (!error.MeansDamage())
             throw Error(fmt::format("{}: cannot be read: {}", path, error.what()));
         SetAside();
+    }
+    // A new store is made now rather than in a frame that saves. Where that fails, the first save tells why.
+    try {
+        if (!database)
+            database = Database::OpenForWriting(path);
+    } catch (const DatabaseError&) {
+        database.reset();
     }
 }
 
@@ -295,15 +421,20 @@ void Preferences::WriteChanges()
             database->Erase(key);
     }
     database->Run("COMMIT");
+    database->MakeDurable();
     changedKeys.clear();
 }
 
 bool Preferences::Save()
 {
-    if (changedKeys.empty())
+    if (changedKeys.empty() && !isFailing && !database)
         return true;
     try {
         try {
+            if (database)
+                database->CheckDurable();
+            if (changedKeys.empty() && !isFailing)
+                return true;
             WriteChanges();
         } catch (const DatabaseError& error) {
             if (!error.MeansDamage())
@@ -312,6 +443,13 @@ bool Preferences::Save()
             WriteChanges();
         }
     } catch (const std::exception& error) {
+        // What a log that could not be synced held may be lost, so all of it is written again. A sync may also have
+        // failed while this save ran.
+        const bool isSyncFailed = dynamic_cast<const NotDurable*>(&error) != nullptr;
+        if ((database && !database->FinishSync()) || isSyncFailed) {
+            for (const auto& [key, value] : entries)
+                changedKeys.insert(key);
+        }
         database.reset(); // Rolls back.
         if (!isFailing)
             Log::Notice(fmt::format("{}: progress cannot be saved for now: {}", path, error.what()));

@@ -10,7 +10,8 @@
 #include <variant>
 
 // The local key-value store. Reads and writes work on memory; Commit puts the changes on disk, all or none, so
-// a game that is killed finds the state of its last commit.
+// a game that is killed finds the state of its last commit. A commit does not wait for the disk: a thread of the
+// store syncs it right after, so a power loss may lose the last moments' commits but leaves the store sound.
 class Preferences {
 public:
     // Opens the store of `folder` and keeps other instances of the game out of it. A damaged store is set aside.
@@ -31,7 +32,8 @@ public:
     // key; empty when there is no entry.
     std::string KeepCopy(std::string_view key, std::string_view why);
 
-    // Writes now. A failure is reported on standard error, answers false and leaves the changes pending.
+    // Writes now. A failure, also one of syncing an earlier commit, is reported on standard error, answers false and
+    // leaves the changes pending.
     bool Save();
     // Save for every frame: after a failure it tries again only now and then.
     void Commit();
@@ -42,6 +44,7 @@ private:
     // Numbers are kept as wide as the file holds them, so that a copy of one is whole.
     using Value = std::variant<std::int64_t, std::string>;
     class FolderLock;
+    class LogSync;
     class Database;
 
     void Set(std::string_view key, Value value);

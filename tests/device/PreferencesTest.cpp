@@ -1,14 +1,20 @@
 #include "device/Preferences.h"
 
+#include <atomic>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
@@ -46,6 +52,93 @@ private:
 
     const TempFolder& folder;
     bool isRoot = geteuid() == 0;
+};
+
+// While it lives, the stores opened go through a file layer that counts the syncs that the thread which made it
+// waits for.
+class SyncCounter {
+public:
+    SyncCounter()
+    {
+        real = sqlite3_vfs_find(nullptr);
+        counting = *real;
+        counting.zName = "counting-syncs";
+        counting.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        counting.xOpen = Open;
+        sqlite3_vfs_register(&counting, 1);
+        current = this;
+    }
+    SyncCounter(const SyncCounter&) = delete;
+    ~SyncCounter()
+    {
+        sqlite3_vfs_register(real, 1);
+        sqlite3_vfs_unregister(&counting);
+        current = nullptr;
+    }
+
+    int Count() const { return syncs; }
+
+private:
+    struct File {
+        sqlite3_file base;
+        sqlite3_file* inner;
+    };
+
+    static sqlite3_file* Inner(sqlite3_file* file) { return reinterpret_cast<File*>(file)->inner; }
+
+    static int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+    {
+        auto* wrapper = reinterpret_cast<File*>(file);
+        wrapper->inner = reinterpret_cast<sqlite3_file*>(wrapper + 1);
+        wrapper->base.pMethods = nullptr;
+        const int result = current->real->xOpen(current->real, name, wrapper->inner, flags, outFlags);
+        if (wrapper->inner->pMethods == nullptr)
+            return result;
+        current->methods = *wrapper->inner->pMethods;
+        current->methods.xClose = [](sqlite3_file* f) { return Inner(f)->pMethods->xClose(Inner(f)); };
+        current->methods.xRead = [](sqlite3_file* f, void* into, int amount, sqlite3_int64 offset) {
+            return Inner(f)->pMethods->xRead(Inner(f), into, amount, offset);
+        };
+        current->methods.xWrite = [](sqlite3_file* f, const void* from, int amount, sqlite3_int64 offset) {
+            return Inner(f)->pMethods->xWrite(Inner(f), from, amount, offset);
+        };
+        current->methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return Inner(f)->pMethods->xTruncate(Inner(f), size);
+        };
+        current->methods.xSync = [](sqlite3_file* f, int flags) {
+            if (std::this_thread::get_id() == current->thread)
+                ++current->syncs;
+            return Inner(f)->pMethods->xSync(Inner(f), flags);
+        };
+        current->methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Inner(f)->pMethods->xFileSize(Inner(f), size);
+        };
+        current->methods.xLock = [](sqlite3_file* f, int lock) { return Inner(f)->pMethods->xLock(Inner(f), lock); };
+        current->methods.xUnlock = [](sqlite3_file* f, int lock) {
+            return Inner(f)->pMethods->xUnlock(Inner(f), lock);
+        };
+        current->methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+            return Inner(f)->pMethods->xCheckReservedLock(Inner(f), out);
+        };
+        current->methods.xFileControl = [](sqlite3_file* f, int op, void* argument) {
+            return Inner(f)->pMethods->xFileControl(Inner(f), op, argument);
+        };
+        current->methods.xSectorSize = [](sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); };
+        current->methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f));
+        };
+        // Memory maps and shared memory are left out, which the store does without.
+        current->methods.iVersion = 1;
+        wrapper->base.pMethods = &current->methods;
+        return result;
+    }
+
+    static inline SyncCounter* current = nullptr;
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs counting{};
+    sqlite3_io_methods methods{};
+    std::thread::id thread = std::this_thread::get_id();
+    std::atomic<int> syncs = 0;
 };
 
 TEST(Preferences, KeepsTypedEntriesAcrossRuns)
@@ -206,6 +299,166 @@ TEST(Preferences, StartsFromAReadOnlyStoreAndSavesOnceItCan)
 
     prefs.emplace(folder.Path());
     EXPECT_EQ(prefs->GetInt("old") + prefs->GetInt("new"), 3);
+}
+
+// A frame that commits waits for no sync of the disk, in a new store as in one of an earlier run.
+TEST(Preferences, CommitsWithoutWaitingForTheDisk)
+{
+    const TempFolder folder;
+    const SyncCounter syncs;
+    for (const int run : {1, 2}) {
+        {
+            Preferences prefs(folder.Path());
+            const int syncsOfOpening = syncs.Count();
+            for (int frame = 1; frame <= 200; ++frame) {
+                prefs.SetInt("frame", run * frame);
+                prefs.SetString("record", std::string(5000, static_cast<char>('a' + frame % 26)));
+                prefs.Commit();
+            }
+            EXPECT_EQ(syncs.Count(), syncsOfOpening);
+            EXPECT_TRUE(prefs.IsSaving());
+        }
+        EXPECT_EQ(Preferences(folder.Path()).GetInt("frame"), run * 200);
+    }
+}
+
+// A log that could not be made durable is reported on a later frame, and all that it held is written again.
+TEST(Preferences, ReportsAFailedSyncAndWritesItsCommitsAgain)
+{
+    const TempFolder folder;
+    const std::string log = folder / "preferences.db-wal";
+    Preferences prefs(folder.Path());
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+
+    CaptureStderr();
+    std::filesystem::remove(log); // Its commits are lost with it, as with a sync that fails.
+    prefs.SetInt("during", 2);
+    prefs.Commit();
+    for (int frame = 0; frame < 10000 && prefs.IsSaving(); ++frame) {
+        std::this_thread::sleep_for(1ms);
+        prefs.Commit();
+    }
+    EXPECT_FALSE(prefs.IsSaving());
+    for (int frame = 0; frame < 200 && !prefs.IsSaving(); ++frame)
+        prefs.Commit();
+    EXPECT_TRUE(prefs.IsSaving());
+    EXPECT_THAT(GetCapturedStderr(),
+                testing::MatchesRegex("[^\n]*cannot be saved for now: [^\n]*-wal: No such file[^\n]*\n"
+                                      "[^\n]*saved again\n"));
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before"), 1);
+    EXPECT_EQ(found.GetInt("during"), 2);
+}
+
+// A failed sync is reported though the one after it succeeds: what failed to reach the disk may be gone from memory
+// too. The first sync meets a pipe in place of the log, which cannot be synced; the second, a good file.
+TEST(Preferences, ReportsAFailedSyncThatALaterOneFollows)
+{
+    const TempFolder folder;
+    const std::string log = folder / "preferences.db-wal";
+    Preferences prefs(folder.Path());
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+
+    CaptureStderr();
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
+    prefs.SetInt("during", 2);
+    prefs.Commit(); // Its sync waits in opening the pipe.
+    std::this_thread::sleep_for(200ms);
+    prefs.SetInt("after", 3);
+    prefs.Commit();
+    std::ofstream(folder / "good").close();
+    std::filesystem::rename(folder / "good", log);
+    const int pipe = open((folder / "pipe").c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(pipe, 0);
+    std::filesystem::remove(folder / "pipe");
+    for (int frame = 0; frame < 2000 && prefs.IsSaving(); ++frame) {
+        std::this_thread::sleep_for(1ms);
+        prefs.Commit();
+    }
+    close(pipe);
+    EXPECT_FALSE(prefs.IsSaving());
+    for (int frame = 0; frame < 200 && !prefs.IsSaving(); ++frame)
+        prefs.Commit();
+    EXPECT_TRUE(prefs.IsSaving());
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("cannot be saved for now"));
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before") + found.GetInt("during") + found.GetInt("after"), 6);
+}
+
+// A sync that fails while a save fails for another reason is not lost with the store's closing: all is written again.
+TEST(Preferences, WritesAllAgainWhenASyncFailsDuringAFailedSave)
+{
+    const TempFolder folder;
+    const std::string log = folder / "preferences.db-wal";
+    Preferences prefs(folder.Path());
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+
+    CaptureStderr();
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
+    prefs.SetInt("during", 2);
+    prefs.Commit(); // Its sync waits in opening the pipe.
+    std::this_thread::sleep_for(200ms);
+    std::jthread release([&] {
+        std::this_thread::sleep_for(200ms);
+        std::filesystem::remove(log);
+        close(open((folder / "pipe").c_str(), O_WRONLY | O_NONBLOCK));
+        std::filesystem::remove(folder / "pipe");
+    });
+    {
+        const FullDisk full;
+        prefs.SetString("after", std::string(5000, 'a'));
+        prefs.Commit();
+        EXPECT_FALSE(prefs.IsSaving());
+    }
+    release.join();
+    for (int frame = 0; frame < 200 && !prefs.IsSaving(); ++frame)
+        prefs.Commit();
+    EXPECT_TRUE(prefs.IsSaving());
+    GetCapturedStderr();
+
+    const TempFolder asIfKilled;
+    std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    const Preferences found(asIfKilled.Path());
+    EXPECT_EQ(found.GetInt("before") + found.GetInt("during"), 3);
+    EXPECT_EQ(found.GetString("after").size(), 5000U);
+}
+
+// A game killed on a full disk still starts from its store, log and all.
+TEST(Preferences, OpensAKilledStoreOnAFullDisk)
+{
+    const TempFolder folder;
+    const TempFolder asIfKilled;
+    {
+        Preferences prefs(folder.Path());
+        prefs.SetInt("kept", 7);
+        prefs.Commit();
+        std::filesystem::copy(folder.Path(), asIfKilled.Path());
+    }
+    ASSERT_GT(std::filesystem::file_size(asIfKilled / "preferences.db-wal"), 0U);
+    const FullDisk full;
+    CaptureStderr();
+    try {
+        const Preferences found(asIfKilled.Path());
+        EXPECT_EQ(found.GetInt("kept"), 7);
+    } catch (const Error& error) {
+        ADD_FAILURE() << error.what();
+    }
+    GetCapturedStderr();
 }
 
 TEST(Preferences, HoldsAWholeRecentFrameWhenKilled)
