@@ -141,6 +141,22 @@ private:
     std::atomic<int> syncs = 0;
 };
 
+// A commit, then a pipe in place of the store's log, which cannot be synced: the next commit's sync waits in opening
+// it. The pipe's second name, "pipe", is how a test lets that sync go on.
+void PutAPipeInPlaceOfTheLog(const TempFolder& folder, Preferences& prefs)
+{
+    const std::string log = folder / "preferences.db-wal";
+    prefs.SetInt("before", 1);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+    std::filesystem::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
+    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
+    prefs.SetInt("during", 2);
+    prefs.Commit();
+    std::this_thread::sleep_for(200ms);
+}
+
 TEST(Preferences, KeepsTypedEntriesAcrossRuns)
 {
     const TempFolder folder;
@@ -361,17 +377,8 @@ TEST(Preferences, ReportsAFailedSyncThatALaterOneFollows)
     const TempFolder folder;
     const std::string log = folder / "preferences.db-wal";
     Preferences prefs(folder.Path());
-    prefs.SetInt("before", 1);
-    prefs.Commit();
-    std::this_thread::sleep_for(200ms);
-
     CaptureStderr();
-    std::filesystem::remove(log);
-    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
-    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
-    prefs.SetInt("during", 2);
-    prefs.Commit(); // Its sync waits in opening the pipe.
-    std::this_thread::sleep_for(200ms);
+    PutAPipeInPlaceOfTheLog(folder, prefs);
     prefs.SetInt("after", 3);
     prefs.Commit();
     std::ofstream(folder / "good").close();
@@ -402,17 +409,8 @@ TEST(Preferences, WritesAllAgainWhenASyncFailsDuringAFailedSave)
     const TempFolder folder;
     const std::string log = folder / "preferences.db-wal";
     Preferences prefs(folder.Path());
-    prefs.SetInt("before", 1);
-    prefs.Commit();
-    std::this_thread::sleep_for(200ms);
-
     CaptureStderr();
-    std::filesystem::remove(log);
-    ASSERT_EQ(mkfifo(log.c_str(), 0600), 0);
-    ASSERT_EQ(link(log.c_str(), (folder / "pipe").c_str()), 0);
-    prefs.SetInt("during", 2);
-    prefs.Commit(); // Its sync waits in opening the pipe.
-    std::this_thread::sleep_for(200ms);
+    PutAPipeInPlaceOfTheLog(folder, prefs);
     std::jthread release([&] {
         std::this_thread::sleep_for(200ms);
         std::filesystem::remove(log);

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A program of two textures is made with TWO_TEXTURES defined: only those read the slot, which would be one more
+// value to interpolate at every pixel of the others.
+constexpr const char* kTwoTextures = "#define TWO_TEXTURES\n";
+
 constexpr const char* kVertexSource = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -14,31 +18,18 @@ attribute vec4 aEffect;
 varying vec2 uv;
 varying vec4 tint;
 varying vec4 effect;
-void main() {
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-    uv = aUv;
-    tint = aTint;
-    effect = aEffect;
-})";
-
-// The same with the slot, which only the programs of two textures read: to the others it would be one more value
-// to interpolate at every pixel.
-constexpr const char* kMixedVertexSource = R"(
-attribute vec2 aPosition;
-attribute vec2 aUv;
-attribute vec4 aTint;
-attribute vec4 aEffect;
+#ifdef TWO_TEXTURES
 attribute float aSlot;
-varying vec2 uv;
-varying vec4 tint;
-varying vec4 effect;
 varying float slot;
+#endif
 void main() {
     gl_Position = vec4(aPosition, 0.0, 1.0);
     uv = aUv;
     tint = aTint;
     effect = aEffect;
+#ifdef TWO_TEXTURES
     slot = aSlot;
+#endif
 })";
 
 constexpr const char* kFragmentHead = R"(
@@ -48,21 +39,16 @@ uniform vec3 settings;
 varying vec2 uv;
 varying vec4 tint;
 varying vec4 effect;
-void main() {
-    vec4 texel = texture2D(picture, uv);
-)";
-
-constexpr const char* kMixedFragmentHead = R"(
-precision highp float;
-uniform sampler2D picture;
+#ifdef TWO_TEXTURES
 uniform sampler2D second;
-uniform vec3 settings;
-varying vec2 uv;
-varying vec4 tint;
-varying vec4 effect;
 varying float slot;
+#endif
 void main() {
+#ifdef TWO_TEXTURES
     vec4 texel = slot < 0.5 ? texture2D(picture, uv) : texture2D(second, uv);
+#else
+    vec4 texel = texture2D(picture, uv);
+#endif
 )";
 
 // In the order of Shader.
@@ -98,8 +84,9 @@ void Attach(GLuint program, GLenum kind, const std::string& source)
 GLuint Link(const char* fragmentBody, bool isMixed)
 {
     const GLuint program = glCreateProgram();
-    Attach(program, GL_VERTEX_SHADER, isMixed ? kMixedVertexSource : kVertexSource);
-    Attach(program, GL_FRAGMENT_SHADER, std::string(isMixed ? kMixedFragmentHead : kFragmentHead) + fragmentBody + "}");
+    const std::string defined = isMixed ? kTwoTextures : "";
+    Attach(program, GL_VERTEX_SHADER, defined + kVertexSource);
+    Attach(program, GL_FRAGMENT_SHADER, defined + kFragmentHead + fragmentBody + "}");
     GLuint location = 0;
     for (const char* attribute : {"aPosition", "aUv", "aTint", "aEffect", "aSlot"})
         glBindAttribLocation(program, location++, attribute);
