@@ -11,14 +11,19 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> Files::Read(const std::string& path)
 {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || fs::is_directory(status))
+        return std::nullopt;
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return std::nullopt;
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
     // What has no size, such as a pipe, is read to its end.
-    if (error)
+    if (!fs::is_regular_file(status))
         return std::string(std::istreambuf_iterator<char>(file), {});
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error)
+        return std::nullopt;
     std::string bytes(size, '\0');
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size)))
         return std::nullopt;
