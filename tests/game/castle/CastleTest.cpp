@@ -1,5 +1,8 @@
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "game/castle/AIController.h"
 #include "game/castle/Arrow.h"
 #include "game/castle/BulletMgr.h"
@@ -34,6 +37,14 @@ protected:
     {
         OccupyDataMgr::SaveLevelStar(CfgIdOf(1, level), 1);
         Start(level);
+    }
+
+    // As the services were told of them.
+    int LevelStarts() const
+    {
+        const std::vector<std::string> lines = Split(Files::Read(folder / "events.jsonl").value_or(""), '\n');
+        return static_cast<int>(std::ranges::count_if(
+            lines, [](const std::string& line) { return line.find("occupy_level_start") != std::string::npos; }));
     }
 
     template <class T>
@@ -332,17 +343,37 @@ TEST_F(CastleMode, ALevelHasItsSheetsAtHandWhenItsMissionIsAccepted)
 }
 
 // Accepted at once, before its sheets are at hand, a level starts only once they are, however long that takes, so
-// that its first picture waits for none of them.
+// that its first picture waits for none of them; and it starts once, however often it was accepted meanwhile.
 TEST_F(CastleMode, ALevelAcceptedBeforeItsSheetsAreAtHandWaitsForThem)
 {
     UnlockUpTo(kLevelOnOtherLands);
     driver.drawsOneFrameIn = 1;
     const HeldSheet held("Castle/Lands/desert");
-    Play("tap level6\n tap MissionDialog/play\n wait 2\n expect visible MissionDialog");
+    Play("tap level6\n tap MissionDialog/play\n wait 1\n"
+         "tap MissionDialog/play\n wait 1\n expect visible MissionDialog");
     EXPECT_FALSE(GameMgr::Instance->levelInstance);
     held.Release();
-    Play("until hidden MissionDialog within 3");
+    Play("until hidden MissionDialog within 3\n wait 1");
     EXPECT_TRUE(GameMgr::Instance->levelInstance);
+    EXPECT_EQ(LevelStarts(), 1);
+}
+
+// A mission closed while the sheets of its accepted level are on their way starts nothing when they come in; shown
+// again, it waits for a tap of its own.
+TEST_F(CastleMode, AMissionClosedWhileItsLevelWaitsForItsSheetsStartsNothing)
+{
+    UnlockUpTo(kLevelOnOtherLands);
+    driver.drawsOneFrameIn = 1;
+    const HeldSheet held("Castle/Lands/desert");
+    Play("tap level6\n tap MissionDialog/play\n wait 1\n tap MissionDialog/close\n until hidden MissionDialog");
+    held.Release();
+    for (int frame = 0; frame < 300 && Rendering::IsPrefetching(); ++frame)
+        RunFrames();
+    Play("wait 1\n tap level6\n wait 1\n expect visible MissionDialog");
+    EXPECT_FALSE(GameMgr::Instance->levelInstance);
+    EXPECT_EQ(LevelStarts(), 0);
+    Play("tap MissionDialog/play\n until hidden MissionDialog within 3");
+    EXPECT_EQ(LevelStarts(), 1);
 }
 
 using CastleEntry = WholeGameTest;

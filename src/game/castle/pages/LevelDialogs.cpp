@@ -1,7 +1,6 @@
 #include "game/castle/pages/LevelDialogs.h"
 
 #include "engine/core/Strings.h"
-#include "engine/render/Rendering.h"
 #include "engine/scene/Binder.h"
 #include "engine/ui/Text.h"
 #include "game/army/RewardItem.h"
@@ -14,7 +13,10 @@
 #include "game/frame/Localization.h"
 #include "game/fx/FlyEffectMgr.h"
 #include "game/fx/Payout.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/behaviours/BhvTweenFadeScale.h"
+
+#include <utility>
 
 REGISTER_COMPONENT(castle::MissionDialog);
 REGISTER_COMPONENT(castle::PauseDialog);
@@ -58,6 +60,7 @@ void MissionDialog::Show(int chapterNumber, int levelNumber)
 {
     chapter = chapterNumber;
     level = levelNumber;
+    ++showings;
     isAccepted = false;
     titleText->SetText(MissionTitle(level));
     ListConditions(LevelStar::FromCfg(OcupyStageCfgMgr::Instance().Dict().At(CfgIdOf(chapter, level)).stars));
@@ -66,17 +69,16 @@ void MissionDialog::Show(int chapterNumber, int levelNumber)
     GameMgr::PrefetchLevel(level);
 }
 
+// Played at once when the level's sheets are at hand, else in the first frame after they have all come in, unless
+// the dialog has been closed meanwhile, or shown again.
 void MissionDialog::OnClickPlay()
 {
-    isAccepted = true;
-    if (!Rendering::IsPrefetching())
-        Play();
-}
-
-void MissionDialog::Update()
-{
-    if (isAccepted && !Rendering::IsPrefetching())
-        Play();
+    if (std::exchange(isAccepted, true))
+        return;
+    Game::uiMgr->WhenPrefetched([dialog = Ref(this), accepted = showings] {
+        if (dialog && dialog->isAccepted && dialog->showings == accepted && dialog->node->IsActiveInTree())
+            dialog->Play();
+    });
 }
 
 void MissionDialog::Play()

@@ -36,15 +36,15 @@ public:
     void Show(int chapterNumber, int levelNumber);
 
 private:
-    void Update() override;
     void OnClickPlay();
     void Play();
 
     Ref<Text> titleText;
     int chapter = 1;
     int level = 1;
-    // Accepted before the level's sheets were all at hand: it starts once they are, a few frames later.
+    // Accepted in this showing of the dialog. Before the level's sheets are all at hand, it starts once they are.
     bool isAccepted = false;
+    int showings = 0;
 };
 
 // Holds the level while it is open.
