@@ -198,8 +198,8 @@ public:
         if (std::string failure = logSync->Failure(); !failure.empty())
             throw NotDurable(failure);
     }
-    // Ends the syncing before the store is closed; false when a sync failed.
-    bool FinishSync() { return !logSync || logSync->Finish().empty(); }
+    // Ends the syncing before the store is closed, and answers why a sync failed; empty when none has.
+    std::string FinishSync() { return logSync ? logSync->Finish() : ""; }
 
     // Folds the write-ahead log into the main file at closing, which leaves one file to copy or back up.
     void TidyOnClose() { sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr); }
@@ -298,10 +298,14 @@ Preferences::Preferences(const std::string& folder)
     }
 }
 
+// No later frame reports a failure to sync the last commits, so closing waits for their sync and reports it.
 Preferences::~Preferences()
 {
-    if (Save() && database)
-        database->TidyOnClose();
+    if (!Save() || !database)
+        return;
+    if (const std::string failure = database->FinishSync(); !failure.empty())
+        Log::Notice(fmt::format("{}: the last progress may not have been saved: {}", path, failure));
+    database->TidyOnClose();
 }
 
 void Preferences::Load()
@@ -446,7 +450,7 @@ bool Preferences::Save()
         // What a log that could not be synced held may be lost, so all of it is written again. A sync may also have
         // failed while this save ran.
         const bool isSyncFailed = dynamic_cast<const NotDurable*>(&error) != nullptr;
-        if ((database && !database->FinishSync()) || isSyncFailed) {
+        if ((database && !database->FinishSync().empty()) || isSyncFailed) {
             for (const auto& [key, value] : entries)
                 changedKeys.insert(key);
         }

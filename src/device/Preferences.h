@@ -17,6 +17,7 @@ public:
     // Opens the store of `folder` and keeps other instances of the game out of it. A damaged store is set aside.
     // Throws an Error when the folder is in use or its store cannot be read.
     explicit Preferences(const std::string& folder);
+    // Saves, and waits for the disk: a failure to sync the last commits is reported on standard error.
     ~Preferences();
 
     // An entry of the other type, or a number beyond an int, reads as absent, and is kept aside with KeepCopy before it

@@ -436,6 +436,25 @@ TEST(Preferences, WritesAllAgainWhenASyncFailsDuringAFailedSave)
     EXPECT_EQ(found.GetString("after").size(), 5000U);
 }
 
+// The last commits, made as the game quits, have no later frame to report that their sync failed: closing does.
+TEST(Preferences, ReportsAFailedSyncOfTheLastCommitsAsItCloses)
+{
+    const TempFolder folder;
+    std::optional<Preferences> prefs(std::in_place, folder.Path());
+    CaptureStderr();
+    PutAPipeInPlaceOfTheLog(folder, *prefs);
+    std::jthread release([&] {
+        std::this_thread::sleep_for(200ms);
+        std::filesystem::remove(folder / "preferences.db-wal");
+        close(open((folder / "pipe").c_str(), O_WRONLY | O_NONBLOCK));
+        std::filesystem::remove(folder / "pipe");
+    });
+    prefs->SetInt("last", 3);
+    prefs.reset();
+    release.join();
+    EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex("[^\n]*may not have been saved: [^\n]*-wal: [^\n]*\n"));
+}
+
 // A game killed on a full disk still starts from its store, log and all.
 TEST(Preferences, OpensAKilledStoreOnAFullDisk)
 {
