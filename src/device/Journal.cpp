@@ -1,12 +1,22 @@
 #include "device/Journal.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
 
 Journal::Journal(std::string path, uintmax_t limitBytes) : path(std::move(path)), limitBytes(limitBytes) {}
+
+Journal::~Journal()
+{
+    CloseFile();
+}
 
 void Journal::Append(const char* type, const Json::Object& members)
 {
@@ -14,12 +24,47 @@ void Journal::Append(const char* type, const Json::Object& members)
     entry.insert(entry.end(), members.begin(), members.end());
     const std::string line = Json(std::move(entry)).Dump() + "\n";
 
-    std::error_code absent;
-    const uintmax_t size = std::filesystem::file_size(path, absent);
-    if (!absent && size + line.size() > limitBytes)
+    if (const uintmax_t size = OpenFile(); size > 0 && size + line.size() > limitBytes) {
+        CloseFile();
         std::filesystem::rename(path, path + ".old");
+        OpenFile();
+    }
+    Write(line);
+}
 
-    std::ofstream file(path, std::ios::app);
-    if (!(file << line << std::flush))
-        throw Error(path + ": cannot be written");
+uintmax_t Journal::OpenFile()
+{
+    struct stat status {};
+    if (file >= 0 && (fstat(file, &status) != 0 || status.st_nlink == 0))
+        CloseFile();
+    if (file < 0) {
+        file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0 || fstat(file, &status) != 0) {
+            CloseFile();
+            throw Error(path + ": cannot be written");
+        }
+    }
+    return static_cast<uintmax_t>(status.st_size);
+}
+
+void Journal::CloseFile()
+{
+    if (file >= 0)
+        close(file);
+    file = -1;
+}
+
+// A line that cannot be written whole leaves the file to be opened again for the next one.
+void Journal::Write(const std::string& line)
+{
+    for (std::size_t written = 0; written < line.size();) {
+        const ssize_t count = write(file, line.data() + written, line.size() - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            CloseFile();
+            throw Error(path + ": cannot be written");
+        }
+        written += static_cast<std::size_t>(count);
+    }
 }

@@ -6,17 +6,27 @@
 #include "device/Json.h"
 
 // A file of JSON lines that takes what a phone would send to an outside service. When it is full it replaces
-// "<path>.old", so the two together never pass twice the limit.
+// "<path>.old", so the two together never pass twice the limit. The file stays open between lines, so that a line
+// costs one write; each line is written whole before Append returns, so a crash loses none of them.
 class Journal {
 public:
     static constexpr uintmax_t kDefaultLimitBytes = 1 << 20;
 
     explicit Journal(std::string path, uintmax_t limitBytes = kDefaultLimitBytes);
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+    ~Journal();
 
     // Writes the time, the type and the members as one line. Throws when the file cannot be written.
     void Append(const char* type, const Json::Object& members);
 
 private:
+    // The size of the file at the path, opened when it is not or when it has been removed meanwhile.
+    uintmax_t OpenFile();
+    void CloseFile();
+    void Write(const std::string& line);
+
     std::string path;
     uintmax_t limitBytes;
+    int file = -1;
 };

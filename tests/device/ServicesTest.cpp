@@ -1,5 +1,8 @@
 #include "device/Services.h"
 
+#include <filesystem>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "device/Analytics.h"
@@ -9,6 +12,8 @@
 #include "device/RemoteConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Error.h"
+#include "engine/core/Files.h"
+#include "engine/core/Strings.h"
 #include "support/LoopbackServer.h"
 #include "support/TestServices.h"
 
@@ -123,6 +128,7 @@ TEST(TrackingService, LayersPropertiesAndTimesAnEventOnce)
                             HasSubstr(R"({"a":"fixed","b":"dynamic","c":"dynamic"})")));
 }
 
+// The two files hold the last lines, in order and whole.
 TEST(Journal, StaysWithinItsLimit)
 {
     const TempFolder folder;
@@ -131,6 +137,33 @@ TEST(Journal, StaysWithinItsLimit)
         journal.Append("line", {{"i", i}});
     for (const char* name : {"log", "log.old"})
         EXPECT_LE(std::filesystem::file_size(folder / name), 300u);
+    const std::vector<std::string> lines =
+        Split(Files::Read(folder / "log.old").value_or("") + Files::Read(folder / "log").value_or(""), '\n');
+    ASSERT_GT(lines.size(), 2u);
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+        EXPECT_THAT(lines[line], HasSubstr(fmt::format(R"("i":{}}})", 100 + line + 1 - lines.size())));
+    EXPECT_EQ(lines.back(), "");
+}
+
+// Each line is in the file when Append returns. One removed meanwhile, or in the way for a while, is made anew.
+TEST(Journal, WritesEachLineAtOnceAndMakesItsFileAnew)
+{
+    const TempFolder folder;
+    const std::string path = folder / "log";
+    Journal journal(path);
+    const auto appendAndRead = [&](const char* type) {
+        journal.Append(type, {});
+        return Split(Files::Read(path).value_or(""), '\n');
+    };
+    EXPECT_THAT(appendAndRead("first"), ElementsAre(HasSubstr(R"("type":"first")"), ""));
+    EXPECT_THAT(appendAndRead("second"), ElementsAre(HasSubstr("first"), HasSubstr("second"), ""));
+    std::filesystem::remove(path);
+    EXPECT_THAT(appendAndRead("third"), ElementsAre(HasSubstr("third"), ""));
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_THROW(journal.Append("lost", {}), Error);
+    std::filesystem::remove(path);
+    EXPECT_THAT(appendAndRead("fourth"), ElementsAre(HasSubstr("fourth"), ""));
 }
 
 TEST(NotificationService, ShowsWhatFallsDueInTheBackgroundAndGivesItsDataOnce)
