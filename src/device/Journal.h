@@ -7,7 +7,7 @@
 
 // A file of JSON lines that takes what a phone would send to an outside service. When it is full it replaces
 // "<path>.old", so the two together never pass twice the limit. The file stays open between lines, so that a line
-// costs one write; each line is written whole before Append returns, so a crash loses none of them.
+// costs a write and no opening; each line is written whole before Append returns, so a crash of the game loses none.
 class Journal {
 public:
     static constexpr uintmax_t kDefaultLimitBytes = 1 << 20;
