@@ -24,18 +24,23 @@ void Journal::Append(const char* type, const Json::Object& members)
     entry.insert(entry.end(), members.begin(), members.end());
     const std::string line = Json(std::move(entry)).Dump() + "\n";
 
-    if (const uintmax_t size = OpenFile(); size > 0 && size + line.size() > limitBytes) {
+    uintmax_t size = OpenFile();
+    if (size > 0 && size + line.size() > limitBytes) {
         CloseFile();
         std::filesystem::rename(path, path + ".old");
-        OpenFile();
+        size = OpenFile();
     }
-    Write(line);
+    Write(line, size);
 }
 
+// The file held is the one at the path only while both name the same file: it may have been removed, moved aside or
+// replaced meanwhile.
 uintmax_t Journal::OpenFile()
 {
     struct stat status {};
-    if (file >= 0 && (fstat(file, &status) != 0 || status.st_nlink == 0))
+    struct stat atPath {};
+    if (file >= 0 && (fstat(file, &status) != 0 || stat(path.c_str(), &atPath) != 0 || status.st_dev != atPath.st_dev ||
+                      status.st_ino != atPath.st_ino))
         CloseFile();
     if (file < 0) {
         file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
@@ -54,16 +59,18 @@ void Journal::CloseFile()
     file = -1;
 }
 
-// A line that cannot be written whole leaves the file to be opened again for the next one.
-void Journal::Write(const std::string& line)
+// A line that cannot be written whole is cut off again, so that the next one starts a line of its own, and leaves the
+// file to be opened again for it.
+void Journal::Write(const std::string& line, uintmax_t sizeBefore)
 {
     for (std::size_t written = 0; written < line.size();) {
         const ssize_t count = write(file, line.data() + written, line.size() - written);
         if (count < 0 && errno == EINTR)
             continue;
         if (count <= 0) {
+            const bool isWhole = written == 0 || ftruncate(file, static_cast<off_t>(sizeBefore)) == 0;
             CloseFile();
-            throw Error(path + ": cannot be written");
+            throw Error(path + (isWhole ? ": cannot be written" : ": cannot be written, and ends in a part of a line"));
         }
         written += static_cast<std::size_t>(count);
     }

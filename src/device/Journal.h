@@ -21,10 +21,11 @@ public:
     void Append(const char* type, const Json::Object& members);
 
 private:
-    // The size of the file at the path, opened when it is not or when it has been removed meanwhile.
+    // The size of the file at the path, opened when it is not or when it is no longer the one at the path.
     uintmax_t OpenFile();
     void CloseFile();
-    void Write(const std::string& line);
+    // At the end of the file, which holds `sizeBefore` bytes.
+    void Write(const std::string& line, uintmax_t sizeBefore);
 
     std::string path;
     uintmax_t limitBytes;

@@ -14,6 +14,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/TestServices.h"
 
@@ -145,7 +146,8 @@ TEST(Journal, StaysWithinItsLimit)
     EXPECT_EQ(lines.back(), "");
 }
 
-// Each line is in the file when Append returns. One removed meanwhile, or in the way for a while, is made anew.
+// Each line is in the file when Append returns. One removed or moved aside meanwhile, or in the way for a while, is
+// made anew.
 TEST(Journal, WritesEachLineAtOnceAndMakesItsFileAnew)
 {
     const TempFolder folder;
@@ -164,6 +166,29 @@ TEST(Journal, WritesEachLineAtOnceAndMakesItsFileAnew)
     EXPECT_THROW(journal.Append("lost", {}), Error);
     std::filesystem::remove(path);
     EXPECT_THAT(appendAndRead("fourth"), ElementsAre(HasSubstr("fourth"), ""));
+    std::filesystem::rename(path, path + ".sent");
+    EXPECT_THAT(appendAndRead("fifth"), ElementsAre(HasSubstr("fifth"), ""));
+    EXPECT_THAT(Split(Files::Read(path + ".sent").value_or(""), '\n'), ElementsAre(HasSubstr("fourth"), ""));
+}
+
+// A line that the disk has no room for leaves no part of itself to spoil the next one.
+TEST(Journal, LeavesNothingOfALineThatDoesNotFit)
+{
+    const TempFolder folder;
+    const std::string path = folder / "log";
+    Journal journal(path);
+    const auto fill = [&] {
+        const FullDisk full;
+        for (int i = 0; i < 1000; ++i)
+            journal.Append("line", {{"text", std::string(i % 7 + 30, 'x')}});
+    };
+    EXPECT_THROW(fill(), Error);
+    journal.Append("after", {});
+    const std::vector<std::string> lines = Split(Files::Read(path).value_or(""), '\n');
+    ASSERT_GT(lines.size(), 2u);
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line)
+        EXPECT_TRUE(Json::Parse(lines[line])) << lines[line];
+    EXPECT_THAT(lines[lines.size() - 2], HasSubstr(R"("type":"after")"));
 }
 
 TEST(NotificationService, ShowsWhatFallsDueInTheBackgroundAndGivesItsDataOnce)
