@@ -94,12 +94,34 @@ std::vector<Sprite> IslandManager::GroundsOfMap(const std::string& map, bool wit
     return grounds;
 }
 
+// An island is written "index-skin-stage-bridges-walls", its walls "top|bottom|left|right".
+std::vector<Sprite> IslandManager::WallsOfMap(const std::string& map)
+{
+    constexpr std::size_t kWallsField = 4;
+    std::vector<int> walls;
+    for (const std::string& item : Split(map, ';')) {
+        const std::vector<std::string> fields = Split(item, '-');
+        if (fields.size() <= kWallsField)
+            continue;
+        for (const std::string& side : Split(fields[kWallsField], '|')) {
+            const std::optional<int> wall = ParseInt(side);
+            if (wall && std::ranges::find(walls, *wall) == walls.end())
+                walls.push_back(*wall);
+        }
+    }
+    std::vector<Sprite> looks;
+    for (const int wall : walls)
+        std::ranges::copy(Sprite::LoadAll(Format("{0}wall{1}", ResMgr::platformRootUrl, wall)),
+                          std::back_inserter(looks));
+    return looks;
+}
+
 std::vector<Sprite> IslandManager::LooksOf(int id)
 {
-    std::vector<Sprite> looks;
     const StageGroupCfg* group = StageGroupCfgMgr::Instance().GetDataByID(id);
     if (group == nullptr)
-        return looks;
+        return {};
+    std::vector<Sprite> looks = WallsOfMap(group->res);
     std::vector<int> units;
     if (Game::user)
         std::ranges::copy(Game::user->BattleSoldierInfo() | std::views::keys, std::back_inserter(units));

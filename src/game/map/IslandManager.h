@@ -27,8 +27,8 @@ public:
     void InitStageGroupId(int id);
     // The grounds of the islands of that group, as far as its map can be read, which its map shows first.
     static std::vector<Sprite> GroundsOf(int id);
-    // The looks of the units that stand on its islands when it is built, with the player's army once the player is
-    // loaded.
+    // The looks of the walls and the units that stand on its islands when it is built, with the player's army once
+    // the player is loaded.
     static std::vector<Sprite> LooksOf(int id);
     // Builds only the islands; false when it kept the map that it had.
     bool SetStageGroupId(int id);
@@ -36,6 +36,8 @@ public:
     void CreatePlatforms(const StageGroupCfg& cfg);
     // Of the islands of a map string; with their bridges and shadows too, all that their skins draw.
     static std::vector<Sprite> GroundsOfMap(const std::string& map, bool withBridges = false);
+    // The walls and gates around the islands of a map string.
+    static std::vector<Sprite> WallsOfMap(const std::string& map);
     void Clear();
     // Makes the next InitStageGroupId build its map even when it is that of the last.
     void ForgetStageGroup() { curStageGroupId = INT_MIN; }

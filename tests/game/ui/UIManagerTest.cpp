@@ -234,4 +234,17 @@ TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsUnitsAtHand)
     Resources::SetFolder(shipped);
 }
 
+// So are the walls around its islands.
+TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsWallsAtHand)
+{
+    const std::filesystem::path shipped = Resources::Folder();
+    const TempFolder without;
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/map/wall"); });
+    driver.drawsOneFrameIn = 1;
+    Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
+    Resources::SetFolder(without.Path());
+    EXPECT_NO_THROW(Play("until visible StageTaskPage/ok within 5\n wait 0.5"));
+    Resources::SetFolder(shipped);
+}
+
 } // namespace
