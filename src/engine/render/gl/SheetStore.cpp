@@ -68,11 +68,17 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
         waiting.erase(found);
         Band(entry);
     }
-    while (!entry->isDone) {
-        if (HasBandsLeft(*entry))
-            DecodeBand(entry, lock);
-        else
-            done.wait(lock);
+    if (!entry->isDone) {
+        // A picture waits: the large sheets asked for ahead are wanted as soon as they can be had.
+        ++waitingPictures;
+        wanted.notify_all();
+        while (!entry->isDone) {
+            if (HasBandsLeft(*entry))
+                DecodeBand(entry, lock);
+            else
+                done.wait(lock);
+        }
+        --waitingPictures;
     }
     const std::shared_ptr<const Picture> picture = entry->picture;
     const std::exception_ptr failure = entry->failure;
@@ -232,7 +238,7 @@ bool SheetStore::MayStartWaiting() const
     if (waiting.empty())
         return false;
     const auto waited = std::chrono::steady_clock::now() - waiting.front()->waitingSince;
-    return lastLarge.expired() || waited >= longestLargeSheetWait;
+    return lastLarge.expired() || waitingPictures > 0 || waited >= longestLargeSheetWait;
 }
 
 void SheetStore::DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock)
