@@ -68,17 +68,11 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
         waiting.erase(found);
         Band(entry);
     }
-    if (!entry->isDone) {
-        // A picture waits: the large sheets asked for ahead are wanted as soon as they can be had.
-        ++waitingPictures;
-        wanted.notify_all();
-        while (!entry->isDone) {
-            if (HasBandsLeft(*entry))
-                DecodeBand(entry, lock);
-            else
-                done.wait(lock);
-        }
-        --waitingPictures;
+    while (!entry->isDone) {
+        if (HasBandsLeft(*entry))
+            DecodeBand(entry, lock);
+        else
+            done.wait(lock);
     }
     const std::shared_ptr<const Picture> picture = entry->picture;
     const std::exception_ptr failure = entry->failure;
@@ -164,7 +158,8 @@ void SheetStore::Work()
             DecodeBand(entry, lock);
             continue;
         }
-        if (MayStartWaiting()) {
+        // What else was asked for comes before the large sheets that wait, which nobody is waiting for yet.
+        if (queue.empty()) {
             const std::shared_ptr<Entry> entry = waiting.front();
             waiting.pop_front();
             Band(entry);
@@ -238,7 +233,7 @@ bool SheetStore::MayStartWaiting() const
     if (waiting.empty())
         return false;
     const auto waited = std::chrono::steady_clock::now() - waiting.front()->waitingSince;
-    return lastLarge.expired() || waitingPictures > 0 || waited >= longestLargeSheetWait;
+    return lastLarge.expired() || waited >= longestLargeSheetWait;
 }
 
 void SheetStore::DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock)

@@ -21,7 +21,7 @@
 // loaded again soon, on a new page or after its page was dropped, is not decoded again. Of the sheets too large to
 // keep, which are loaded one at a time onto textures of their own, it decodes one ahead at a time: the next waits until
 // the last is gone, so that they are not all held decoded at once beside the textures that they are loaded into; or,
-// should nobody take the last, for a while. While a picture waits for a sheet, they are all decoded side by side.
+// should nobody take the last, for a while. They come after the other sheets asked for, which a picture may wait for.
 class SheetStore {
 public:
     // A large sheet waits no longer than this for the last to go: some pictures apart, as those ahead are loaded one a
@@ -108,8 +108,6 @@ private:
     // anyone holds it.
     std::deque<std::shared_ptr<Entry>> waiting;
     std::weak_ptr<const Picture> lastLarge;
-    // Of the threads in `Get` that wait for a sheet.
-    int waitingPictures = 0;
     std::uint64_t uses = 0;
     bool isStopping = false;
     std::vector<std::jthread> threads;
