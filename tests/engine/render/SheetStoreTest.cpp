@@ -171,6 +171,49 @@ TEST_F(SheetStoreTest, ALargeSheetIsDecodedInBandsOrElseWhole)
     }
 }
 
+// Sheets too large to keep go onto textures of their own, one a picture. Asked for ahead together, the next is decoded
+// only once the last is taken and let go, or has not been taken for a while; one that a picture needs now is decoded at
+// once.
+TEST_F(SheetStoreTest, LargeSheetsAskedForAheadAreDecodedOneAtATime)
+{
+    using namespace std::chrono_literals;
+    const std::string png = LargeSheet();
+    const Picture expected = Picture::FromPng(png, "large");
+    const std::vector<std::string> names{"large1.png", "large2.png", "large3.png"};
+    for (const std::string& name : names)
+        Files::Write(folder / name, png);
+    const auto waitUntilKept = [](const SheetStore& store, const std::string& name) {
+        for (int i = 0; i < 2000 && !store.IsKept(name); ++i)
+            std::this_thread::sleep_for(5ms);
+        return store.IsKept(name);
+    };
+
+    // On one thread, which reads them in the order asked.
+    SheetStore store(100 * kSheetBytes, 1, 60s);
+    for (const std::string& name : names)
+        store.Request(name);
+    ASSERT_TRUE(waitUntilKept(store, names[0]));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_FALSE(store.IsKept(names[1]));
+    EXPECT_TRUE(store.IsUnderWay(names[1]));
+    {
+        const std::shared_ptr<const Picture> taken = store.Get(names[0]);
+        std::this_thread::sleep_for(50ms);
+        EXPECT_FALSE(store.IsKept(names[1])) << "while the last is still held";
+    }
+    EXPECT_TRUE(waitUntilKept(store, names[1]));
+    EXPECT_FALSE(store.IsKept(names[2]));
+    EXPECT_EQ(store.Get(names[2])->pixels, expected.pixels);
+    EXPECT_EQ(store.Get(names[1])->pixels, expected.pixels);
+
+    // One that nobody takes holds up the next only for a while.
+    SheetStore impatient(100 * kSheetBytes, 1, 20ms);
+    impatient.Request(names[0]);
+    impatient.Request(names[1]);
+    EXPECT_TRUE(waitUntilKept(impatient, names[1]));
+    EXPECT_TRUE(impatient.IsKept(names[0]));
+}
+
 // A sheet that the store's thread is reading when the store forgets what was asked for still comes to whoever waits
 // for it, however far the reading has gone.
 TEST_F(SheetStoreTest, ASheetUnderWayWhenTheStoreIsClearedStillComes)

@@ -5,9 +5,18 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <chrono>
 
-SheetStore::SheetStore(std::size_t mostKeptBytes, int threadCount)
-    : mostKeptBytes(mostKeptBytes), keptBytes(mostKeptBytes)
+namespace {
+
+// How often the threads look whether the last large sheet is gone while another waits for that: whoever held it lets
+// it go without a word to the store.
+constexpr std::chrono::milliseconds kLargeSheetLook{1};
+
+} // namespace
+
+SheetStore::SheetStore(std::size_t mostKeptBytes, int threadCount, std::chrono::milliseconds longestLargeSheetWait)
+    : mostKeptBytes(mostKeptBytes), longestLargeSheetWait(longestLargeSheetWait), keptBytes(mostKeptBytes)
 {
     for (int i = 0; i < threadCount; ++i)
         threads.emplace_back([this] { Work(); });
@@ -55,6 +64,9 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
         // Sooner here than behind the others in the queue.
         std::erase_if(queue, [&](const auto& queued) { return queued.first == file; });
         Start(entry, Resources::Folder() + "/" + file, lock);
+    } else if (const auto found = std::ranges::find(waiting, entry); found != waiting.end()) {
+        waiting.erase(found);
+        Band(entry);
     }
     while (!entry->isDone) {
         if (HasBandsLeft(*entry))
@@ -65,7 +77,7 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
     const std::shared_ptr<const Picture> picture = entry->picture;
     const std::exception_ptr failure = entry->failure;
     if (const auto kept = entries.find(file); kept != entries.end() && kept->second == entry) {
-        if (failure || BytesOf(*picture) * 4 > mostKeptBytes)
+        if (failure || IsTooLargeToKeep(*picture))
             entries.erase(kept);
     }
     DropStalest();
@@ -78,6 +90,7 @@ void SheetStore::Clear()
 {
     const std::lock_guard lock(mutex);
     queue.clear();
+    waiting.clear();
     entries.clear();
 }
 
@@ -130,8 +143,12 @@ void SheetStore::Enqueue(const std::string& file)
 void SheetStore::Work()
 {
     std::unique_lock lock(mutex);
+    const auto isWanted = [&] { return isStopping || !queue.empty() || !banding.empty() || MayStartWaiting(); };
     for (;;) {
-        wanted.wait(lock, [&] { return isStopping || !queue.empty() || !banding.empty(); });
+        if (waiting.empty())
+            wanted.wait(lock, isWanted);
+        else if (!wanted.wait_for(lock, kLargeSheetLook, isWanted))
+            continue;
         if (isStopping)
             return;
         // A sheet begun is finished first, since a picture may be waiting for it.
@@ -139,6 +156,13 @@ void SheetStore::Work()
             // Held here, since the queue lets go of it once its last band is taken.
             const std::shared_ptr<Entry> entry = banding.front();
             DecodeBand(entry, lock);
+            continue;
+        }
+        // What else was asked for comes before the large sheets that wait, which nobody is waiting for yet.
+        if (queue.empty()) {
+            const std::shared_ptr<Entry> entry = waiting.front();
+            waiting.pop_front();
+            Band(entry);
             continue;
         }
         const auto [file, path] = queue.front();
@@ -180,10 +204,36 @@ void SheetStore::Start(const std::shared_ptr<Entry>& entry, const std::string& p
     entry->banded = std::move(banded);
     entry->filling = std::move(filling);
     entry->bandsLeft = entry->banded->BandCount();
+    // Unless a picture already waits for it.
+    if (entry->lastUse == 0 && IsTooLargeToKeep(*entry->filling) && !lastLarge.expired()) {
+        entry->waitingSince = std::chrono::steady_clock::now();
+        waiting.push_back(entry);
+        return;
+    }
+    Band(entry);
+}
+
+void SheetStore::Band(const std::shared_ptr<Entry>& entry)
+{
+    if (IsTooLargeToKeep(*entry->filling))
+        lastLarge = entry->filling;
     banding.push_back(entry);
     // The threads and whoever waits for it take its bands.
     wanted.notify_all();
     done.notify_all();
+}
+
+bool SheetStore::IsTooLargeToKeep(const Picture& picture) const
+{
+    return BytesOf(picture) * 4 > mostKeptBytes;
+}
+
+bool SheetStore::MayStartWaiting() const
+{
+    if (waiting.empty())
+        return false;
+    const auto waited = std::chrono::steady_clock::now() - waiting.front()->waitingSince;
+    return lastLarge.expired() || waited >= longestLargeSheetWait;
 }
 
 void SheetStore::DecodeBand(const std::shared_ptr<Entry>& entry, std::unique_lock<std::mutex>& lock)
