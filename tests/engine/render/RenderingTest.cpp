@@ -692,9 +692,24 @@ TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs
     Resources::SetFolder(shipped);
 }
 
+// The first small sheet that a game draws, after a first picture that waited for large ones, finds a shared page made
+// with that picture: the driver makes a texture far more slowly than it writes into one.
+TEST_F(RenderingTest, TheFirstPictureOfAGameMakesTheFirstSharedPage)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    GlWindow::Current().GetGpu().pages.DropAll();
+    ShowWorld(R"(<sprite sprite="maps/style0/bg01"/><sprite name="unit" order="1"/>)");
+    const Picture ground = shot;
+    const int made = pages.TexturesMade();
+    Get<SpriteRenderer>("unit")->SetSprite(Sprite::Load("BattleUnit/swordsman/idel_00"));
+    Redraw();
+    EXPECT_EQ(pages.TexturesMade(), made);
+    EXPECT_FALSE(shot.pixels == ground.pixels);
+}
+
 // A crowd comes beside a unit and is laid out with it on the largest page; an effect that then finds no room beside
-// them goes on a small page, which takes over the texture of the unit's old page rather than having one made: the
-// driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
+// them goes on a small page, which takes over the texture of the unit's old page rather than having one made, nor
+// cleared: the driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
 TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
 {
     const TexturePages& pages = GlWindow::Current().GetGpu().pages;
@@ -708,10 +723,14 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     Redraw();
     Redraw();
     const int made = pages.TexturesMade();
+    const long long written = pages.PixelsWritten();
     Get<SpriteRenderer>("effect")->SetSprite(effect);
     Redraw();
     EXPECT_EQ(Rendering::DrawCallCount(), 2);
     EXPECT_EQ(pages.TexturesMade(), made);
+    // Nor is it written whole: only the effect's sheet is.
+    const Picture sheet = Picture::LoadPng(effect.Source()->record.atlas);
+    EXPECT_EQ(pages.PixelsWritten() - written, sheet.width * sheet.height);
     root->Find("unit")->SetActive(false);
     root->Find("crowd")->SetActive(false);
     Redraw();

@@ -15,8 +15,6 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Write(int x, int y, int columns, int rows, const void* pixels);
-    // Makes all of it transparent black, as a new texture is, and far faster than a new one is made.
-    void Clear();
     // A rectangle of another texture of the same format, which is not being drawn into.
     void Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows);
 

@@ -237,9 +237,11 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         const Place& from = kept[i];
         const PackedTexture::Corner corner = page.texture->Reserve(from.width, from.height).value();
         const bool isCopied = copies && from.page != nullptr && from.isLoaded;
-        if (isCopied)
+        if (isCopied) {
             page.texture->Copy(*from.page->texture, from.corner.x, from.corner.y, corner.x, corner.y, from.width,
                                from.height);
+            pixelsWritten += from.width * from.height;
+        }
         places[sheets[i]] = {&page, corner, from.width, from.height, from.lastPicture, isCopied};
     }
     if (copies) {
@@ -292,8 +294,10 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
         const auto corner = place.page != nullptr
                                 ? page.texture->Add(*place.page->texture, place.corner, place.width, place.height)
                                 : std::nullopt;
-        if (corner)
+        if (corner) {
             place = {&page, *corner, place.width, place.height, place.lastPicture, place.isLoaded};
+            pixelsWritten += place.width * place.height;
+        }
     }
     for (const Page* old : emptied)
         Drop(*old, true);
@@ -310,6 +314,7 @@ void TexturePages::DropAll()
     pages.clear();
     spares.clear();
     layOutAloneFrom = 0;
+    hasPainted = false;
 }
 
 TextureRegion TexturePages::Locate(const Sprite& sprite)
@@ -410,6 +415,9 @@ void TexturePages::BeginDeferring()
 
 // The rooms of the sheets sent off are known now: they are written before the picture is painted again. Written while
 // it is painted, each one would wait for the driver to finish drawing all that the picture drew before it.
+// The first picture of a game, which waits for its screen's sheets and is painted again, also makes the first shared
+// page when it has none: every screen soon draws a small sheet, and the driver takes far longer to make a page than
+// to write into one.
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
@@ -419,6 +427,9 @@ bool TexturePages::EndDeferring()
         WriteDeferred();
     }
     deferredWrites.clear();
+    if (!hasPainted && hasDeferred && std::ranges::none_of(pages, &Page::isShared))
+        AddSharedPage().lastPicture = picture;
+    hasPainted = true;
     return std::exchange(hasDeferred, false);
 }
 
@@ -560,7 +571,12 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 {
     const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
     const Picture& sheet = *decoded;
-    const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
+    const auto addTo = [&](Page& page) {
+        const auto corner = page.texture->Add(sheet.width, sheet.height, sheet.pixels.data());
+        if (corner)
+            pixelsWritten += sheet.width * sheet.height;
+        return corner;
+    };
     if (IsShared(record, sheet.width, sheet.height)) {
         for (const auto& page : pages) {
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
@@ -590,6 +606,7 @@ void TexturePages::WriteSheet(Place& place, const Picture& sheet)
     if (place.page->paintedIn == painting)
         ++writtenMidPainting;
     place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
+    pixelsWritten += sheet.width * sheet.height;
     place.isLoaded = true;
 }
 
@@ -600,7 +617,9 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
-// A spare texture of the size is emptied and cleared, or written whole, rather than a new one made.
+// A spare texture of the size is emptied, or written whole, rather than a new one made. What its old pages left in it
+// is not cleared: the bake borders each sprite of a sheet with its own edge pixels, so that drawing never samples
+// beyond a sheet's room, and a room is written before anything is drawn from it.
 TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels, bool makesRoom)
 {
     std::unique_ptr<PackedTexture> texture;
@@ -622,9 +641,9 @@ TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, c
         texture->Empty();
         if (pixels != nullptr)
             texture->Write(0, 0, width, height, pixels);
-        else
-            texture->Clear();
     }
+    if (pixels != nullptr)
+        pixelsWritten += width * height;
     Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture), repeats}));
     KeepSheetsInWhatPagesLeave();
     return page;
