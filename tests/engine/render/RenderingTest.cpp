@@ -737,6 +737,37 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
+// Once the crowd has gone, the unit that stays is laid out beside the effect on the small page that the effect spilled
+// onto, rather than with it on a new page: no texture is made, and they look as on a new one.
+TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const Sprite unit = Sprite::Load("BattleUnit/swordsman/idel_00");
+    const Sprite effect = Sprite::Load("Effects/frozen/play_00");
+    ShowWorld(R"(<sprite name="unit"/><node name="crowd"/><sprite name="effect" order="1"/>)");
+    Get<SpriteRenderer>("unit")->SetSprite(unit);
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    Get<SpriteRenderer>("effect")->SetSprite(effect);
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 2);
+    root->Find("crowd")->SetActive(false);
+    const int made = pages.TexturesMade();
+    const long long written = pages.PixelsWritten();
+    Redraw();
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    // Only the unit's sheet is copied.
+    const Picture sheet = Picture::LoadPng(unit.Source()->record.atlas);
+    EXPECT_EQ(pages.PixelsWritten() - written, sheet.width * sheet.height);
+    const Picture laidOut = shot;
+    World::Quit();
+    ShowWorld(Format(R"(<sprite sprite="{0}"/><sprite sprite="{1}" order="1"/>)", unit.Path(), effect.Path()));
+    EXPECT_TRUE(shot.pixels == laidOut.pixels);
+}
+
 // Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are
 // in, none is read again, and each crowd looks as it did.
 TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)

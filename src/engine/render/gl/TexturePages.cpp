@@ -204,6 +204,8 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
+    if (LaysOutBeside(sheets, size))
+        return;
     // A sheet keeps its size when its page goes, so that it still gets a room of its own on the new one.
     std::vector<PageSize> sizes;
     for (const std::size_t sheet : sheets)
@@ -248,6 +250,58 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         for (const Page* emptied : old)
             Drop(*emptied, true);
     }
+}
+
+// On an old shared page of the size, such as the small one that a few sheets spilled onto, what it holds stays where it
+// is and the other sheets go into the room that it has left, when they all find some: no texture is made, and fewer
+// sheets are copied. The rooms that it gave before one found none are lost, as it then goes with the other old pages.
+bool TexturePages::LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size)
+{
+    const auto heldBy = [&](const Page& page) {
+        int pixels = 0;
+        for (const std::size_t sheet : sheets) {
+            if (places[sheet].page == &page)
+                pixels += places[sheet].width * places[sheet].height;
+        }
+        return pixels;
+    };
+    Page* onto = nullptr;
+    for (const auto& page : pages) {
+        const bool fits = page->isShared && page->texture->width == size.width && page->texture->height == size.height;
+        if (fits && (onto == nullptr || heldBy(*page) > heldBy(*onto)))
+            onto = page.get();
+    }
+    if (onto == nullptr)
+        return false;
+    std::vector<std::pair<std::size_t, PackedTexture::Corner>> rooms;
+    for (const std::size_t sheet : sheets) {
+        if (places[sheet].page == onto)
+            continue;
+        const std::optional<PackedTexture::Corner> corner =
+            onto->texture->Reserve(places[sheet].width, places[sheet].height);
+        if (!corner)
+            return false;
+        rooms.emplace_back(sheet, *corner);
+    }
+    for (const auto& [sheet, corner] : rooms) {
+        Place& place = places[sheet];
+        const bool isCopied = place.page != nullptr && place.isLoaded;
+        if (isCopied) {
+            onto->texture->Copy(*place.page->texture, place.corner.x, place.corner.y, corner.x, corner.y, place.width,
+                                place.height);
+            pixelsWritten += place.width * place.height;
+        }
+        place = {onto, corner, place.width, place.height, place.lastPicture, isCopied};
+    }
+    onto->lastPicture = picture;
+    std::vector<const Page*> emptied;
+    for (const auto& page : pages) {
+        if (page->isShared && page.get() != onto)
+            emptied.push_back(page.get());
+    }
+    for (const Page* page : emptied)
+        Drop(*page, true);
+    return true;
 }
 
 // Also as pages are made within a picture, such as the first of a new screen, whose own new pages would otherwise be

@@ -145,6 +145,7 @@ private:
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
     std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
     void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
+    bool LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size);
     void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
     // Its texture may be kept as a spare.
     void Drop(const Page& page, bool keepsTexture = false);
