@@ -254,54 +254,58 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
 
 // On an old shared page of the size, such as the small one that a few sheets spilled onto, what it holds stays where it
 // is and the other sheets go into the room that it has left, when they all find some: no texture is made, and fewer
-// sheets are copied. The rooms that it gave before one found none are lost, as it then goes with the other old pages.
+// sheets are copied. Those that hold more are tried first. The rooms that one gave before a sheet found none are lost,
+// as it then goes with the other old pages.
 bool TexturePages::LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size)
 {
-    const auto heldBy = [&](const Page& page) {
+    const auto heldBy = [&](const Page* page) {
         int pixels = 0;
         for (const std::size_t sheet : sheets) {
-            if (places[sheet].page == &page)
+            if (places[sheet].page == page)
                 pixels += places[sheet].width * places[sheet].height;
         }
         return pixels;
     };
-    Page* onto = nullptr;
+    std::vector<Page*> candidates;
     for (const auto& page : pages) {
-        const bool fits = page->isShared && page->texture->width == size.width && page->texture->height == size.height;
-        if (fits && (onto == nullptr || heldBy(*page) > heldBy(*onto)))
-            onto = page.get();
+        if (page->isShared && page->texture->width == size.width && page->texture->height == size.height)
+            candidates.push_back(page.get());
     }
-    if (onto == nullptr)
-        return false;
-    std::vector<std::pair<std::size_t, PackedTexture::Corner>> rooms;
-    for (const std::size_t sheet : sheets) {
-        if (places[sheet].page == onto)
+    std::ranges::stable_sort(candidates, std::ranges::greater(), heldBy);
+    for (Page* onto : candidates) {
+        std::vector<std::pair<std::size_t, PackedTexture::Corner>> rooms;
+        const bool allFit = std::ranges::all_of(sheets, [&](std::size_t sheet) {
+            if (places[sheet].page == onto)
+                return true;
+            const std::optional<PackedTexture::Corner> corner =
+                onto->texture->Reserve(places[sheet].width, places[sheet].height);
+            if (corner)
+                rooms.emplace_back(sheet, *corner);
+            return corner.has_value();
+        });
+        if (!allFit)
             continue;
-        const std::optional<PackedTexture::Corner> corner =
-            onto->texture->Reserve(places[sheet].width, places[sheet].height);
-        if (!corner)
-            return false;
-        rooms.emplace_back(sheet, *corner);
-    }
-    for (const auto& [sheet, corner] : rooms) {
-        Place& place = places[sheet];
-        const bool isCopied = place.page != nullptr && place.isLoaded;
-        if (isCopied) {
-            onto->texture->Copy(*place.page->texture, place.corner.x, place.corner.y, corner.x, corner.y, place.width,
-                                place.height);
-            pixelsWritten += place.width * place.height;
+        for (const auto& [sheet, corner] : rooms) {
+            Place& place = places[sheet];
+            const bool isCopied = place.page != nullptr && place.isLoaded;
+            if (isCopied) {
+                onto->texture->Copy(*place.page->texture, place.corner.x, place.corner.y, corner.x, corner.y,
+                                    place.width, place.height);
+                pixelsWritten += place.width * place.height;
+            }
+            place = {onto, corner, place.width, place.height, place.lastPicture, isCopied};
         }
-        place = {onto, corner, place.width, place.height, place.lastPicture, isCopied};
+        onto->lastPicture = picture;
+        std::vector<const Page*> emptied;
+        for (const auto& page : pages) {
+            if (page->isShared && page.get() != onto)
+                emptied.push_back(page.get());
+        }
+        for (const Page* page : emptied)
+            Drop(*page, true);
+        return true;
     }
-    onto->lastPicture = picture;
-    std::vector<const Page*> emptied;
-    for (const auto& page : pages) {
-        if (page->isShared && page.get() != onto)
-            emptied.push_back(page.get());
-    }
-    for (const Page* page : emptied)
-        Drop(*page, true);
-    return true;
+    return false;
 }
 
 // Also as pages are made within a picture, such as the first of a new screen, whose own new pages would otherwise be
