@@ -42,10 +42,11 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
-// The texture of a page that is dropped as the shared pages are laid out again is kept for so many pictures, or until a
-// page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a second,
-// and writes into one that it has several times as fast.
-constexpr int kSparePictures = 60;
+// The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
+// or until a page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a
+// second, and writes into one that it has several times as fast. It is freed just before a page of another size is
+// made, which then takes its memory.
+constexpr int kSparePictures = kLongAbsencePictures;
 
 // Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
 std::optional<TexturePages::PageSize> SheetSizeOf(const SpriteRecord& record)
