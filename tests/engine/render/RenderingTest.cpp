@@ -768,6 +768,102 @@ TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)
     EXPECT_TRUE(shot.pixels == laidOut.pixels);
 }
 
+// A crowd shares a small page with a group that then leaves; newcomers find no room beside the crowd and spill onto a
+// second small page. Once enough have come, all that is drawn is laid out again on the page where it all finds room:
+// the newcomers' page, though the crowd's holds more of it. No texture is made, only the crowd is copied, and all looks
+// as on a new page.
+TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnTheOldPageWhereAllFindRoom)
+{
+    constexpr int kSmallPage = 2048;
+    constexpr int kPicturesToBeForgotten = 150;
+    constexpr int kCrowdPixels = 2'000'000;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const auto sizeOf = [](const Sprite& look) {
+        return PackedTexture::Size{look.Source()->record.atlasWidth, look.Source()->record.atlasHeight};
+    };
+    const auto pixelsOf = [&](const std::vector<Sprite>& looks) {
+        int pixels = 0;
+        for (const Sprite& look : looks)
+            pixels += sizeOf(look).columns * sizeOf(look).rows;
+        return pixels;
+    };
+    const auto sizesOf = [&](const std::vector<Sprite>& looks) {
+        std::vector<PackedTexture::Size> sizes;
+        for (const Sprite& look : looks)
+            sizes.push_back(sizeOf(look));
+        return sizes;
+    };
+    const auto fitOnASmallPage = [&](const std::vector<PackedTexture::Size>& sizes) {
+        return PackedTexture::AllFit(kSmallPage, kSmallPage, sizes);
+    };
+    // The crowd, then the looks that fit beside it in the order in which they are drawn; of the others, newcomers, the
+    // first few enough to be left where they spill, all of them enough to be laid out again for.
+    const std::vector<Sprite> looks = UnitLooks(16'000'000);
+    std::vector<Sprite> crowd;
+    std::size_t next = 0;
+    for (; next < looks.size() && pixelsOf(crowd) < kCrowdPixels; ++next)
+        crowd.push_back(looks[next]);
+    std::vector<Sprite> gone;
+    std::vector<Sprite> fewNewcomers;
+    std::vector<Sprite> moreNewcomers;
+    std::vector<PackedTexture::Size> first = sizesOf(crowd);
+    for (; next < looks.size() && pixelsOf(fewNewcomers) + pixelsOf(moreNewcomers) <= pixelsOf(crowd) / 6; ++next) {
+        std::vector<PackedTexture::Size> beside = first;
+        beside.push_back(sizeOf(looks[next]));
+        if (fitOnASmallPage(beside)) {
+            gone.push_back(looks[next]);
+            first = beside;
+        } else if (fewNewcomers.empty() && pixelsOf({looks[next]}) * 8 < pixelsOf(crowd))
+            fewNewcomers.push_back(looks[next]);
+        else if (!fewNewcomers.empty())
+            moreNewcomers.push_back(looks[next]);
+    }
+    std::vector<Sprite> newcomers = fewNewcomers;
+    std::ranges::copy(moreNewcomers, std::back_inserter(newcomers));
+    // As the sheets drawn of late are laid out again.
+    const auto tallestFirst = [&](std::vector<Sprite> looks) {
+        std::ranges::stable_sort(looks, std::ranges::greater(), [&](const Sprite& look) { return sizeOf(look).rows; });
+        return sizesOf(looks);
+    };
+    std::vector<Sprite> drawn = crowd;
+    std::ranges::copy(newcomers, std::back_inserter(drawn));
+    std::vector<PackedTexture::Size> besideNewcomers = sizesOf(newcomers);
+    std::ranges::copy(tallestFirst(crowd), std::back_inserter(besideNewcomers));
+    ASSERT_FALSE(moreNewcomers.empty());
+    ASSERT_TRUE(fitOnASmallPage(tallestFirst(drawn)));
+    ASSERT_TRUE(fitOnASmallPage(besideNewcomers));
+
+    GlWindow::Current().GetGpu().pages.DropAll();
+    ShowWorld(R"(<node name="crowd"/><node name="gone"/><node name="few"/><node name="more"/>)");
+    Add(crowd, "crowd");
+    Add(gone, "gone");
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 1);
+    root->Find("gone")->SetActive(false);
+    for (int picture = 0; picture < kPicturesToBeForgotten; ++picture)
+        Rendering::DrawFrame();
+    Add(fewNewcomers, "few");
+    Redraw();
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 2);
+    const int made = pages.TexturesMade();
+    Add(moreNewcomers, "more");
+    Redraw();
+    const long long written = pages.PixelsWritten();
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    EXPECT_EQ(pages.PixelsWritten() - written, pixelsOf(crowd));
+    const Picture laidOut = shot;
+    World::Quit();
+    ShowWorld(R"(<node name="crowd"/><node name="few"/><node name="more"/>)");
+    Add(crowd, "crowd");
+    Add(fewNewcomers, "few");
+    Add(moreNewcomers, "more");
+    Redraw();
+    EXPECT_TRUE(shot.pixels == laidOut.pixels);
+}
+
 // Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are
 // in, none is read again, and each crowd looks as it did.
 TEST_F(RenderingTest, CrowdsShownInTurnKeepTheirSheets)
