@@ -723,14 +723,14 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     Redraw();
     Redraw();
     const int made = pages.TexturesMade();
-    const long long written = pages.PixelsWritten();
+    const long long written = Texture::PixelsWritten();
     Get<SpriteRenderer>("effect")->SetSprite(effect);
     Redraw();
     EXPECT_EQ(Rendering::DrawCallCount(), 2);
     EXPECT_EQ(pages.TexturesMade(), made);
     // Nor is it written whole: only the effect's sheet is.
     const Picture sheet = Picture::LoadPng(effect.Source()->record.atlas);
-    EXPECT_EQ(pages.PixelsWritten() - written, sheet.width * sheet.height);
+    EXPECT_EQ(Texture::PixelsWritten() - written, sheet.width * sheet.height);
     root->Find("unit")->SetActive(false);
     root->Find("crowd")->SetActive(false);
     Redraw();
@@ -754,14 +754,14 @@ TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)
     ASSERT_EQ(Rendering::DrawCallCount(), 2);
     root->Find("crowd")->SetActive(false);
     const int made = pages.TexturesMade();
-    const long long written = pages.PixelsWritten();
+    const long long written = Texture::PixelsWritten();
     Redraw();
     Redraw();
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
     EXPECT_EQ(pages.TexturesMade(), made);
     // Only the unit's sheet is copied.
     const Picture sheet = Picture::LoadPng(unit.Source()->record.atlas);
-    EXPECT_EQ(pages.PixelsWritten() - written, sheet.width * sheet.height);
+    EXPECT_EQ(Texture::PixelsWritten() - written, sheet.width * sheet.height);
     const Picture laidOut = shot;
     World::Quit();
     ShowWorld(Format(R"(<sprite sprite="{0}"/><sprite sprite="{1}" order="1"/>)", unit.Path(), effect.Path()));
@@ -849,11 +849,11 @@ TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnTheOldPageWhereAllFindRoo
     const int made = pages.TexturesMade();
     Add(moreNewcomers, "more");
     Redraw();
-    const long long written = pages.PixelsWritten();
+    const long long written = Texture::PixelsWritten();
     Redraw();
     EXPECT_EQ(Rendering::DrawCallCount(), 1);
     EXPECT_EQ(pages.TexturesMade(), made);
-    EXPECT_EQ(pages.PixelsWritten() - written, pixelsOf(crowd));
+    EXPECT_EQ(Texture::PixelsWritten() - written, pixelsOf(crowd));
     const Picture laidOut = shot;
     World::Quit();
     ShowWorld(R"(<node name="crowd"/><node name="few"/><node name="more"/>)");

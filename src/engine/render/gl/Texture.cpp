@@ -3,6 +3,12 @@
 #include <GLES2/gl2.h>
 #include <initializer_list>
 
+namespace {
+
+long long pixelsWritten = 0;
+
+} // namespace
+
 Texture::Texture(int width, int height, Format kind, bool repeats, const void* pixels)
     : width(width), height(height), format(kind == Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA)
 {
@@ -14,6 +20,8 @@ Texture::Texture(int width, int height, Format kind, bool repeats, const void* p
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (pixels != nullptr)
+        pixelsWritten += static_cast<long long>(width) * height;
 }
 
 Texture::~Texture()
@@ -26,6 +34,7 @@ void Texture::Write(int x, int y, int columns, int rows, const void* pixels)
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, format, GL_UNSIGNED_BYTE, pixels);
+    pixelsWritten += static_cast<long long>(columns) * rows;
 }
 
 void Texture::Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows)
@@ -40,6 +49,12 @@ void Texture::Copy(const Texture& source, int sourceX, int sourceY, int x, int y
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sourceX, sourceY, columns, rows);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glDeleteFramebuffers(1, &reader);
+    pixelsWritten += static_cast<long long>(columns) * rows;
+}
+
+long long Texture::PixelsWritten()
+{
+    return pixelsWritten;
 }
 
 Rect Texture::UvOf(int x, int y, int columns, int rows) const

@@ -240,11 +240,9 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         const Place& from = kept[i];
         const PackedTexture::Corner corner = page.texture->Reserve(from.width, from.height).value();
         const bool isCopied = copies && from.page != nullptr && from.isLoaded;
-        if (isCopied) {
+        if (isCopied)
             page.texture->Copy(*from.page->texture, from.corner.x, from.corner.y, corner.x, corner.y, from.width,
                                from.height);
-            pixelsWritten += from.width * from.height;
-        }
         places[sheets[i]] = {&page, corner, from.width, from.height, from.lastPicture, isCopied};
     }
     if (copies) {
@@ -289,11 +287,9 @@ bool TexturePages::LaysOutBeside(const std::vector<std::size_t>& sheets, PageSiz
         for (const auto& [sheet, corner] : rooms) {
             Place& place = places[sheet];
             const bool isCopied = place.page != nullptr && place.isLoaded;
-            if (isCopied) {
+            if (isCopied)
                 onto->texture->Copy(*place.page->texture, place.corner.x, place.corner.y, corner.x, corner.y,
                                     place.width, place.height);
-                pixelsWritten += place.width * place.height;
-            }
             place = {onto, corner, place.width, place.height, place.lastPicture, isCopied};
         }
         onto->lastPicture = picture;
@@ -353,10 +349,8 @@ void TexturePages::GatherShared(const std::vector<std::size_t>& sheets, PageSize
         const auto corner = place.page != nullptr
                                 ? page.texture->Add(*place.page->texture, place.corner, place.width, place.height)
                                 : std::nullopt;
-        if (corner) {
+        if (corner)
             place = {&page, *corner, place.width, place.height, place.lastPicture, place.isLoaded};
-            pixelsWritten += place.width * place.height;
-        }
     }
     for (const Page* old : emptied)
         Drop(*old, true);
@@ -630,12 +624,7 @@ TexturePages::Place TexturePages::Load(const SpriteRecord& record)
 {
     const std::shared_ptr<const Picture> decoded = sheets.Get(record.atlas);
     const Picture& sheet = *decoded;
-    const auto addTo = [&](Page& page) {
-        const auto corner = page.texture->Add(sheet.width, sheet.height, sheet.pixels.data());
-        if (corner)
-            pixelsWritten += sheet.width * sheet.height;
-        return corner;
-    };
+    const auto addTo = [&](Page& page) { return page.texture->Add(sheet.width, sheet.height, sheet.pixels.data()); };
     if (IsShared(record, sheet.width, sheet.height)) {
         for (const auto& page : pages) {
             if (const auto corner = page->isShared ? addTo(*page) : std::nullopt)
@@ -665,7 +654,6 @@ void TexturePages::WriteSheet(Place& place, const Picture& sheet)
     if (place.page->paintedIn == painting)
         ++writtenMidPainting;
     place.page->texture->Write(place.corner.x, place.corner.y, sheet.width, sheet.height, sheet.pixels.data());
-    pixelsWritten += sheet.width * sheet.height;
     place.isLoaded = true;
 }
 
@@ -701,8 +689,6 @@ TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, c
         if (pixels != nullptr)
             texture->Write(0, 0, width, height, pixels);
     }
-    if (pixels != nullptr)
-        pixelsWritten += width * height;
     Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture), repeats}));
     KeepSheetsInWhatPagesLeave();
     return page;

@@ -53,8 +53,6 @@ public:
     int SheetsWrittenMidPainting() const { return writtenMidPainting; }
     // Of the textures made for pages so far; a spare one that a new page takes over is not made anew.
     int TexturesMade() const { return texturesMade; }
-    // Of the pixels written into pages so far, sheets and copies alike.
-    long long PixelsWritten() const { return pixelsWritten; }
 
     // Of the pages and of the decoded sheets kept beside them, which stay within the budget of the pages.
     std::size_t BytesInUse() const;
@@ -162,7 +160,6 @@ private:
     int painting = 0;
     int writtenMidPainting = 0;
     int texturesMade = 0;
-    long long pixelsWritten = 0;
     // Whether a picture has been painted since the game started.
     bool hasPainted = false;
     // The frame of the last picture; a game started afresh counts its frames anew.
