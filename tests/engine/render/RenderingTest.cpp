@@ -692,9 +692,24 @@ TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs
     Resources::SetFolder(shipped);
 }
 
+// The first small sheet that a game draws, after a first picture that waited for large ones, finds a shared page made
+// with that picture: the driver makes a texture far more slowly than it writes into one.
+TEST_F(RenderingTest, TheFirstPictureOfAGameMakesTheFirstSharedPage)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    GlWindow::Current().GetGpu().pages.DropAll();
+    ShowWorld(R"(<sprite sprite="maps/style0/bg01"/><sprite name="unit" order="1"/>)");
+    const Picture ground = shot;
+    const int made = pages.TexturesMade();
+    Get<SpriteRenderer>("unit")->SetSprite(Sprite::Load("BattleUnit/swordsman/idel_00"));
+    Redraw();
+    EXPECT_EQ(pages.TexturesMade(), made);
+    EXPECT_FALSE(shot.pixels == ground.pixels);
+}
+
 // A crowd comes beside a unit and is laid out with it on the largest page; an effect that then finds no room beside
-// them goes on a small page, which takes over the texture of the unit's old page rather than having one made: the
-// driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
+// them goes on a small page, which takes over the texture of the unit's old page rather than having one made, nor
+// cleared: the driver makes a texture far more slowly than it writes into one. The effect looks as on a new texture.
 TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
 {
     const TexturePages& pages = GlWindow::Current().GetGpu().pages;
@@ -708,14 +723,145 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     Redraw();
     Redraw();
     const int made = pages.TexturesMade();
+    const long long written = Texture::PixelsWritten();
     Get<SpriteRenderer>("effect")->SetSprite(effect);
     Redraw();
     EXPECT_EQ(Rendering::DrawCallCount(), 2);
     EXPECT_EQ(pages.TexturesMade(), made);
+    // Nor is it written whole: only the effect's sheet is.
+    const Picture sheet = Picture::LoadPng(effect.Source()->record.atlas);
+    EXPECT_EQ(Texture::PixelsWritten() - written, sheet.width * sheet.height);
     root->Find("unit")->SetActive(false);
     root->Find("crowd")->SetActive(false);
     Redraw();
     EXPECT_TRUE(shot.pixels == alone.pixels);
+}
+
+// Once the crowd has gone, the unit that stays is laid out beside the effect on the small page that the effect spilled
+// onto, rather than with it on a new page: no texture is made, and they look as on a new one.
+TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)
+{
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const Sprite unit = Sprite::Load("BattleUnit/swordsman/idel_00");
+    const Sprite effect = Sprite::Load("Effects/frozen/play_00");
+    ShowWorld(R"(<sprite name="unit"/><node name="crowd"/><sprite name="effect" order="1"/>)");
+    Get<SpriteRenderer>("unit")->SetSprite(unit);
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    Get<SpriteRenderer>("effect")->SetSprite(effect);
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 2);
+    root->Find("crowd")->SetActive(false);
+    const int made = pages.TexturesMade();
+    const long long written = Texture::PixelsWritten();
+    Redraw();
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    // Only the unit's sheet is copied.
+    const Picture sheet = Picture::LoadPng(unit.Source()->record.atlas);
+    EXPECT_EQ(Texture::PixelsWritten() - written, sheet.width * sheet.height);
+    const Picture laidOut = shot;
+    World::Quit();
+    ShowWorld(Format(R"(<sprite sprite="{0}"/><sprite sprite="{1}" order="1"/>)", unit.Path(), effect.Path()));
+    EXPECT_TRUE(shot.pixels == laidOut.pixels);
+}
+
+// A crowd shares a small page with a group that then leaves; newcomers find no room beside the crowd and spill onto a
+// second small page. Once enough have come, all that is drawn is laid out again on the page where it all finds room:
+// the newcomers' page, though the crowd's holds more of it. No texture is made, only the crowd is copied, and all looks
+// as on a new page.
+TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnTheOldPageWhereAllFindRoom)
+{
+    constexpr int kSmallPage = 2048;
+    constexpr int kPicturesToBeForgotten = 150;
+    constexpr int kCrowdPixels = 2'000'000;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const auto sizeOf = [](const Sprite& look) {
+        return PackedTexture::Size{look.Source()->record.atlasWidth, look.Source()->record.atlasHeight};
+    };
+    const auto pixelsOf = [&](const std::vector<Sprite>& looks) {
+        int pixels = 0;
+        for (const Sprite& look : looks)
+            pixels += sizeOf(look).columns * sizeOf(look).rows;
+        return pixels;
+    };
+    const auto sizesOf = [&](const std::vector<Sprite>& looks) {
+        std::vector<PackedTexture::Size> sizes;
+        for (const Sprite& look : looks)
+            sizes.push_back(sizeOf(look));
+        return sizes;
+    };
+    const auto fitOnASmallPage = [&](const std::vector<PackedTexture::Size>& sizes) {
+        return PackedTexture::AllFit(kSmallPage, kSmallPage, sizes);
+    };
+    // The crowd, then the looks that fit beside it in the order in which they are drawn; of the others, newcomers, the
+    // first few enough to be left where they spill, all of them enough to be laid out again for.
+    const std::vector<Sprite> looks = UnitLooks(16'000'000);
+    std::vector<Sprite> crowd;
+    std::size_t next = 0;
+    for (; next < looks.size() && pixelsOf(crowd) < kCrowdPixels; ++next)
+        crowd.push_back(looks[next]);
+    std::vector<Sprite> gone;
+    std::vector<Sprite> fewNewcomers;
+    std::vector<Sprite> moreNewcomers;
+    std::vector<PackedTexture::Size> first = sizesOf(crowd);
+    for (; next < looks.size() && pixelsOf(fewNewcomers) + pixelsOf(moreNewcomers) <= pixelsOf(crowd) / 6; ++next) {
+        std::vector<PackedTexture::Size> beside = first;
+        beside.push_back(sizeOf(looks[next]));
+        if (fitOnASmallPage(beside)) {
+            gone.push_back(looks[next]);
+            first = beside;
+        } else if (fewNewcomers.empty() && pixelsOf({looks[next]}) * 8 < pixelsOf(crowd))
+            fewNewcomers.push_back(looks[next]);
+        else if (!fewNewcomers.empty())
+            moreNewcomers.push_back(looks[next]);
+    }
+    std::vector<Sprite> newcomers = fewNewcomers;
+    std::ranges::copy(moreNewcomers, std::back_inserter(newcomers));
+    // As the sheets drawn of late are laid out again.
+    const auto tallestFirst = [&](std::vector<Sprite> looks) {
+        std::ranges::stable_sort(looks, std::ranges::greater(), [&](const Sprite& look) { return sizeOf(look).rows; });
+        return sizesOf(looks);
+    };
+    std::vector<Sprite> drawn = crowd;
+    std::ranges::copy(newcomers, std::back_inserter(drawn));
+    std::vector<PackedTexture::Size> besideNewcomers = sizesOf(newcomers);
+    std::ranges::copy(tallestFirst(crowd), std::back_inserter(besideNewcomers));
+    ASSERT_FALSE(moreNewcomers.empty());
+    ASSERT_TRUE(fitOnASmallPage(tallestFirst(drawn)));
+    ASSERT_TRUE(fitOnASmallPage(besideNewcomers));
+
+    GlWindow::Current().GetGpu().pages.DropAll();
+    ShowWorld(R"(<node name="crowd"/><node name="gone"/><node name="few"/><node name="more"/>)");
+    Add(crowd, "crowd");
+    Add(gone, "gone");
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 1);
+    root->Find("gone")->SetActive(false);
+    for (int picture = 0; picture < kPicturesToBeForgotten; ++picture)
+        Rendering::DrawFrame();
+    Add(fewNewcomers, "few");
+    Redraw();
+    Redraw();
+    ASSERT_EQ(Rendering::DrawCallCount(), 2);
+    const int made = pages.TexturesMade();
+    Add(moreNewcomers, "more");
+    Redraw();
+    const long long written = Texture::PixelsWritten();
+    Redraw();
+    EXPECT_EQ(Rendering::DrawCallCount(), 1);
+    EXPECT_EQ(pages.TexturesMade(), made);
+    EXPECT_EQ(Texture::PixelsWritten() - written, pixelsOf(crowd));
+    const Picture laidOut = shot;
+    World::Quit();
+    ShowWorld(R"(<node name="crowd"/><node name="few"/><node name="more"/>)");
+    Add(crowd, "crowd");
+    Add(fewNewcomers, "few");
+    Add(moreNewcomers, "more");
+    Redraw();
+    EXPECT_TRUE(shot.pixels == laidOut.pixels);
 }
 
 // Nor are two crowds shown in turn, more than a page holds together, laid out again at each turn: once their sheets are

@@ -1,9 +1,13 @@
 #include "engine/render/gl/Texture.h"
 
 #include <GLES2/gl2.h>
-#include <algorithm>
 #include <initializer_list>
-#include <vector>
+
+namespace {
+
+long long pixelsWritten = 0;
+
+} // namespace
 
 Texture::Texture(int width, int height, Format kind, bool repeats, const void* pixels)
     : width(width), height(height), format(kind == Format::Rgba ? GL_RGBA : GL_LUMINANCE_ALPHA)
@@ -16,6 +20,8 @@ Texture::Texture(int width, int height, Format kind, bool repeats, const void* p
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    if (pixels != nullptr)
+        pixelsWritten += static_cast<long long>(width) * height;
 }
 
 Texture::~Texture()
@@ -28,18 +34,7 @@ void Texture::Write(int x, int y, int columns, int rows, const void* pixels)
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, columns, rows, format, GL_UNSIGNED_BYTE, pixels);
-}
-
-// In bands of rows, from a little memory: clearing it as a framebuffer would have the driver keep as much again for
-// its tiles.
-void Texture::Clear()
-{
-    constexpr std::size_t kBandBytes = 128u << 10;
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * (format == GL_RGBA ? 4 : 2);
-    const int bandRows = std::max(1, static_cast<int>(kBandBytes / rowBytes));
-    const std::vector<unsigned char> zeros(rowBytes * static_cast<std::size_t>(std::min(bandRows, height)));
-    for (int y = 0; y < height; y += bandRows)
-        Write(0, y, width, std::min(bandRows, height - y), zeros.data());
+    pixelsWritten += static_cast<long long>(columns) * rows;
 }
 
 void Texture::Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows)
@@ -54,6 +49,12 @@ void Texture::Copy(const Texture& source, int sourceX, int sourceY, int x, int y
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, sourceX, sourceY, columns, rows);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glDeleteFramebuffers(1, &reader);
+    pixelsWritten += static_cast<long long>(columns) * rows;
+}
+
+long long Texture::PixelsWritten()
+{
+    return pixelsWritten;
 }
 
 Rect Texture::UvOf(int x, int y, int columns, int rows) const

@@ -15,10 +15,12 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     void Write(int x, int y, int columns, int rows, const void* pixels);
-    // Makes all of it transparent black, as a new texture is, and far faster than a new one is made.
-    void Clear();
     // A rectangle of another texture of the same format, which is not being drawn into.
     void Copy(const Texture& source, int sourceX, int sourceY, int x, int y, int columns, int rows);
+
+    // Of the pixels written into textures so far, as they were made or since, copies too; a texture made with none
+    // written yet counts none.
+    static long long PixelsWritten();
 
     // The texture coordinates of a rectangle that was written with its top row first.
     Rect UvOf(int x, int y, int columns, int rows) const;

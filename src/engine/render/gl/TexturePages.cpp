@@ -42,10 +42,11 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
-// The texture of a page that is dropped as the shared pages are laid out again is kept for so many pictures, or until a
-// page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a second,
-// and writes into one that it has several times as fast.
-constexpr int kSparePictures = 60;
+// The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
+// or until a page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a
+// second, and writes into one that it has several times as fast. It is freed just before a page of another size is
+// made, which then takes its memory.
+constexpr int kSparePictures = kLongAbsencePictures;
 
 // Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
 std::optional<TexturePages::PageSize> SheetSizeOf(const SpriteRecord& record)
@@ -204,6 +205,8 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
 {
+    if (LaysOutBeside(sheets, size))
+        return;
     // A sheet keeps its size when its page goes, so that it still gets a room of its own on the new one.
     std::vector<PageSize> sizes;
     for (const std::size_t sheet : sheets)
@@ -246,6 +249,60 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
         for (const Page* emptied : old)
             Drop(*emptied, true);
     }
+}
+
+// On an old shared page of the size, such as the small one that a few sheets spilled onto, what it holds stays where it
+// is and the other sheets go into the room that it has left, when they all find some: no texture is made, and fewer
+// sheets are copied. Those that hold more are tried first. The rooms that one gave before a sheet found none are lost,
+// as it then goes with the other old pages.
+bool TexturePages::LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size)
+{
+    const auto heldBy = [&](const Page* page) {
+        int pixels = 0;
+        for (const std::size_t sheet : sheets) {
+            if (places[sheet].page == page)
+                pixels += places[sheet].width * places[sheet].height;
+        }
+        return pixels;
+    };
+    std::vector<Page*> candidates;
+    for (const auto& page : pages) {
+        if (page->isShared && page->texture->width == size.width && page->texture->height == size.height)
+            candidates.push_back(page.get());
+    }
+    std::ranges::stable_sort(candidates, std::ranges::greater(), heldBy);
+    for (Page* onto : candidates) {
+        std::vector<std::pair<std::size_t, PackedTexture::Corner>> rooms;
+        const bool allFit = std::ranges::all_of(sheets, [&](std::size_t sheet) {
+            if (places[sheet].page == onto)
+                return true;
+            const std::optional<PackedTexture::Corner> corner =
+                onto->texture->Reserve(places[sheet].width, places[sheet].height);
+            if (corner)
+                rooms.emplace_back(sheet, *corner);
+            return corner.has_value();
+        });
+        if (!allFit)
+            continue;
+        for (const auto& [sheet, corner] : rooms) {
+            Place& place = places[sheet];
+            const bool isCopied = place.page != nullptr && place.isLoaded;
+            if (isCopied)
+                onto->texture->Copy(*place.page->texture, place.corner.x, place.corner.y, corner.x, corner.y,
+                                    place.width, place.height);
+            place = {onto, corner, place.width, place.height, place.lastPicture, isCopied};
+        }
+        onto->lastPicture = picture;
+        std::vector<const Page*> emptied;
+        for (const auto& page : pages) {
+            if (page->isShared && page.get() != onto)
+                emptied.push_back(page.get());
+        }
+        for (const Page* page : emptied)
+            Drop(*page, true);
+        return true;
+    }
+    return false;
 }
 
 // Also as pages are made within a picture, such as the first of a new screen, whose own new pages would otherwise be
@@ -310,6 +367,7 @@ void TexturePages::DropAll()
     pages.clear();
     spares.clear();
     layOutAloneFrom = 0;
+    hasPainted = false;
 }
 
 TextureRegion TexturePages::Locate(const Sprite& sprite)
@@ -410,6 +468,9 @@ void TexturePages::BeginDeferring()
 
 // The rooms of the sheets sent off are known now: they are written before the picture is painted again. Written while
 // it is painted, each one would wait for the driver to finish drawing all that the picture drew before it.
+// The first picture of a game, which waits for its screen's sheets and is painted again, also makes the first shared
+// page when it has none: every screen soon draws a small sheet, and the driver takes far longer to make a page than
+// to write into one.
 bool TexturePages::EndDeferring()
 {
     isDeferring = false;
@@ -419,6 +480,9 @@ bool TexturePages::EndDeferring()
         WriteDeferred();
     }
     deferredWrites.clear();
+    if (!hasPainted && hasDeferred && std::ranges::none_of(pages, &Page::isShared))
+        AddSharedPage().lastPicture = picture;
+    hasPainted = true;
     return std::exchange(hasDeferred, false);
 }
 
@@ -600,7 +664,9 @@ TexturePages::Page& TexturePages::AddSharedPage()
     return page;
 }
 
-// A spare texture of the size is emptied and cleared, or written whole, rather than a new one made.
+// A spare texture of the size is emptied, or written whole, rather than a new one made. What its old pages left in it
+// is not cleared: the bake borders each sprite of a sheet with its own edge pixels, so that drawing never samples
+// beyond a sheet's room, and a room is written before anything is drawn from it.
 TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, const void* pixels, bool makesRoom)
 {
     std::unique_ptr<PackedTexture> texture;
@@ -622,8 +688,6 @@ TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, c
         texture->Empty();
         if (pixels != nullptr)
             texture->Write(0, 0, width, height, pixels);
-        else
-            texture->Clear();
     }
     Page& page = *pages.emplace_back(std::make_unique<Page>(Page{std::move(texture), repeats}));
     KeepSheetsInWhatPagesLeave();

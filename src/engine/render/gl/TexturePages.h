@@ -143,6 +143,7 @@ private:
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
     std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
     void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
+    bool LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size);
     void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
     // Its texture may be kept as a spare.
     void Drop(const Page& page, bool keepsTexture = false);
@@ -159,6 +160,8 @@ private:
     int painting = 0;
     int writtenMidPainting = 0;
     int texturesMade = 0;
+    // Whether a picture has been painted since the game started.
+    bool hasPainted = false;
     // The frame of the last picture; a game started afresh counts its frames anew.
     int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
