@@ -94,19 +94,19 @@ std::vector<Sprite> IslandManager::GroundsOfMap(const std::string& map, bool wit
     return grounds;
 }
 
-// An island is written "index-skin-stage-bridges-walls", its walls "top|bottom|left|right".
+// Of the islands that the map builds: an item that cannot be read, or a cell given again, is skipped there.
 std::vector<Sprite> IslandManager::WallsOfMap(const std::string& map)
 {
-    constexpr std::size_t kWallsField = 4;
+    std::vector<int> cells;
     std::vector<int> walls;
     for (const std::string& item : Split(map, ';')) {
-        const std::vector<std::string> fields = Split(item, '-');
-        if (fields.size() <= kWallsField)
+        const std::optional<PlatformData> island = Tools::ParseMapItem(item);
+        if (!island || std::ranges::find(cells, island->index) != cells.end())
             continue;
-        for (const std::string& side : Split(fields[kWallsField], '|')) {
-            const std::optional<int> wall = ParseInt(side);
-            if (wall && std::ranges::find(walls, *wall) == walls.end())
-                walls.push_back(*wall);
+        cells.push_back(island->index);
+        for (const int wall : {island->topWallId, island->bottomWallId, island->leftWallId, island->rightWallId}) {
+            if (std::ranges::find(walls, wall) == walls.end())
+                walls.push_back(wall);
         }
     }
     std::vector<Sprite> looks;

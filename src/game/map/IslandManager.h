@@ -36,7 +36,7 @@ public:
     void CreatePlatforms(const StageGroupCfg& cfg);
     // Of the islands of a map string; with their bridges and shadows too, all that their skins draw.
     static std::vector<Sprite> GroundsOfMap(const std::string& map, bool withBridges = false);
-    // The walls and gates around the islands of a map string.
+    // The walls and gates around the islands that a map string builds.
     static std::vector<Sprite> WallsOfMap(const std::string& map);
     void Clear();
     // Makes the next InitStageGroupId build its map even when it is that of the last.

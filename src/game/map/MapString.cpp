@@ -45,7 +45,7 @@ void AddStageRow(PlatformData& island)
 
 } // namespace
 
-std::optional<PlatformData> Tools::ParsePlatform(std::string_view item)
+std::optional<PlatformData> Tools::ParseMapItem(std::string_view item)
 {
     constexpr std::size_t kBridgesField = 3;
     constexpr std::size_t kWallsField = 4;
@@ -55,12 +55,21 @@ std::optional<PlatformData> Tools::ParsePlatform(std::string_view item)
     if (fields.size() <= kWallsField || !ReadInto({&island.index, &island.skinId, &island.stageId}, fields, ParseInt) ||
         !IsBridgesText(fields[kBridgesField]) || !ReadInto(walls, Split(fields[kWallsField], '|'), ParseInt))
         return std::nullopt;
+    island.bridges = fields[kBridgesField];
+    return island;
+}
 
-    island.bridges = Game::user->GetStageBridgeInfo(island.stageId, fields[kBridgesField]);
-    if (!IsBridgesText(island.bridges)) {
+std::optional<PlatformData> Tools::ParsePlatform(std::string_view item)
+{
+    std::optional<PlatformData> island = ParseMapItem(item);
+    if (!island)
+        return std::nullopt;
+    const std::string written = island->bridges;
+    island->bridges = Game::user->GetStageBridgeInfo(island->stageId, written);
+    if (!IsBridgesText(island->bridges)) {
         Log::Error(Format("stage group {0}: the saved bridges of stage {1} cannot be read", Game::user->StageGroup(),
-                          island.stageId));
-        island.bridges = fields[kBridgesField];
+                          island->stageId));
+        island->bridges = written;
     }
     return island;
 }

@@ -36,6 +36,8 @@ public:
     // that cannot be read is logged and skipped.
     static std::vector<PlatformData> ParsePlatforms(const StageGroupCfg& group);
     static std::optional<PlatformData> ParsePlatform(std::string_view item);
+    // The same as the map string writes it, without the player's record: the bridges are those written.
+    static std::optional<PlatformData> ParseMapItem(std::string_view item);
 
     // Battle units as counts by id.
     template <class Units>

@@ -171,6 +171,13 @@ TEST_F(SheetStoreTest, ALargeSheetIsDecodedInBandsOrElseWhole)
     }
 }
 
+bool WaitUntilKept(const SheetStore& store, const std::string& name)
+{
+    for (int i = 0; i < 2000 && !store.IsKept(name); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return store.IsKept(name);
+}
+
 // Sheets too large to keep go onto textures of their own, one a picture. Asked for ahead together, the next is decoded
 // only once the last is taken and let go, or has not been taken for a while; one that a picture needs now is decoded at
 // once.
@@ -182,17 +189,12 @@ TEST_F(SheetStoreTest, LargeSheetsAskedForAheadAreDecodedOneAtATime)
     const std::vector<std::string> names{"large1.png", "large2.png", "large3.png"};
     for (const std::string& name : names)
         Files::Write(folder / name, png);
-    const auto waitUntilKept = [](const SheetStore& store, const std::string& name) {
-        for (int i = 0; i < 2000 && !store.IsKept(name); ++i)
-            std::this_thread::sleep_for(5ms);
-        return store.IsKept(name);
-    };
 
     // On one thread, which reads them in the order asked.
     SheetStore store(100 * kSheetBytes, 1, 60s);
     for (const std::string& name : names)
-        store.Request(name);
-    ASSERT_TRUE(waitUntilKept(store, names[0]));
+        store.RequestAhead(name);
+    ASSERT_TRUE(WaitUntilKept(store, names[0]));
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(store.IsKept(names[1]));
     EXPECT_TRUE(store.IsUnderWay(names[1]));
@@ -201,17 +203,45 @@ TEST_F(SheetStoreTest, LargeSheetsAskedForAheadAreDecodedOneAtATime)
         std::this_thread::sleep_for(50ms);
         EXPECT_FALSE(store.IsKept(names[1])) << "while the last is still held";
     }
-    EXPECT_TRUE(waitUntilKept(store, names[1]));
+    EXPECT_TRUE(WaitUntilKept(store, names[1]));
     EXPECT_FALSE(store.IsKept(names[2]));
     EXPECT_EQ(store.Get(names[2])->pixels, expected.pixels);
     EXPECT_EQ(store.Get(names[1])->pixels, expected.pixels);
 
     // One that nobody takes holds up the next only for a while.
     SheetStore impatient(100 * kSheetBytes, 1, 20ms);
-    impatient.Request(names[0]);
-    impatient.Request(names[1]);
-    EXPECT_TRUE(waitUntilKept(impatient, names[1]));
+    impatient.RequestAhead(names[0]);
+    impatient.RequestAhead(names[1]);
+    EXPECT_TRUE(WaitUntilKept(impatient, names[1]));
     EXPECT_TRUE(impatient.IsKept(names[0]));
+}
+
+// Those that a picture sends off, to take them once it has written the others, are decoded side by side as it goes on:
+// the picture takes each soon after. So is one asked for ahead and waiting its turn, once a picture asks for it.
+TEST_F(SheetStoreTest, LargeSheetsThatAPictureAsksForAreDecodedSideBySide)
+{
+    using namespace std::chrono_literals;
+    const std::string png = LargeSheet();
+    const std::vector<std::string> names{"large1.png", "large2.png", "large3.png"};
+    for (const std::string& name : names)
+        Files::Write(folder / name, png);
+
+    SheetStore store(100 * kSheetBytes, 1, 60s);
+    store.Request(names[0]);
+    store.Request(names[1]);
+    EXPECT_TRUE(WaitUntilKept(store, names[1]));
+    EXPECT_TRUE(store.IsKept(names[0]));
+
+    SheetStore ahead(100 * kSheetBytes, 1, 60s);
+    for (const std::string& name : names)
+        ahead.RequestAhead(name);
+    ASSERT_TRUE(WaitUntilKept(ahead, names[0]));
+    std::this_thread::sleep_for(50ms);
+    ahead.Request(names[1]);
+    ahead.Request(names[2]);
+    EXPECT_TRUE(WaitUntilKept(ahead, names[1]));
+    EXPECT_TRUE(WaitUntilKept(ahead, names[2]));
+    EXPECT_TRUE(ahead.IsKept(names[0]));
 }
 
 // A sheet that the store's thread is reading when the store forgets what was asked for still comes to whoever waits

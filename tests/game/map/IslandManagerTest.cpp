@@ -6,6 +6,8 @@
 #include "game/rules/GlobalArmy.h"
 #include "support/LogSpy.h"
 
+#include <set>
+
 using IslandManagerTest = MapTest;
 
 TEST_F(IslandManagerTest, CentresTheIslandsAndSinksThoseOutOfReach)
@@ -207,4 +209,17 @@ TEST_F(IslandManagerTest, TheSharkPaysOnceAndReturnsAfterSixMinutes)
     Play("wait 5 \n expect hidden shark");
     EXPECT_EQ(Game::user->Gold(), gold / 5);
     Play("skip 350s \n wait 1 \n expect hidden shark \n skip 5s \n until visible shark within 1");
+}
+
+// The walls that a map's looks hold are those of the islands that it builds: four to a cell, as the map string reads.
+TEST_F(IslandManagerTest, TheWallsOfAMapAreThoseOfTheIslandsThatItBuilds)
+{
+    // A fifth wall value, three of them, a cell that is not a number, a cell given again.
+    const std::string map =
+        "0-1-0-1111-1|1|1|1|2;1-1-1201-1111-3|3|3;x-1-1201-1111-4|4|4|4;0-1-1202-1111-5|5|5|5;2-1-1203-1111-1|1|1|6";
+    std::set<std::string> folders;
+    for (const Sprite& sprite : IslandManager::WallsOfMap(map))
+        folders.insert(sprite.Path().substr(0, sprite.Path().rfind('/')));
+    EXPECT_EQ(folders, (std::set<std::string>{"maps/wall1", "maps/wall6"}));
+    EXPECT_TRUE(IslandManager::WallsOfMap("-;;0-1-0-1111-|||;0-1-0").empty());
 }

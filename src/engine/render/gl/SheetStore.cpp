@@ -41,15 +41,39 @@ int SheetStore::DefaultThreadCount()
 
 void SheetStore::Request(const std::string& file)
 {
+    Ask(file, false);
+}
+
+void SheetStore::RequestAhead(const std::string& file)
+{
+    Ask(file, true);
+}
+
+void SheetStore::Ask(const std::string& file, bool isAhead)
+{
     {
         const std::lock_guard lock(mutex);
         std::shared_ptr<Entry>& entry = entries[file];
-        if (entry)
+        if (entry) {
+            if (!isAhead) {
+                entry->isAhead = false;
+                StartIfWaiting(entry);
+            }
             return;
+        }
         entry = std::make_shared<Entry>();
+        entry->isAhead = isAhead;
         Enqueue(file);
     }
     wanted.notify_one();
+}
+
+void SheetStore::StartIfWaiting(const std::shared_ptr<Entry>& entry)
+{
+    if (const auto found = std::ranges::find(waiting, entry); found != waiting.end()) {
+        waiting.erase(found);
+        Band(entry);
+    }
 }
 
 std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
@@ -60,14 +84,13 @@ std::shared_ptr<const Picture> SheetStore::Get(const std::string& file)
         found = std::make_shared<Entry>();
     const std::shared_ptr<Entry> entry = found;
     entry->lastUse = ++uses;
+    entry->isAhead = false;
     if (!entry->isStarted) {
         // Sooner here than behind the others in the queue.
         std::erase_if(queue, [&](const auto& queued) { return queued.first == file; });
         Start(entry, Resources::Folder() + "/" + file, lock);
-    } else if (const auto found = std::ranges::find(waiting, entry); found != waiting.end()) {
-        waiting.erase(found);
-        Band(entry);
-    }
+    } else
+        StartIfWaiting(entry);
     while (!entry->isDone) {
         if (HasBandsLeft(*entry))
             DecodeBand(entry, lock);
@@ -204,8 +227,8 @@ void SheetStore::Start(const std::shared_ptr<Entry>& entry, const std::string& p
     entry->banded = std::move(banded);
     entry->filling = std::move(filling);
     entry->bandsLeft = entry->banded->BandCount();
-    // Unless a picture already waits for it.
-    if (entry->lastUse == 0 && IsTooLargeToKeep(*entry->filling) && !lastLarge.expired()) {
+    // Unless a picture already asked for it, or waits for it.
+    if (entry->isAhead && entry->lastUse == 0 && IsTooLargeToKeep(*entry->filling) && !lastLarge.expired()) {
         entry->waitingSince = std::chrono::steady_clock::now();
         waiting.push_back(entry);
         return;

@@ -38,8 +38,10 @@ public:
     static int DefaultThreadCount();
 
     // Starts decoding the file of the data folder unless it is kept or already under way. It is kept until it is
-    // taken, or released.
+    // taken, or released. A picture asks so for what it is about to take: one asked for ahead is started at once.
     void Request(const std::string& file);
+    // The same for a screen yet to be shown: a sheet too large to keep takes its turn, as above.
+    void RequestAhead(const std::string& file);
     // What was asked for and not taken may be dropped from now on, before any other kept sheet.
     void Release(const std::string& file);
     // Waits for it, decoding it on this thread if it was not asked for, and taking its bands while they last; a large
@@ -71,14 +73,19 @@ private:
         int nextBand = 0;
         int bandsLeft = 0;
         bool isDamaged = false;
+        // Asked for ahead and by nothing else yet.
+        bool isAhead = false;
         // Since when a large one waits for the last to go.
         std::chrono::steady_clock::time_point waitingSince;
     };
 
+    void Ask(const std::string& file, bool isAhead);
+    // With the lock held: one that waits for the last large sheet to go is started.
+    void StartIfWaiting(const std::shared_ptr<Entry>& entry);
     void Work();
     // With the lock held: reads the file without it; a sheet of several bands is left to whoever takes them, and any
-    // other is decoded and handed to whoever waits for the entry. A large one asked for ahead, and not yet waited for,
-    // waits while the last large one is still held.
+    // other is decoded and handed to whoever waits for the entry. A large one asked for ahead only, and not yet waited
+    // for, waits while the last large one is still held.
     void Start(const std::shared_ptr<Entry>& entry, const std::string& path, std::unique_lock<std::mutex>& lock);
     // With the lock held: its bands are left to whoever takes them.
     void Band(const std::shared_ptr<Entry>& entry);

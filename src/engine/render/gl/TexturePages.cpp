@@ -444,7 +444,7 @@ void TexturePages::Prefetch(const Sprite& sprite)
     if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
         return;
     loadedAhead.push_back({sheet, source->record});
-    sheets.Request(file);
+    sheets.RequestAhead(file);
 }
 
 // Frames that are not drawn show nothing that could wait, nor load anything, and are not kept waiting.
