@@ -219,14 +219,16 @@ TEST_F(PrefetchTest, APageShownAfterTheButtonsSlideAwayHasItsLargeSheetsAtHand)
     Resources::SetFolder(shipped);
 }
 
-// The units of the map that the clouds hide are decoded while they close, and the clouds stay closed until they are,
-// so that its first picture reads none of them: here the units' sheets are gone from the folder once the fight has been
-// tapped.
-TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsUnitsAtHand)
+// The units of the map that the clouds hide, and the walls around its islands, are decoded while they close, and the
+// clouds stay closed until they are, so that its first picture reads none of them: here their sheets are gone from the
+// folder once the fight has been tapped.
+class MapPrefetchTest : public WholeGameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MapPrefetchTest, TheMapBehindTheCloudsHasItsSheetsAtHand)
 {
     const std::filesystem::path shipped = Resources::Folder();
     const TempFolder without;
-    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/units/"); });
+    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with(GetParam()); });
     driver.drawsOneFrameIn = 1;
     Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
     Resources::SetFolder(without.Path());
@@ -234,17 +236,6 @@ TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsUnitsAtHand)
     Resources::SetFolder(shipped);
 }
 
-// So are the walls around its islands.
-TEST_F(PrefetchTest, TheMapBehindTheCloudsHasItsWallsAtHand)
-{
-    const std::filesystem::path shipped = Resources::Folder();
-    const TempFolder without;
-    LinkShippedFiles(without, [](const std::string& file) { return file.starts_with("Atlases/map/wall"); });
-    driver.drawsOneFrameIn = 1;
-    Play("save mayor\n until touchable MainCityPage/fight\n tap MainCityPage/fight");
-    Resources::SetFolder(without.Path());
-    EXPECT_NO_THROW(Play("until visible StageTaskPage/ok within 5\n wait 0.5"));
-    Resources::SetFolder(shipped);
-}
+INSTANTIATE_TEST_SUITE_P(UnitsAndWalls, MapPrefetchTest, testing::Values("Atlases/units/", "Atlases/map/wall"));
 
 } // namespace
