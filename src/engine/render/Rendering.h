@@ -19,10 +19,12 @@ Sprite DrawSprite(const std::function<void(Painter&)>& paint, const Sprite& reus
 // The whole picture, not yet premultiplied, with its pivot at the centre.
 Sprite MakeSprite(Picture picture);
 
-// Has the large sheets of sprites that a screen about to be built will show decoded beforehand, on threads of their
-// own, and loaded one a picture, so that its first picture need not wait for them. Nothing when nothing has been drawn
+// Has the sheets of sprites that a screen about to be built will show decoded beforehand, on threads of their own,
+// and loaded, the large ones one a picture and the small ones a few a picture, so that its first picture neither waits
+// for them nor writes them. Unless a wait holds the screen until they are at hand, as the clouds and the loading
+// screen do, its small sheets are only decoded, and written as they are drawn. Nothing when nothing has been drawn
 // yet.
-void Prefetch(const std::vector<Sprite>& sprites);
+void Prefetch(const std::vector<Sprite>& sprites, bool isHeld = true);
 // Whether what was prefetched is not all at hand yet.
 bool IsPrefetching();
 

@@ -148,7 +148,8 @@ void UIManager::Prefetch(PageType type) const
         ResMgr::AddSpritesShown(*page->node, sprites);
     else if (const Prefab prefab = Prefab::Load("Prefabs/UI/" + NameOf(type)))
         ResMgr::AddSpritesShown(*prefab.BuildApart(), sprites);
-    Rendering::Prefetch(sprites);
+    // Nothing waits for it: it may not be opened at all.
+    Rendering::Prefetch(sprites, false);
 }
 
 void UIManager::LoadPage(PageType type, bool isPopup, const Args& datas)
@@ -335,9 +336,14 @@ void UIManager::CloseCloudEffect(Action callBack)
 }
 
 // Closing the closed clouds once more is the wait in which the pages that are left fade out. They stay closed until the
-// sheets decoded for what they hide are at hand, so that its first picture does not wait for them.
+// sheets sent ahead for what they hide are at hand, decoded and written, so that its first picture writes none of them.
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
+    // The clouds come first: making room for what they hide, which is sent ahead, drops none of their sheets.
+    std::vector<Sprite> clouds;
+    for (const Ref<Node>& cloud : tranClouds->Children())
+        ResMgr::AddSpritesShown(*cloud, clouds);
+    Rendering::Prefetch(clouds);
     CloseCloudEffect([=, this] {
         leave();
         HidePage(PageType::TopBarPage);

@@ -66,6 +66,9 @@ public:
     void CloseCloudEffect(Action callBack);
     // From when they start to close until they have opened again.
     bool AreCloudsOut() const;
+    // Closes the clouds and leaves what they hide; once the sheets sent ahead are at hand, prepares what comes behind
+    // them and opens them on it.
+    void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
     // From the city to the map, and back.
     void GotoFight();
     void GotoMainCity();
@@ -95,7 +98,6 @@ private:
 
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
-    void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
     void SendOpenedAhead();
     void ShowMapPage();
 

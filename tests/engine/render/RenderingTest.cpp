@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fmt/core.h>
 #include <functional>
@@ -62,6 +63,24 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (pages.BytesInUse() == bytes && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // As behind the clouds, pictures are drawn until what was sent ahead is at hand, or ten seconds. Gives how many
+    // were drawn, and the most pixels that one of them wrote.
+    static std::pair<int, std::int64_t> DrawWhilePrefetching()
+    {
+        int pictures = 0;
+        std::int64_t most = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline) {
+            const std::int64_t before = Texture::PixelsWritten();
+            Rendering::DrawFrame();
+            ++pictures;
+            most = std::max<std::int64_t>(most, Texture::PixelsWritten() - before);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(Rendering::IsPrefetching());
+        return {pictures, most};
     }
 
     // Into a data folder of their own.
@@ -1042,11 +1061,60 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
     ShowWorld(R"(<sprite name="unit"/>)");
     EXPECT_FALSE(Rendering::IsPrefetching());
     Rendering::Prefetch({look});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_FALSE(Rendering::IsPrefetching());
+    DrawWhilePrefetching();
     ExpectDrawnWithoutItsFile("unit", look);
+}
+
+// The small sheets of a screen about to be built, more than are held decoded at once, are written into their rooms
+// while the wait for them holds, a few a picture, so that none of those pictures takes long, and the screen's first
+// picture writes none of them. It looks as it does when nothing was sent ahead.
+TEST_F(RenderingTest, TheSmallSheetsOfAScreenSentAheadAreWrittenWhileTheWaitHolds)
+{
+    constexpr int kScreenPixels = 6'000'000;
+    // About two megapixels a picture, and one sheet more.
+    constexpr std::int64_t kMostPixelsAPicture = 3 << 20;
+    const std::vector<Sprite> looks = UnitLooks(kScreenPixels);
+    ShowWorld(R"(<node name="screen"/>)");
+    Add(looks, "screen");
+    Redraw();
+    const Picture whole = shot;
+    World::Quit();
+
+    ShowWorld(R"(<node name="screen"/>)");
+    Rendering::Prefetch(looks);
+    const auto [pictures, most] = DrawWhilePrefetching();
+    EXPECT_GT(pictures, 1);
+    EXPECT_LE(most, kMostPixelsAPicture);
+    const long long written = Texture::PixelsWritten();
+    Add(looks, "screen");
+    Redraw();
+    EXPECT_EQ(Texture::PixelsWritten(), written);
+    EXPECT_TRUE(shot.pixels == whole.pixels);
+}
+
+// Sheets written ahead count as drawn: a crowd that comes meanwhile on the screen that still shows, and finds no room
+// beside what is shared, has the shared pages laid out again with them, and the next screen still writes nothing.
+TEST_F(RenderingTest, SheetsWrittenAheadAreKeptWhenTheSharedPagesAreLaidOutAgain)
+{
+    // Long enough into the game that what was never drawn is not taken as drawn of late.
+    constexpr int kLongAfter = 200;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    ShowWorld(R"(<node name="shown"/><node name="next"/>)");
+    for (int picture = 0; picture < kLongAfter; ++picture)
+        Rendering::DrawFrame();
+    const std::vector<Sprite> next = UnitLooks(2'000'000);
+    const std::vector<Sprite> crowd = UnitLooks(6'000'000, next.size());
+    Rendering::Prefetch(next);
+    DrawWhilePrefetching();
+    const int made = pages.TexturesMade();
+    Add(crowd, "shown");
+    Redraw();
+    Redraw();
+    ASSERT_GT(pages.TexturesMade(), made);
+    const long long written = Texture::PixelsWritten();
+    Add(next, "next");
+    Redraw();
+    EXPECT_EQ(Texture::PixelsWritten(), written);
 }
 
 // Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
@@ -1102,9 +1170,7 @@ TEST_F(RenderingTest, SmallSheetsPrefetchedForTheLatestScreenAreAtHandWhateverWa
         used += earlier.size() + later.size();
         const auto prefetch = [&](const std::vector<Sprite>& looks) {
             Rendering::Prefetch(looks);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            DrawWhilePrefetching();
         };
         prefetch(earlier);
         if (isEarlierShown)
