@@ -216,7 +216,7 @@ public:
         kinds.insert(kinds.end(), std::begin(Arena::kLeaders), std::begin(Arena::kLeaders) + kLeaderCount);
         kinds.push_back(kBoss);
         kinds.insert(kinds.end(), std::begin(Arena::kMonsters), std::end(Arena::kMonsters));
-        Rendering::Prefetch(Arena::LooksOf(kinds));
+        Rendering::Prefetch(Arena::LooksOf(kinds), false);
 
         std::optional<Arena> arena;
         bool isOpen = false;

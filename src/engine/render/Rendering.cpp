@@ -146,6 +146,12 @@ bool IsPrefetching()
     return GlWindow::IsOpen() && GlWindow::Current().GetGpu().pages.IsPrefetching();
 }
 
+void HideWorld(bool isHidden)
+{
+    if (GlWindow::IsOpen())
+        GlWindow::Current().GetGpu().pages.HideWorld(isHidden);
+}
+
 int DrawCallCount()
 {
     return GlWindow::Current().GetGpu().batcher.DrawCallCount();

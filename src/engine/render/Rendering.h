@@ -27,6 +27,10 @@ Sprite MakeSprite(Picture picture);
 void Prefetch(const std::vector<Sprite>& sprites, bool isHeld = true);
 // Whether what was prefetched is not all at hand yet.
 bool IsPrefetching();
+// While a screen is built behind a cover, such as the clouds: what the world's pictures draw meanwhile is sent ahead
+// and held as a prefetched screen's is, rather than loaded, and what is not at hand yet is left out of them, so that
+// the first picture in sight neither waits for its sheets nor writes them.
+void HideWorld(bool isHidden);
 
 // Of the last picture.
 int DrawCallCount();

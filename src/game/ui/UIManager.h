@@ -66,8 +66,8 @@ public:
     void CloseCloudEffect(Action callBack);
     // From when they start to close until they have opened again.
     bool AreCloudsOut() const;
-    // Closes the clouds and leaves what they hide; once the sheets sent ahead are at hand, prepares what comes behind
-    // them and opens them on it.
+    // Closes the clouds, leaves what they hide and prepares what comes behind them; opens them on it once what its
+    // pictures draw is at hand.
     void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
     // From the city to the map, and back.
     void GotoFight();
@@ -78,6 +78,7 @@ public:
     void WhenPrefetched(Action then);
     // The same for the answer to a tap, and no touch is taken until then.
     void WhenPrefetchedTakingTouches(Action then);
+    void WhenDrawnHidden(int since, Action then);
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;

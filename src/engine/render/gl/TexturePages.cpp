@@ -553,9 +553,17 @@ void TexturePages::DropAll()
     spares.clear();
     layOutAloneFrom = 0;
     hasPainted = false;
+    hiddenAt = -1;
+    sentWhileHidden.clear();
 }
 
-TextureRegion TexturePages::Locate(const Sprite& sprite)
+void TexturePages::HideWorld(bool isHidden)
+{
+    hiddenAt = isHidden ? picture : -1;
+    sentWhileHidden.clear();
+}
+
+TextureRegion TexturePages::Locate(const Sprite& sprite, bool isOfWorld)
 {
     const SpriteSource* source = sprite.Source();
     if (source == nullptr)
@@ -567,6 +575,15 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
+    if (isOfWorld && hiddenAt >= 0 && (place.page == nullptr || !place.isLoaded)) {
+        const auto sheet = static_cast<std::size_t>(source->sheet);
+        if (std::ranges::find(sentWhileHidden, sheet) == sentWhileHidden.end()) {
+            sentWhileHidden.push_back(sheet);
+            Prefetch(sprite);
+        }
+        if (IsOnItsWay(sheet))
+            return {nullptr};
+    }
     if ((place.page == nullptr || !place.isLoaded) && Defers(source->sheet, record))
         return {&white};
     if (place.page == nullptr) {
@@ -589,7 +606,8 @@ void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
     const SpriteSource* source = sprite.Source();
     if (source == nullptr || source->picture)
         return;
-    askedAt = picture;
+    // All that a hidden world sends ahead is of one screen.
+    askedAt = hiddenAt >= 0 ? hiddenAt : picture;
     const auto sheet = static_cast<std::size_t>(source->sheet);
     const bool isLoaded = sheet < places.size() && places[sheet].page != nullptr && places[sheet].isLoaded;
     // One already loaded counts as drawn, so that loading the others of its screen ahead does not drop it for room as
@@ -600,9 +618,9 @@ void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
             place.lastPicture = place.page->lastPicture = picture;
         else if (const auto shown = std::ranges::find(shownAhead, sheet, &DecodedAhead::sheet);
                  shown != shownAhead.end())
-            shown->askedAt = picture;
+            shown->askedAt = askedAt;
         else if (const std::optional<PageSize> size = SheetSizeOf(source->record)) {
-            shownAhead.push_back({sheet, source->record.atlas, size->width, size->height, picture, false, true, picture,
+            shownAhead.push_back({sheet, source->record.atlas, size->width, size->height, askedAt, false, true, picture,
                                   place.lastPicture});
             place.lastPicture = picture;
         }
@@ -614,10 +632,16 @@ void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
     const std::string& file = source->record.atlas;
     if (IsShared(source->record, size->width, size->height)) {
         if (const auto asked = std::ranges::find(decodedAhead, sheet, &DecodedAhead::sheet);
-            asked != decodedAhead.end())
-            asked->askedAt = picture;
+            asked != decodedAhead.end()) {
+            asked->askedAt = askedAt;
+            // Only decoded so far, as for a screen that nothing held, it now gets its room.
+            if (isHeld && !asked->isWritten) {
+                asked->isWritten = true;
+                asked->isRoomSought = false;
+            }
+        }
         else if (isHeld || !sheets.IsKept(file)) {
-            decodedAhead.push_back({sheet, file, size->width, size->height, picture});
+            decodedAhead.push_back({sheet, file, size->width, size->height, askedAt});
             decodedAhead.back().isWritten = isHeld;
             SendAhead();
         }
@@ -630,6 +654,17 @@ void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
 }
 
 // Frames that are not drawn show nothing that could wait, nor load anything, and are not kept waiting.
+// Sent ahead to be loaded, or to be written into its room once it is decoded.
+bool TexturePages::IsOnItsWay(std::size_t sheet) const
+{
+    if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+        return true;
+    const auto ahead = std::ranges::find(decodedAhead, sheet, &DecodedAhead::sheet);
+    if (ahead == decodedAhead.end() || !ahead->isWritten)
+        return false;
+    return !ahead->isRoomSought || (places[sheet].page != nullptr && !places[sheet].isLoaded);
+}
+
 bool TexturePages::IsPrefetching() const
 {
     const int framesSince = Time::FrameCount() - pictureFrame;

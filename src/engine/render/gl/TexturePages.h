@@ -28,8 +28,14 @@ public:
 
     // What was located for earlier pictures may be moved or dropped from now on.
     void BeginPicture();
-    // None gives plain white. Throws when the sheet cannot be read.
-    TextureRegion Locate(const Sprite& sprite);
+    // None gives plain white. Throws when the sheet cannot be read. While the world is hidden, a sprite of the world
+    // whose sheet is not at hand gives no texture, and is not to be drawn: see HideWorld.
+    TextureRegion Locate(const Sprite& sprite, bool isOfWorld = false);
+    // While a screen is built behind a cover, as behind the clouds, what the world's pictures draw is what its first
+    // picture in sight will draw: a sheet that one lacks is sent ahead as if prefetched for a screen that a wait holds,
+    // once each while it lasts, and is left out of the picture. One whose room or decoding fails is loaded as it is
+    // drawn.
+    void HideWorld(bool isHidden);
     // Between pictures.
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
@@ -142,6 +148,7 @@ private:
     };
 
     static bool IsShared(const SpriteRecord& record, int width, int height);
+    bool IsOnItsWay(std::size_t sheet) const;
     bool Defers(std::size_t sheet, const SpriteRecord& record);
     void MakeRoomForDeferred();
     void LoadOneAhead(bool hasSoughtRooms);
@@ -187,6 +194,9 @@ private:
     int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
+    // The picture from which the world is hidden, or -1; and the sheets sent ahead since.
+    int hiddenAt = -1;
+    std::vector<std::size_t> sentWhileHidden;
     bool isDeferring = false;
     bool hasDeferred = false;
     // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
