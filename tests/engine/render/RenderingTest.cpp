@@ -1067,7 +1067,8 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 
 // The small sheets of a screen about to be built, more than are held decoded at once, are written into their rooms
 // while the wait for them holds, a few a picture, so that none of those pictures takes long, and the screen's first
-// picture writes none of them. It looks as it does when nothing was sent ahead.
+// picture writes none of them. It looks as it does when nothing was sent ahead. So too when the screen is built behind a
+// cover and what its pictures draw meanwhile is sent ahead; those pictures leave out what is not at hand yet.
 TEST_F(RenderingTest, TheSmallSheetsOfAScreenSentAheadAreWrittenWhileTheWaitHolds)
 {
     constexpr int kScreenPixels = 6'000'000;
@@ -1075,21 +1076,64 @@ TEST_F(RenderingTest, TheSmallSheetsOfAScreenSentAheadAreWrittenWhileTheWaitHold
     constexpr std::int64_t kMostPixelsAPicture = 3 << 20;
     const std::vector<Sprite> looks = UnitLooks(kScreenPixels);
     ShowWorld(R"(<node name="screen"/>)");
+    const Picture empty = shot;
     Add(looks, "screen");
     Redraw();
     const Picture whole = shot;
-    World::Quit();
 
+    for (const bool isHidden : {false, true}) {
+        SCOPED_TRACE(isHidden ? "drawn hidden" : "prefetched");
+        World::Quit();
+        GlWindow::Current().GetGpu().pages.DropAll();
+        ShowWorld(R"(<node name="screen"/>)");
+        if (isHidden) {
+            Rendering::HideWorld(true);
+            Add(looks, "screen");
+            Redraw();
+            EXPECT_TRUE(shot.pixels == empty.pixels);
+        } else
+            Rendering::Prefetch(looks);
+        const auto [pictures, most] = DrawWhilePrefetching();
+        EXPECT_GT(pictures, 1);
+        EXPECT_LE(most, kMostPixelsAPicture);
+        Rendering::HideWorld(false);
+        const long long written = Texture::PixelsWritten();
+        if (!isHidden)
+            Add(looks, "screen");
+        Redraw();
+        EXPECT_EQ(Texture::PixelsWritten(), written);
+        EXPECT_TRUE(shot.pixels == whole.pixels);
+    }
+}
+
+// A sheet that cannot be read, among those that a hidden world draws, holds its wait back no longer than it takes to
+// find that out: the picture that draws it then reports it, as one in sight would.
+TEST_F(RenderingTest, ASheetThatCannotBeReadEndsTheWaitOfAHiddenWorld)
+{
+    const std::vector<Sprite> looks = UnitLooks(2'000'000);
+    const TempFolder broken;
+    CopySheetsOf(looks, broken);
+    std::filesystem::resize_file(broken / looks.back().Source()->record.atlas, 100);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(broken.Path());
     ShowWorld(R"(<node name="screen"/>)");
-    Rendering::Prefetch(looks);
-    const auto [pictures, most] = DrawWhilePrefetching();
-    EXPECT_GT(pictures, 1);
-    EXPECT_LE(most, kMostPixelsAPicture);
-    const long long written = Texture::PixelsWritten();
+    Rendering::HideWorld(true);
     Add(looks, "screen");
-    Redraw();
-    EXPECT_EQ(Texture::PixelsWritten(), written);
-    EXPECT_TRUE(shot.pixels == whole.pixels);
+    bool isReported = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        try {
+            Rendering::DrawFrame();
+        } catch (const std::exception&) {
+            isReported = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while ((Rendering::IsPrefetching() || !isReported) && std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(isReported);
+    EXPECT_FALSE(Rendering::IsPrefetching());
+    Rendering::HideWorld(false);
+    Resources::SetFolder(shipped);
+    EXPECT_NO_THROW(Redraw());
 }
 
 // Sheets written ahead count as drawn: a crowd that comes meanwhile on the screen that still shows, and finds no room
