@@ -1067,8 +1067,8 @@ TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 
 // The small sheets of a screen about to be built, more than are held decoded at once, are written into their rooms
 // while the wait for them holds, a few a picture, so that none of those pictures takes long, and the screen's first
-// picture writes none of them. It looks as it does when nothing was sent ahead. So too when the screen is built behind a
-// cover and what its pictures draw meanwhile is sent ahead; those pictures leave out what is not at hand yet.
+// picture writes none of them. It looks as it does when nothing was sent ahead. So too when the screen is built behind
+// a cover and what its pictures draw meanwhile is sent ahead; those pictures leave out what is not at hand yet.
 TEST_F(RenderingTest, TheSmallSheetsOfAScreenSentAheadAreWrittenWhileTheWaitHolds)
 {
     constexpr int kScreenPixels = 6'000'000;

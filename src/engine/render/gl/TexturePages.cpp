@@ -639,8 +639,7 @@ void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
                 asked->isWritten = true;
                 asked->isRoomSought = false;
             }
-        }
-        else if (isHeld || !sheets.IsKept(file)) {
+        } else if (isHeld || !sheets.IsKept(file)) {
             decodedAhead.push_back({sheet, file, size->width, size->height, askedAt});
             decodedAhead.back().isWritten = isHeld;
             SendAhead();
