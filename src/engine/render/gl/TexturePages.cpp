@@ -125,10 +125,11 @@ bool TexturePages::MakeRoomAhead()
         if (ahead.isRoomSought || (!leavesRoom && picture - ahead.askedAt < kDecodedAheadPictures))
             continue;
         ahead.isRoomSought = true;
-        if (!ahead.isWritten)
-            continue;
+        // One only decoded has its place looked at too, once it is taken.
         if (ahead.sheet >= places.size())
             places.resize(ahead.sheet + 1);
+        if (!ahead.isWritten)
+            continue;
         if (places[ahead.sheet].page == nullptr)
             fresh.push_back({ahead.sheet, ahead.width, ahead.height});
     }
