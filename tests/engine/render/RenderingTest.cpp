@@ -1054,15 +1054,21 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
 }
 
 // A small sheet that a screen about to be built will draw is decoded beforehand too, and kept until it is drawn: its
-// first picture does not read it.
+// first picture does not read it. So too when no wait holds that screen and the sheet is only decoded, though no
+// sheet has been drawn yet.
 TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 {
     const Sprite look = Sprite::Load("BattleUnit/swordsman/idel_00");
-    ShowWorld(R"(<sprite name="unit"/>)");
-    EXPECT_FALSE(Rendering::IsPrefetching());
-    Rendering::Prefetch({look});
-    DrawWhilePrefetching();
-    ExpectDrawnWithoutItsFile("unit", look);
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held" : "only decoded");
+        World::Quit();
+        GlWindow::Current().GetGpu().pages.DropAll();
+        ShowWorld(R"(<sprite name="unit"/>)");
+        EXPECT_FALSE(Rendering::IsPrefetching());
+        Rendering::Prefetch({look}, isHeld);
+        DrawWhilePrefetching();
+        ExpectDrawnWithoutItsFile("unit", look);
+    }
 }
 
 // The small sheets of a screen about to be built, more than are held decoded at once, are written into their rooms
