@@ -689,6 +689,36 @@ TEST_F(RenderingTest, ASheetSentOffThatCannotBeReadIsReportedByThePictureThatDra
     EXPECT_TRUE(shot.pixels == whole.pixels);
 }
 
+// While a crowd fills the largest page, half of it leaves and newcomers come, which spill onto a small page. Once the
+// leavers are no longer drawn of late, what is drawn would fit on one largest page; but a new one beside the two would
+// not fit in the budget, so that laying them out again would read all of the crowd's sheets again. That waits until
+// half of what is drawn lies off the crowd's page; here only the newcomers' sheets are in the folder.
+TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCannotBeCopied)
+{
+    constexpr int kCrowdPixels = 12'800'000;
+    constexpr int kNewcomerPixels = 3'000'000;
+    // Longer than what was drawn counts as drawn of late.
+    constexpr int kPictures = 200;
+    ShowWorld(R"(<node name="leavers"/><node name="stayers"/><node name="newcomers"/>)");
+    const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
+    Add(leavers, "leavers");
+    Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
+    Redraw();
+    Redraw();
+    root->Find("leavers")->SetActive(false);
+    const std::vector<Sprite> newcomers = UnitLooks(kNewcomerPixels, crowd.size());
+    const TempFolder onlyTheNewcomers;
+    CopySheetsOf(newcomers, onlyTheNewcomers);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(onlyTheNewcomers.Path());
+    Add(newcomers, "newcomers");
+    for (int picture = 0; picture < kPictures; ++picture)
+        ASSERT_NO_THROW(Rendering::DrawFrame()) << "picture " << picture;
+    EXPECT_EQ(Rendering::DrawCallCount(), 2);
+    Resources::SetFolder(shipped);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)

@@ -46,6 +46,8 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
+// When the budget leaves no room to copy the sheets onto the new page, it waits until half of what is drawn lies off.
+constexpr int kDrawnPerSpilledPixelToLoadAgain = 2;
 // The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
 // or until a page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a
 // second, and writes into one that it has several times as fast. It is freed just before a page of another size is
@@ -77,11 +79,12 @@ TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
+    const bool mayLoadAgain = use.spilledPixels * kDrawnPerSpilledPixelToLoadAgain >= use.drawnPixels;
     const auto layOut = [&](int pictures) {
         const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
         const std::optional<PageSize> size = SharedPageSizeFor(sheets);
-        if (size)
-            LayOutShared(sheets, *size);
+        if (size && (mayLoadAgain || PixelsInSight() + size->Pixels() <= kMostPixels))
+            LayOutShared(sheets, *size, mayLoadAgain);
         return size.has_value();
     };
     if (use.pageCount > 1) {
@@ -114,12 +117,7 @@ bool TexturePages::MakeRoomAhead()
 {
     // Pages seen in the last two pictures are kept when room is made. While a screen that is being left still shows,
     // a page for the next one beside its own would raise the most memory that the game takes.
-    int pixelsInSight = 0;
-    for (const auto& page : pages) {
-        if (picture - page->lastPicture <= 1)
-            pixelsInSight += page->texture->width * page->texture->height;
-    }
-    const bool leavesRoom = pixelsInSight + kPagePixels <= kMostPixels;
+    const bool leavesRoom = PixelsInSight() + kPagePixels <= kMostPixels;
     std::vector<NewSheet> fresh;
     for (DecodedAhead& ahead : decodedAhead) {
         if (ahead.isRoomSought || (!leavesRoom && picture - ahead.askedAt < kDecodedAheadPictures))
@@ -386,8 +384,8 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 
 // Keeps the sheets' rooms in the order that was tried. While the new page fits within the budget beside the old ones,
 // the sheets are copied over. Otherwise the old pages go first, and what was drawn of late is loaded again as it is
-// drawn.
-void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
+// drawn; unless that `mayLoadAgain`, the pages are then left as they are.
+void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size, bool mayLoadAgain)
 {
     if (LaysOutBeside(sheets, size))
         return;
@@ -413,6 +411,8 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
             old.push_back(page.get());
     }
     const bool copies = PixelsOnPages() + newPixels() <= kMostPixels;
+    if (!copies && !mayLoadAgain)
+        return;
     if (!copies) {
         for (const Page* page : old)
             Drop(*page, true);
@@ -504,6 +504,17 @@ std::size_t TexturePages::BudgetBytes()
 std::size_t TexturePages::BytesInUse() const
 {
     return static_cast<std::size_t>(PixelsOnPages()) * sizeof(Pixel) + sheets.KeptBytes();
+}
+
+// Of the pages seen in the last two pictures, which making room keeps.
+int TexturePages::PixelsInSight() const
+{
+    int pixels = 0;
+    for (const auto& page : pages) {
+        if (picture - page->lastPicture <= 1)
+            pixels += page->texture->width * page->texture->height;
+    }
+    return pixels;
 }
 
 // With the spare textures.

@@ -165,12 +165,13 @@ private:
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
     int PixelsOnPages() const;
+    int PixelsInSight() const;
     void KeepSheetsInWhatPagesLeave();
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
     std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
-    void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
+    void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size, bool mayLoadAgain = true);
     bool LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size);
     void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
     // Its texture may be kept as a spare.
