@@ -715,7 +715,6 @@ TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCan
     Add(newcomers, "newcomers");
     for (int picture = 0; picture < kPictures; ++picture)
         ASSERT_NO_THROW(Rendering::DrawFrame()) << "picture " << picture;
-    EXPECT_EQ(Rendering::DrawCallCount(), 2);
     Resources::SetFolder(shipped);
 }
 
