@@ -78,7 +78,6 @@ public:
     void WhenPrefetched(Action then);
     // The same for the answer to a tap, and no touch is taken until then.
     void WhenPrefetchedTakingTouches(Action then);
-    void WhenDrawnHidden(int since, Action then);
 
     Ref<Node> canvasRect;
     Ref<Node> uiRoot;
@@ -100,6 +99,7 @@ private:
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
     void SendOpenedAhead();
+    void WhenDrawnHidden(int since, Action then);
     void ShowMapPage();
 
     Ref<Node> blackMask;
