@@ -2,9 +2,11 @@
 #include "bench/FrameClock.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Error.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "game/map/SceneCameraController.h"
 #include "game/rules/Global.h"
+#include "game/ui/UIManager.h"
 #include "play/Driver.h"
 #include "play/Script.h"
 #include "support/Arena.h"
@@ -14,10 +16,12 @@
 #include <cstdlib>
 #include <fmt/core.h>
 #include <fstream>
+#include <optional>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -196,23 +200,46 @@ public:
     const FrameClock& Clock() const { return clock; }
 
     // Every kind of soldier and five heroes, against every kind of monster and elite and one boss, seen from above
-    // the bridge, to the end.
+    // the bridge, to the end. Staged as a player comes to a fight: the islands and armies are built behind the clouds,
+    // with their looks sent ahead as the clouds close, as going from the city to the map builds the map; the fight
+    // starts once the clouds have opened. The frames count from the clouds' closing, with those that the wait holds.
     void FightBoss()
     {
         constexpr int kHeroCount = Global::fightingHeroMaxCount;
+        constexpr int kLeaderCount = 4;
         constexpr int kBoss = Arena::kLeaders[std::size(Arena::kLeaders) - 1];
-        Arena arena;
-        Arena::MusterMixed(arena.home, Arena::kHeroes, kHeroCount);
-        Arena::MusterMixed(arena.home, Arena::kSoldiers, kFightersPerSide - kHeroCount);
-        Arena::MusterMixed(arena.enemy, Arena::kLeaders, 4);
-        Arena::Muster(arena.enemy, kBoss);
-        Arena::MusterMixed(arena.enemy, Arena::kMonsters, kFightersPerSide - 5);
-        arena.Start(kGateHp * kFightersPerSide / 100);
-        const Vec2 bridge = Game::battleMgr->GetGuideHeroSkillPos();
-        Game::sceneCameraControl->MoveToPosition(bridge.x, bridge.y, 0, nullptr, true);
+        constexpr float kLongestWaitSeconds = 30;
         const std::size_t first = clock.Frames().size();
         clock.Skip();
-        if (!driver.RunUntil([&] { return arena.result.has_value(); }, kLongestFightSeconds))
+        std::vector<int> kinds(std::begin(Arena::kHeroes), std::begin(Arena::kHeroes) + kHeroCount);
+        kinds.insert(kinds.end(), std::begin(Arena::kSoldiers), std::end(Arena::kSoldiers));
+        kinds.insert(kinds.end(), std::begin(Arena::kLeaders), std::begin(Arena::kLeaders) + kLeaderCount);
+        kinds.push_back(kBoss);
+        kinds.insert(kinds.end(), std::begin(Arena::kMonsters), std::end(Arena::kMonsters));
+        Rendering::Prefetch(Arena::LooksOf(kinds), false);
+
+        std::optional<Arena> arena;
+        bool isOpen = false;
+        const auto build = [&] {
+            arena.emplace();
+            Arena::MusterMixed(arena->home, Arena::kHeroes, kHeroCount);
+            Arena::MusterMixed(arena->home, Arena::kSoldiers, kFightersPerSide - kHeroCount);
+            Arena::MusterMixed(arena->enemy, Arena::kLeaders, kLeaderCount);
+            Arena::Muster(arena->enemy, kBoss);
+            Arena::MusterMixed(arena->enemy, Arena::kMonsters, kFightersPerSide - kLeaderCount - 1);
+            const Vec2 front = arena->Front();
+            Game::sceneCameraControl->MoveToPosition(front.x, front.y, 0, nullptr, true);
+        };
+        // The islands are left as the city is when the player goes to the map.
+        const auto leave = [] { Game::islandMgr->SetIsShowPlatforms(false); };
+        Game::uiMgr->SwitchBehindClouds(leave, build, [&] { isOpen = true; });
+        if (!driver.RunUntil([&] { return isOpen; }, kLongestWaitSeconds))
+            throw Error("the clouds do not open on the fight");
+
+        arena->Start(kGateHp * kFightersPerSide / 100);
+        const Vec2 bridge = Game::battleMgr->GetGuideHeroSkillPos();
+        Game::sceneCameraControl->MoveToPosition(bridge.x, bridge.y, 0, nullptr, true);
+        if (!driver.RunUntil([&] { return arena->result.has_value(); }, kLongestFightSeconds))
             throw Error("the fight with the boss does not end");
         driver.RunSeconds(kAfterFightSeconds);
         ReportLeg("a large fight with a boss", first);

@@ -6,12 +6,18 @@
 #include "game/battle/Door.h"
 #include "game/config/ConfigTables.h"
 #include "game/frame/Game.h"
+#include "game/frame/ResMgr.h"
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
+#include "game/rules/GlobalArmy.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 // Three empty islands in a row, for staging fights in a running game: the player's, the enemy's, and the enemy's
 // neighbour. Unit ids here carry their level, so that they do not depend on the player's record.
@@ -34,12 +40,9 @@ public:
     explicit Arena(Dir march = Dir::Right, int enemyStage = 1)
     {
         const bool isAcross = march == Dir::Left || march == Dir::Right;
-        const int homeIndex = march == Dir::Right || march == Dir::Down ? 0 : 2;
-        const char* islands = isAcross ? "0-1-{0}-0001-1|1|1|1;1-1-{2}-0011-1|1|1|1;2-1-{1}-0010-1|1|1|1"
-                                       : "0-1-{0}-0100-1|1|1|1;1-1-{2}-1100-1|1|1|1;2-1-{1}-1000-1|1|1|1";
+        const int homeIndex = HomeIndex(march);
         StageGroupCfg group;
-        // Stage 0 is the player's.
-        group.res = homeIndex == 0 ? Format(islands, 0, 1, enemyStage) : Format(islands, 1, 0, enemyStage);
+        group.res = MapOf(march, enemyStage);
         group.width = isAcross ? 3 : 1;
         group.height = isAcross ? 1 : 3;
         Game::battleMgr->Clear();
@@ -50,6 +53,34 @@ public:
         home = Game::islandMgr->GetPlatformByRowCol(isAcross ? 0 : homeIndex, isAcross ? homeIndex : 0);
         enemy = Game::islandMgr->GetPlatformByDir(home, march);
         neighbour = Game::islandMgr->GetPlatformByDir(enemy, march);
+    }
+
+    // The islands, as a group's map in the tables.
+    static std::string MapOf(Dir march, int enemyStage)
+    {
+        const bool isAcross = march == Dir::Left || march == Dir::Right;
+        const char* islands = isAcross ? "0-1-{0}-0001-1|1|1|1;1-1-{2}-0011-1|1|1|1;2-1-{1}-0010-1|1|1|1"
+                                       : "0-1-{0}-0100-1|1|1|1;1-1-{2}-1100-1|1|1|1;2-1-{1}-1000-1|1|1|1";
+        // Stage 0 is the player's.
+        return HomeIndex(march) == 0 ? Format(islands, 0, 1, enemyStage) : Format(islands, 1, 0, enemyStage);
+    }
+
+    // All that the islands show, and the units of those kinds, to be sent ahead of building them, as the game sends a
+    // map's grounds, walls and units.
+    static std::vector<Sprite> LooksOf(std::span<const int> kinds, Dir march = Dir::Right)
+    {
+        std::vector<Sprite> looks = IslandManager::GroundsOfMap(MapOf(march, 1), true);
+        std::ranges::copy(IslandManager::WallsOfMap(MapOf(march, 1)), std::back_inserter(looks));
+        std::ranges::copy(Sprite::LoadAll(ResMgr::platformRootUrl + std::string("common")), std::back_inserter(looks));
+        std::vector<std::string> shown;
+        for (const int kind : kinds) {
+            const SoldiersCfg* cfg = Global::GetSoldiersCfg(kind);
+            if (cfg != nullptr && std::ranges::find(shown, cfg->res) == shown.end()) {
+                shown.push_back(cfg->res);
+                std::ranges::copy(Sprite::LoadAll(ResMgr::battleRootUrl + cfg->res), std::back_inserter(looks));
+            }
+        }
+        return looks;
     }
 
     // Gives the last of them.
@@ -70,6 +101,9 @@ public:
             Muster(island, kinds[i % kinds.size()]);
     }
 
+    // Where the two armies meet.
+    Vec2 Front() const { return (home->node->Position() + enemy->node->Position()) / 2; }
+
     // Heroes cast by themselves.
     void Start(float gateHp = 0, bool linesUp = false)
     {
@@ -88,4 +122,7 @@ public:
     Ref<Platform> neighbour;
     // Set after the celebration.
     std::optional<bool> result;
+
+private:
+    static int HomeIndex(Dir march) { return march == Dir::Right || march == Dir::Down ? 0 : 2; }
 };

@@ -253,8 +253,8 @@ void Painter::Submit(const Mesh& mesh, const Sprite* sprite, const Affine& toPix
         return;
 
     const TextureRegion region = locate();
-    // The picture is to be painted again.
-    if (gpu.pages.HasDeferred())
+    // The picture is to be painted again, or its sheet is on its way while the world is hidden.
+    if (gpu.pages.HasDeferred() || region.texture == nullptr)
         return;
     if (watcher.onMesh)
         watcher.onMesh(mesh, sprite, toPixels, paint);
@@ -436,7 +436,7 @@ DrawState Painter::StateFor(const Texture& texture, const Affine& toPixels, cons
 
 void Painter::Draw(const Mesh& mesh, const Sprite& sprite, const Affine& toWorld, const Paint& paint)
 {
-    Submit(mesh, &sprite, worldToPixels * toWorld, paint, [&] { return gpu.pages.Locate(sprite); });
+    Submit(mesh, &sprite, worldToPixels * toWorld, paint, [&] { return gpu.pages.Locate(sprite, camera != nullptr); });
 }
 
 GlyphAtlas& Painter::Glyphs()

@@ -132,18 +132,24 @@ Sprite MakeSprite(Picture picture)
     return Sprite(std::make_shared<SpriteSource>(SpriteSource{.record = record, .picture = texture}));
 }
 
-void Prefetch(const std::vector<Sprite>& sprites)
+void Prefetch(const std::vector<Sprite>& sprites, bool isHeld)
 {
     if (!GlWindow::IsOpen())
         return;
     TexturePages& pages = GlWindow::Current().GetGpu().pages;
     for (const Sprite& sprite : sprites)
-        pages.Prefetch(sprite);
+        pages.Prefetch(sprite, isHeld);
 }
 
 bool IsPrefetching()
 {
     return GlWindow::IsOpen() && GlWindow::Current().GetGpu().pages.IsPrefetching();
+}
+
+void HideWorld(bool isHidden)
+{
+    if (GlWindow::IsOpen())
+        GlWindow::Current().GetGpu().pages.HideWorld(isHidden);
 }
 
 int DrawCallCount()

@@ -339,8 +339,9 @@ void BattleMgr::OnFightOver(bool isWin, bool isFlee)
     }
     delaySeq =
         Tools::DelayTime(this, Global::showCelebrateTime, [this, isWin] { isWin ? OnBattleWin() : OnBattleFail(); });
-    // Decoded while the winners celebrate, the result's icons are at hand when its page shows.
-    Rendering::Prefetch(ResultPage::RewardIcons());
+    // Decoded while the winners celebrate, the result's icons are at hand when its page shows. Nothing waits for them,
+    // and the page shows only a few of them.
+    Rendering::Prefetch(ResultPage::RewardIcons(), false);
 
     AnalyticsMgr::LogEvent("fight_end", "stage", otherPlatform->StageId());
     if (!isWin)

@@ -68,8 +68,9 @@ void PVPChallengePage::Show(const Args& datas)
     for (const Ref<Node>& item : superView->ItemList())
         item->Get<PVPChallengeItem>()->SetClickCallBack([this](const PVPRankData& row) { Challenge(row); });
 
-    // Decoded while a rival is chosen, the arena's grounds are at hand when the fight starts.
-    Rendering::Prefetch(PvPMgr::ArenaGrounds());
+    // Decoded while a rival is chosen, the arena's grounds are at hand when the fight starts. Nothing waits for them:
+    // the dialog may be closed without a fight.
+    Rendering::Prefetch(PvPMgr::ArenaGrounds(), false);
     // Midnight may have passed while this dialog was closed.
     Game::userPvpData->ResetDay();
     countDown->SetPrefix(Localization::Get("PVPChallengePage_2"));

@@ -148,7 +148,8 @@ void UIManager::Prefetch(PageType type) const
         ResMgr::AddSpritesShown(*page->node, sprites);
     else if (const Prefab prefab = Prefab::Load("Prefabs/UI/" + NameOf(type)))
         ResMgr::AddSpritesShown(*prefab.BuildApart(), sprites);
-    Rendering::Prefetch(sprites);
+    // Nothing waits for it: it may not be opened at all.
+    Rendering::Prefetch(sprites, false);
 }
 
 void UIManager::LoadPage(PageType type, bool isPopup, const Args& datas)
@@ -334,20 +335,37 @@ void UIManager::CloseCloudEffect(Action callBack)
     Game::sceneCameraControl->SetEnabled(false);
 }
 
-// Closing the closed clouds once more is the wait in which the pages that are left fade out. They stay closed until the
-// sheets decoded for what they hide are at hand, so that its first picture does not wait for them.
+// Closing the closed clouds once more is the wait in which the pages that are left fade out. From when they cover the
+// world until they open, what it draws is sent ahead and left out of its pictures until it is at hand; they open once
+// a picture of what they hide has been drawn and all that it needs is decoded and written, so that its first picture
+// in sight writes none of it.
 void UIManager::SwitchBehindClouds(Action leave, Action prepare, Action arrive)
 {
+    // The clouds come first: making room for what they hide, which is sent ahead, drops none of their sheets.
+    std::vector<Sprite> clouds;
+    for (const Ref<Node>& cloud : tranClouds->Children())
+        ResMgr::AddSpritesShown(*cloud, clouds);
+    Rendering::Prefetch(clouds);
     CloseCloudEffect([=, this] {
         leave();
         HidePage(PageType::TopBarPage);
+        Rendering::HideWorld(true);
         CloseCloudEffect([=, this] {
-            WhenPrefetched([=, this] {
-                prepare();
+            prepare();
+            WhenDrawnHidden(Time::FrameCount(), [=, this] {
+                Rendering::HideWorld(false);
                 OpenCloudEffect(arrive);
             });
         });
     });
+}
+
+// A picture drawn after the frame `since` has sent ahead what the hidden world lacks.
+void UIManager::WhenDrawnHidden(int since, Action then)
+{
+    if (Time::FrameCount() > since)
+        return WhenPrefetched(then);
+    afterPrefetch.push_back([=, this] { WhenDrawnHidden(since, then); });
 }
 
 void UIManager::WhenPrefetched(Action then)
@@ -400,9 +418,10 @@ void UIManager::GotoFight()
         ShowTips(Localization::Get("Campaign_finished"));
         return;
     }
-    // Decoded while the clouds close, the map's grounds and units are at hand when it is built behind them.
-    Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()));
-    Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()));
+    // Decoded while the clouds close, the map's grounds and units are at hand when it is built behind them; those that
+    // its first picture draws get their rooms as it is drawn behind them, and the others, out of sight, are not loaded.
+    Rendering::Prefetch(IslandManager::GroundsOf(Game::user->StageGroup()), false);
+    Rendering::Prefetch(IslandManager::LooksOf(Game::user->StageGroup()), false);
     const auto leaveCity = [this] {
         Game::mainCityMgr->HideMainCityPlatform();
         HidePage(PageType::MainCityPage);
@@ -424,8 +443,8 @@ void UIManager::ShowMapPage()
 void UIManager::GotoMainCity()
 {
     // The city's textures may have been dropped while the map was shown.
-    Rendering::Prefetch(MainCityPlatformView::Grounds());
-    Rendering::Prefetch(Sprite::LoadAll(ResMgr::mainCityBuilding));
+    Rendering::Prefetch(MainCityPlatformView::Grounds(), false);
+    Rendering::Prefetch(Sprite::LoadAll(ResMgr::mainCityBuilding), false);
     const auto leaveMap = [this] {
         ShowCityInPlaceOfMap();
         HidePage(PageType::HomePage);

@@ -66,6 +66,9 @@ public:
     void CloseCloudEffect(Action callBack);
     // From when they start to close until they have opened again.
     bool AreCloudsOut() const;
+    // Closes the clouds, leaves what they hide and prepares what comes behind them; opens them on it once what its
+    // pictures draw is at hand.
+    void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
     // From the city to the map, and back.
     void GotoFight();
     void GotoMainCity();
@@ -95,8 +98,8 @@ private:
 
     Tween MoveCloud(int index, Vec2 to, float seconds);
     void SetCloudsActive(bool isActive);
-    void SwitchBehindClouds(Action leave, Action prepare, Action arrive);
     void SendOpenedAhead();
+    void WhenDrawnHidden(int since, Action then);
     void ShowMapPage();
 
     Ref<Node> blackMask;

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fmt/core.h>
 #include <functional>
@@ -62,6 +63,24 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (pages.BytesInUse() == bytes && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // As behind the clouds, pictures are drawn until what was sent ahead is at hand, or ten seconds. Gives how many
+    // were drawn, and the most pixels that one of them wrote.
+    static std::pair<int, std::int64_t> DrawWhilePrefetching()
+    {
+        int pictures = 0;
+        std::int64_t most = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline) {
+            const std::int64_t before = Texture::PixelsWritten();
+            Rendering::DrawFrame();
+            ++pictures;
+            most = std::max<std::int64_t>(most, Texture::PixelsWritten() - before);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(Rendering::IsPrefetching());
+        return {pictures, most};
     }
 
     // Into a data folder of their own.
@@ -670,6 +689,35 @@ TEST_F(RenderingTest, ASheetSentOffThatCannotBeReadIsReportedByThePictureThatDra
     EXPECT_TRUE(shot.pixels == whole.pixels);
 }
 
+// While a crowd fills the largest page, half of it leaves and newcomers come, which spill onto a small page. Once the
+// leavers are no longer drawn of late, what is drawn would fit on one largest page; but a new one beside the two would
+// not fit in the budget, so that laying them out again would read all of the crowd's sheets again. That waits until
+// half of what is drawn lies off the crowd's page; here only the newcomers' sheets are in the folder.
+TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCannotBeCopied)
+{
+    constexpr int kCrowdPixels = 12'800'000;
+    constexpr int kNewcomerPixels = 3'000'000;
+    // Longer than what was drawn counts as drawn of late.
+    constexpr int kPictures = 200;
+    ShowWorld(R"(<node name="leavers"/><node name="stayers"/><node name="newcomers"/>)");
+    const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
+    Add(leavers, "leavers");
+    Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
+    Redraw();
+    Redraw();
+    root->Find("leavers")->SetActive(false);
+    const std::vector<Sprite> newcomers = UnitLooks(kNewcomerPixels, crowd.size());
+    const TempFolder onlyTheNewcomers;
+    CopySheetsOf(newcomers, onlyTheNewcomers);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(onlyTheNewcomers.Path());
+    Add(newcomers, "newcomers");
+    for (int picture = 0; picture < kPictures; ++picture)
+        ASSERT_NO_THROW(Rendering::DrawFrame()) << "picture " << picture;
+    Resources::SetFolder(shipped);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)
@@ -1035,18 +1083,117 @@ TEST_F(RenderingTest, APrefetchedSheetIsNotReadWhenItIsFirstDrawn)
 }
 
 // A small sheet that a screen about to be built will draw is decoded beforehand too, and kept until it is drawn: its
-// first picture does not read it.
+// first picture does not read it. So too when no wait holds that screen and the sheet is only decoded, though no
+// sheet has been drawn yet.
 TEST_F(RenderingTest, APrefetchedSmallSheetIsDecodedBeforeItIsDrawn)
 {
     const Sprite look = Sprite::Load("BattleUnit/swordsman/idel_00");
-    ShowWorld(R"(<sprite name="unit"/>)");
-    EXPECT_FALSE(Rendering::IsPrefetching());
-    Rendering::Prefetch({look});
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld ? "held" : "only decoded");
+        World::Quit();
+        GlWindow::Current().GetGpu().pages.DropAll();
+        ShowWorld(R"(<sprite name="unit"/>)");
+        EXPECT_FALSE(Rendering::IsPrefetching());
+        Rendering::Prefetch({look}, isHeld);
+        DrawWhilePrefetching();
+        ExpectDrawnWithoutItsFile("unit", look);
+    }
+}
+
+// The small sheets of a screen about to be built, more than are held decoded at once, are written into their rooms
+// while the wait for them holds, a few a picture, so that none of those pictures takes long, and the screen's first
+// picture writes none of them. It looks as it does when nothing was sent ahead. So too when the screen is built behind
+// a cover and what its pictures draw meanwhile is sent ahead; those pictures leave out what is not at hand yet.
+TEST_F(RenderingTest, TheSmallSheetsOfAScreenSentAheadAreWrittenWhileTheWaitHolds)
+{
+    constexpr int kScreenPixels = 6'000'000;
+    // About two megapixels a picture, and one sheet more.
+    constexpr std::int64_t kMostPixelsAPicture = 3 << 20;
+    const std::vector<Sprite> looks = UnitLooks(kScreenPixels);
+    ShowWorld(R"(<node name="screen"/>)");
+    const Picture empty = shot;
+    Add(looks, "screen");
+    Redraw();
+    const Picture whole = shot;
+
+    for (const bool isHidden : {false, true}) {
+        SCOPED_TRACE(isHidden ? "drawn hidden" : "prefetched");
+        World::Quit();
+        GlWindow::Current().GetGpu().pages.DropAll();
+        ShowWorld(R"(<node name="screen"/>)");
+        if (isHidden) {
+            Rendering::HideWorld(true);
+            Add(looks, "screen");
+            Redraw();
+            EXPECT_TRUE(shot.pixels == empty.pixels);
+        } else
+            Rendering::Prefetch(looks);
+        const auto [pictures, most] = DrawWhilePrefetching();
+        EXPECT_GT(pictures, 1);
+        EXPECT_LE(most, kMostPixelsAPicture);
+        Rendering::HideWorld(false);
+        const long long written = Texture::PixelsWritten();
+        if (!isHidden)
+            Add(looks, "screen");
+        Redraw();
+        EXPECT_EQ(Texture::PixelsWritten(), written);
+        EXPECT_TRUE(shot.pixels == whole.pixels);
+    }
+}
+
+// A sheet that cannot be read, among those that a hidden world draws, holds its wait back no longer than it takes to
+// find that out: the picture that draws it then reports it, as one in sight would.
+TEST_F(RenderingTest, ASheetThatCannotBeReadEndsTheWaitOfAHiddenWorld)
+{
+    const std::vector<Sprite> looks = UnitLooks(2'000'000);
+    const TempFolder broken;
+    CopySheetsOf(looks, broken);
+    std::filesystem::resize_file(broken / looks.back().Source()->record.atlas, 100);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(broken.Path());
+    ShowWorld(R"(<node name="screen"/>)");
+    Rendering::HideWorld(true);
+    Add(looks, "screen");
+    bool isReported = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
+    do {
+        try {
+            Rendering::DrawFrame();
+        } catch (const std::exception&) {
+            isReported = true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while ((Rendering::IsPrefetching() || !isReported) && std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(isReported);
     EXPECT_FALSE(Rendering::IsPrefetching());
-    ExpectDrawnWithoutItsFile("unit", look);
+    Rendering::HideWorld(false);
+    Resources::SetFolder(shipped);
+    EXPECT_NO_THROW(Redraw());
+}
+
+// Sheets written ahead count as drawn: a crowd that comes meanwhile on the screen that still shows, and finds no room
+// beside what is shared, has the shared pages laid out again with them, and the next screen still writes nothing.
+TEST_F(RenderingTest, SheetsWrittenAheadAreKeptWhenTheSharedPagesAreLaidOutAgain)
+{
+    // Long enough into the game that what was never drawn is not taken as drawn of late.
+    constexpr int kLongAfter = 200;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    ShowWorld(R"(<node name="shown"/><node name="next"/>)");
+    for (int picture = 0; picture < kLongAfter; ++picture)
+        Rendering::DrawFrame();
+    const std::vector<Sprite> next = UnitLooks(2'000'000);
+    const std::vector<Sprite> crowd = UnitLooks(6'000'000, next.size());
+    Rendering::Prefetch(next);
+    DrawWhilePrefetching();
+    const int made = pages.TexturesMade();
+    Add(crowd, "shown");
+    Redraw();
+    Redraw();
+    ASSERT_GT(pages.TexturesMade(), made);
+    const long long written = Texture::PixelsWritten();
+    Add(next, "next");
+    Redraw();
+    EXPECT_EQ(Texture::PixelsWritten(), written);
 }
 
 // Room for a sheet is made from the size that the index gives: a sheet that turns out larger is given room of its
@@ -1102,9 +1249,7 @@ TEST_F(RenderingTest, SmallSheetsPrefetchedForTheLatestScreenAreAtHandWhateverWa
         used += earlier.size() + later.size();
         const auto prefetch = [&](const std::vector<Sprite>& looks) {
             Rendering::Prefetch(looks);
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (Rendering::IsPrefetching() && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            DrawWhilePrefetching();
         };
         prefetch(earlier);
         if (isEarlierShown)

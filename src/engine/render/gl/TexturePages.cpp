@@ -30,11 +30,15 @@ constexpr int kRecentPictures = 150;
 // Decoded pixels kept for sheets that are loaded again soon, such as those of a page that is opened again, in what the
 // textures leave of their budget. A sheet of more than a quarter of this is not kept.
 constexpr std::size_t kKeptSheetBytes = 24u << 20;
-// A small sheet decoded ahead is kept for so many pictures, in which the clouds close and the screen that it is for is
-// built and drawn. At most so many pixels of them are held at once, until they are loaded; the rest is decoded as it is
-// drawn.
+// A sheet loaded ahead onto a texture of its own counts as on show for so many pictures, in which the clouds close and
+// the screen that it is for is built and drawn.
 constexpr int kDecodedAheadPictures = 90;
+// Of the small sheets sent ahead, at most so many pixels are held decoded at once, until they are written; the others
+// are sent as those before them are written.
 constexpr int kMostDecodedAheadPixels = 4 << 20;
+// What a picture writes of the sheets sent ahead, in about 7 ms, before anything is drawn: the pictures that the wait
+// for them holds stay short, and the first picture of their screen writes none of them.
+constexpr int kWrittenAheadPixels = 2 << 20;
 // What one picture decodes on its own thread, in about 5 ms, before it sends the rest to be decoded side by side; and
 // the most that it sends, all of which is held at once until it is loaded. What is left is decoded as it is loaded.
 constexpr int kDecodedAlonePixels = 1 << 20;
@@ -42,6 +46,8 @@ constexpr int kMostDeferredPixels = 6 << 20;
 // Laying out again loads anew all that is drawn, a stutter. It waits until this part of what a picture draws lies off
 // its fullest page: until then a few sheets, such as the effects that a fight brings in, stay on a small page.
 constexpr int kDrawnPerSpilledPixel = 8;
+// When the budget leaves no room to copy the sheets onto the new page, it waits until half of what is drawn lies off.
+constexpr int kDrawnPerSpilledPixelToLoadAgain = 2;
 // The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
 // or until a page of another size is made, for a new page of its size: the driver makes a texture at about a gigabyte a
 // second, and writes into one that it has several times as fast. It is freed just before a page of another size is
@@ -73,11 +79,12 @@ TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
+    const bool mayLoadAgain = use.spilledPixels * kDrawnPerSpilledPixelToLoadAgain >= use.drawnPixels;
     const auto layOut = [&](int pictures) {
         const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
         const std::optional<PageSize> size = SharedPageSizeFor(sheets);
-        if (size)
-            LayOutShared(sheets, *size);
+        if (size && (mayLoadAgain || PixelsInSight() + size->Pixels() <= kMostPixels))
+            LayOutShared(sheets, *size, mayLoadAgain);
         return size.has_value();
     };
     if (use.pageCount > 1) {
@@ -91,29 +98,113 @@ void TexturePages::BeginPicture()
             GatherShared(recent, *size);
     }
     std::erase_if(spares, [&](const Spare& spare) { return picture - spare.droppedAt >= kSparePictures; });
+    const bool hasSoughtRooms = MakeRoomAhead();
     KeepSheetsInWhatPagesLeave();
     ++picture;
     ++painting;
     pictureFrame = Time::FrameCount();
-    LoadOneAhead();
+    LoadOneAhead(hasSoughtRooms);
 }
 
-// A sheet that failed to decode is left for the picture that draws it to report.
-void TexturePages::LoadOneAhead()
+// The small sheets sent ahead for a screen get their rooms at once, from the sizes that the index gives, as those that
+// a picture sends off do: beside the sheets already shared when there is room, else on one page of a fitting size for
+// them and for what was drawn of late. Before the picture begins, so that what the last one drew counts as on show.
+// When only a few find no room beside what is shown, they go on a small page of their own, as they would when drawn;
+// a sheet that still finds none is decoded as it is drawn. Gives whether it sought any, which may have made a page.
+// Rooms wait, for as long as a sheet loaded ahead counts as on show, while the pages in sight leave no room for a page
+// of the largest size within the budget.
+bool TexturePages::MakeRoomAhead()
 {
-    std::erase_if(decodedAhead, [&](DecodedAhead& ahead) {
-        // Loaded, it is among the latest decoded sheets and held no longer for its screen.
-        if (ahead.sheet < places.size() && places[ahead.sheet].page != nullptr && places[ahead.sheet].isLoaded)
-            return true;
-        if (sheets.IsUnderWay(ahead.file))
+    // Pages seen in the last two pictures are kept when room is made. While a screen that is being left still shows,
+    // a page for the next one beside its own would raise the most memory that the game takes.
+    const bool leavesRoom = PixelsInSight() + kPagePixels <= kMostPixels;
+    std::vector<NewSheet> fresh;
+    for (DecodedAhead& ahead : decodedAhead) {
+        if (ahead.isRoomSought || (!leavesRoom && picture - ahead.askedAt < kDecodedAheadPictures))
+            continue;
+        ahead.isRoomSought = true;
+        // One only decoded has its place looked at too, once it is taken.
+        if (ahead.sheet >= places.size())
+            places.resize(ahead.sheet + 1);
+        if (!ahead.isWritten)
+            continue;
+        if (places[ahead.sheet].page == nullptr)
+            fresh.push_back({ahead.sheet, ahead.width, ahead.height});
+    }
+    if (fresh.empty())
+        return false;
+    const auto makeRoom = [&] {
+        deferredShared = fresh;
+        MakeRoomForDeferred();
+        std::erase_if(fresh, [&](const NewSheet& sheet) { return places[sheet.sheet].page != nullptr; });
+    };
+    makeRoom();
+    if (!fresh.empty() && ForgetEarlierScreens())
+        makeRoom();
+    std::vector<PackedTexture::Size> sizes;
+    for (const NewSheet& sheet : fresh)
+        sizes.push_back({sheet.width, sheet.height});
+    if (!fresh.empty() && PackedTexture::AllFit(kSparePageSize.width, kSparePageSize.height, sizes)) {
+        AddSharedPage().lastPicture = picture;
+        ReserveOnSharedPages(fresh);
+    }
+    return true;
+}
+
+// A sheet that failed to decode, or lost its room before it was written, is left for the picture that draws it.
+void TexturePages::LoadOneAhead(bool hasSoughtRooms)
+{
+    // Those whose rooms wait are left as they are.
+    const auto hasRoom = [&](const DecodedAhead& ahead) {
+        return ahead.isRoomSought && ahead.isWritten && places[ahead.sheet].page != nullptr;
+    };
+    std::erase_if(decodedAhead, [&](const DecodedAhead& ahead) {
+        if (!ahead.isRoomSought)
             return false;
-        if (ahead.decodedAt < 0)
-            ahead.decodedAt = picture;
-        const bool isStale = picture - ahead.decodedAt >= kDecodedAheadPictures;
-        if (isStale)
+        const Place& place = places[ahead.sheet];
+        if (!ahead.isWritten) {
+            const bool isDone = (place.page != nullptr && place.isLoaded) ||
+                                (!sheets.IsUnderWay(ahead.file) &&
+                                 (picture - ahead.askedAt >= kDecodedAheadPictures || !sheets.IsKept(ahead.file)));
+            if (isDone)
+                sheets.Release(ahead.file);
+            return isDone;
+        }
+        // Loaded, as it was drawn, it is among the latest decoded sheets and held no longer for its screen.
+        const bool isDone = place.page == nullptr || place.isLoaded ||
+                            (ahead.isSent && !sheets.IsUnderWay(ahead.file) && !sheets.IsKept(ahead.file));
+        if (isDone)
             sheets.Release(ahead.file);
-        return isStale;
+        return isDone;
     });
+    for (DecodedAhead& ahead : decodedAhead) {
+        if (hasRoom(ahead) && ahead.shownAt < 0)
+            ShowAhead(ahead);
+    }
+    // Laid out again where they could not be copied over, their rooms are empty: they are written again.
+    std::erase_if(shownAhead, [&](DecodedAhead& shown) {
+        const Place& place = places[shown.sheet];
+        const bool isEmptied = place.page != nullptr && !place.isLoaded && place.lastPicture == shown.shownAt;
+        if (isEmptied) {
+            shown.isSent = false;
+            decodedAhead.push_back(shown);
+        }
+        return isEmptied;
+    });
+    std::erase_if(shownAhead, [&](const DecodedAhead& shown) {
+        const Place& place = places[shown.sheet];
+        return place.page == nullptr || place.lastPicture != shown.shownAt ||
+               picture - shown.shownAt >= kRecentPictures;
+    });
+    // The pages that hold them count as seen in the picture before until they are drawn, so that making room does not
+    // take them as the stalest, while they do not count as drawn on.
+    for (const DecodedAhead& ahead : decodedAhead) {
+        if (hasRoom(ahead))
+            places[ahead.sheet].page->lastPicture = std::max(places[ahead.sheet].page->lastPicture, picture - 1);
+    }
+    for (const DecodedAhead& shown : shownAhead)
+        places[shown.sheet].page->lastPicture = std::max(places[shown.sheet].page->lastPicture, picture - 1);
+
     // Until it is drawn, one loaded ahead is kept as if on show, so that making room, as a closed screen's pages are
     // dropped before its own is drawn, does not take it as the stalest.
     std::erase_if(awaited, [&](const AwaitedSheet& ahead) {
@@ -128,18 +219,109 @@ void TexturePages::LoadOneAhead()
         const bool isPlaced = ahead.sheet < places.size() && places[ahead.sheet].page != nullptr;
         return isPlaced || (!sheets.IsUnderWay(ahead.record.atlas) && !sheets.IsKept(ahead.record.atlas));
     });
-    const auto ready =
-        std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
-    if (ready == loadedAhead.end())
-        return;
-    const Ahead loading = *ready;
-    loadedAhead.erase(ready);
-    if (loading.sheet >= places.size())
-        places.resize(loading.sheet + 1);
-    Place& place = places[loading.sheet];
-    place = Load(loading.record);
-    place.lastPicture = place.page->lastPicture = picture;
-    awaited.push_back({loading.sheet, picture});
+    // A picture that has sought rooms for them may have made a page, and has spent its time.
+    if (!hasSoughtRooms) {
+        int written = 0;
+        const auto ready =
+            std::ranges::find_if(loadedAhead, [&](const Ahead& ahead) { return sheets.IsKept(ahead.record.atlas); });
+        if (ready != loadedAhead.end()) {
+            const Ahead loading = *ready;
+            loadedAhead.erase(ready);
+            if (loading.sheet >= places.size())
+                places.resize(loading.sheet + 1);
+            Place& place = places[loading.sheet];
+            place = Load(loading.record);
+            place.lastPicture = place.page->lastPicture = picture;
+            awaited.push_back({loading.sheet, picture});
+            written = place.width * place.height;
+        }
+        WriteAhead(written);
+    }
+    SendAhead();
+}
+
+// The screen asked for last is the one that the player goes to: when its sheets find no room, what was sent ahead for
+// an earlier one and has not been drawn since makes room for them. Those not written yet are left to be decoded as
+// they are drawn, and those written no longer count as drawn, so that laying out the shared pages leaves them behind.
+// Gives whether there were any.
+bool TexturePages::ForgetEarlierScreens()
+{
+    bool isAny = false;
+    const auto hide = [&](std::size_t sheet, int shownAt, int drawnBefore) {
+        Place& place = places[sheet];
+        if (place.page != nullptr && place.lastPicture == shownAt) {
+            place.lastPicture = drawnBefore;
+            isAny = true;
+        }
+    };
+    std::erase_if(decodedAhead, [&](const DecodedAhead& ahead) {
+        if (ahead.askedAt == askedAt)
+            return false;
+        if (ahead.shownAt >= 0)
+            hide(ahead.sheet, ahead.shownAt, ahead.drawnBefore);
+        sheets.Release(ahead.file);
+        return true;
+    });
+    std::erase_if(shownAhead, [&](const DecodedAhead& shown) {
+        if (shown.askedAt == askedAt)
+            return false;
+        hide(shown.sheet, shown.shownAt, shown.drawnBefore);
+        return true;
+    });
+    return isAny;
+}
+
+// Its room counts as drawn from now on, so that laying out the shared pages does not leave it behind.
+void TexturePages::ShowAhead(DecodedAhead& ahead)
+{
+    Place& place = places[ahead.sheet];
+    ahead.drawnBefore = place.lastPicture;
+    ahead.shownAt = place.lastPicture = picture;
+}
+
+// Those decoded, in the order asked, until the picture has written its share; at least one, however large.
+void TexturePages::WriteAhead(int written)
+{
+    std::erase_if(decodedAhead, [&](const DecodedAhead& ahead) {
+        if (!ahead.isRoomSought || !ahead.isWritten)
+            return false;
+        Place& place = places[ahead.sheet];
+        // Loading a sheet of its own may have made room by dropping the page.
+        if (place.page == nullptr) {
+            sheets.Release(ahead.file);
+            return true;
+        }
+        if (written >= kWrittenAheadPixels || !sheets.IsKept(ahead.file))
+            return false;
+        const std::shared_ptr<const Picture> sheet = sheets.Get(ahead.file);
+        // One of another size than its room is loaded where there is room for it as it is drawn.
+        if (sheet->width == place.width && sheet->height == place.height) {
+            WriteSheet(place, *sheet);
+            written += place.width * place.height;
+            shownAhead.push_back(ahead);
+        }
+        return true;
+    });
+}
+
+// Those decoded or on their way stay within what may be held at once. One that was kept among the latest decoded
+// sheets when it was asked for, and has been dropped since, is sent too.
+void TexturePages::SendAhead()
+{
+    int held = 0;
+    for (const DecodedAhead& ahead : decodedAhead) {
+        if (ahead.isSent)
+            held += ahead.Pixels();
+    }
+    for (DecodedAhead& ahead : decodedAhead) {
+        if (ahead.isSent || sheets.IsKept(ahead.file))
+            continue;
+        if (held + ahead.Pixels() > kMostDecodedAheadPixels)
+            continue;
+        held += ahead.Pixels();
+        ahead.isSent = true;
+        sheets.Request(ahead.file);
+    }
 }
 
 TexturePages::SharedUse TexturePages::LastSharedUse() const
@@ -202,8 +384,8 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 
 // Keeps the sheets' rooms in the order that was tried. While the new page fits within the budget beside the old ones,
 // the sheets are copied over. Otherwise the old pages go first, and what was drawn of late is loaded again as it is
-// drawn.
-void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size)
+// drawn; unless that `mayLoadAgain`, the pages are then left as they are.
+void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size, bool mayLoadAgain)
 {
     if (LaysOutBeside(sheets, size))
         return;
@@ -229,6 +411,8 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
             old.push_back(page.get());
     }
     const bool copies = PixelsOnPages() + newPixels() <= kMostPixels;
+    if (!copies && !mayLoadAgain)
+        return;
     if (!copies) {
         for (const Page* page : old)
             Drop(*page, true);
@@ -322,6 +506,17 @@ std::size_t TexturePages::BytesInUse() const
     return static_cast<std::size_t>(PixelsOnPages()) * sizeof(Pixel) + sheets.KeptBytes();
 }
 
+// Of the pages seen in the last two pictures, which making room keeps.
+int TexturePages::PixelsInSight() const
+{
+    int pixels = 0;
+    for (const auto& page : pages) {
+        if (picture - page->lastPicture <= 1)
+            pixels += page->texture->width * page->texture->height;
+    }
+    return pixels;
+}
+
 // With the spare textures.
 int TexturePages::PixelsOnPages() const
 {
@@ -362,15 +557,25 @@ void TexturePages::DropAll()
     loadedAhead.clear();
     awaited.clear();
     decodedAhead.clear();
+    shownAhead.clear();
+    askedAt = -1;
     pictureFrame = -2;
     places.clear();
     pages.clear();
     spares.clear();
     layOutAloneFrom = 0;
     hasPainted = false;
+    hiddenAt = -1;
+    sentWhileHidden.clear();
 }
 
-TextureRegion TexturePages::Locate(const Sprite& sprite)
+void TexturePages::HideWorld(bool isHidden)
+{
+    hiddenAt = isHidden ? picture : -1;
+    sentWhileHidden.clear();
+}
+
+TextureRegion TexturePages::Locate(const Sprite& sprite, bool isOfWorld)
 {
     const SpriteSource* source = sprite.Source();
     if (source == nullptr)
@@ -382,6 +587,15 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
         places.resize(source->sheet + 1);
     const SpriteRecord& record = source->record;
     Place& place = places[source->sheet];
+    if (isOfWorld && hiddenAt >= 0 && (place.page == nullptr || !place.isLoaded)) {
+        const auto sheet = static_cast<std::size_t>(source->sheet);
+        if (std::ranges::find(sentWhileHidden, sheet) == sentWhileHidden.end()) {
+            sentWhileHidden.push_back(sheet);
+            Prefetch(sprite);
+        }
+        if (IsOnItsWay(sheet))
+            return {nullptr};
+    }
     if ((place.page == nullptr || !place.isLoaded) && Defers(source->sheet, record))
         return {&white};
     if (place.page == nullptr) {
@@ -399,45 +613,48 @@ TextureRegion TexturePages::Locate(const Sprite& sprite)
                                    record.pixelHeight)};
 }
 
-void TexturePages::Prefetch(const Sprite& sprite)
+void TexturePages::Prefetch(const Sprite& sprite, bool isHeld)
 {
     const SpriteSource* source = sprite.Source();
     if (source == nullptr || source->picture)
         return;
-    const bool isLoaded =
-        source->sheet < std::ssize(places) && places[source->sheet].page != nullptr && places[source->sheet].isLoaded;
+    // All that a hidden world sends ahead is of one screen.
+    askedAt = hiddenAt >= 0 ? hiddenAt : picture;
+    const auto sheet = static_cast<std::size_t>(source->sheet);
+    const bool isLoaded = sheet < places.size() && places[sheet].page != nullptr && places[sheet].isLoaded;
     // One already loaded counts as drawn, so that loading the others of its screen ahead does not drop it for room as
-    // the stalest.
+    // the stalest, nor laying them out leave it behind.
     if (isLoaded) {
-        Place& place = places[source->sheet];
+        Place& place = places[sheet];
         if (!place.page->isShared)
             place.lastPicture = place.page->lastPicture = picture;
+        else if (const auto shown = std::ranges::find(shownAhead, sheet, &DecodedAhead::sheet);
+                 shown != shownAhead.end())
+            shown->askedAt = askedAt;
+        else if (const std::optional<PageSize> size = SheetSizeOf(source->record)) {
+            shownAhead.push_back({sheet, source->record.atlas, size->width, size->height, askedAt, false, true, picture,
+                                  place.lastPicture});
+            place.lastPicture = picture;
+        }
         return;
     }
     const std::optional<PageSize> size = SheetSizeOf(source->record);
     if (!size)
         return;
-    const auto sheet = static_cast<std::size_t>(source->sheet);
     const std::string& file = source->record.atlas;
     if (IsShared(source->record, size->width, size->height)) {
-        if (std::ranges::find(decodedAhead, file, &DecodedAhead::file) != decodedAhead.end() || sheets.IsKept(file))
-            return;
-        // The screen asked for last is the one that the player goes to: what was sent ahead for an earlier one and is
-        // not loaded yet makes room for it, the oldest first.
-        const auto heldPixels = [&] {
-            int pixels = 0;
-            for (const DecodedAhead& held : decodedAhead)
-                pixels += held.pixels;
-            return pixels;
-        };
-        while (heldPixels() + size->Pixels() > kMostDecodedAheadPixels && !decodedAhead.empty() &&
-               decodedAhead.front().askedAt < picture) {
-            sheets.Release(decodedAhead.front().file);
-            decodedAhead.erase(decodedAhead.begin());
-        }
-        if (heldPixels() + size->Pixels() <= kMostDecodedAheadPixels) {
-            decodedAhead.push_back({sheet, file, size->Pixels(), picture});
-            sheets.Request(file);
+        if (const auto asked = std::ranges::find(decodedAhead, sheet, &DecodedAhead::sheet);
+            asked != decodedAhead.end()) {
+            asked->askedAt = askedAt;
+            // Only decoded so far, as for a screen that nothing held, it now gets its room.
+            if (isHeld && !asked->isWritten) {
+                asked->isWritten = true;
+                asked->isRoomSought = false;
+            }
+        } else if (isHeld || !sheets.IsKept(file)) {
+            decodedAhead.push_back({sheet, file, size->width, size->height, askedAt});
+            decodedAhead.back().isWritten = isHeld;
+            SendAhead();
         }
         return;
     }
@@ -448,12 +665,32 @@ void TexturePages::Prefetch(const Sprite& sprite)
 }
 
 // Frames that are not drawn show nothing that could wait, nor load anything, and are not kept waiting.
+// Sent ahead to be loaded, or to be written into its room once it is decoded.
+bool TexturePages::IsOnItsWay(std::size_t sheet) const
+{
+    if (std::ranges::find(loadedAhead, sheet, &Ahead::sheet) != loadedAhead.end())
+        return true;
+    const auto ahead = std::ranges::find(decodedAhead, sheet, &DecodedAhead::sheet);
+    if (ahead == decodedAhead.end() || !ahead->isWritten)
+        return false;
+    return !ahead->isRoomSought || (places[sheet].page != nullptr && !places[sheet].isLoaded);
+}
+
 bool TexturePages::IsPrefetching() const
 {
     const int framesSince = Time::FrameCount() - pictureFrame;
     const bool isDrawing = framesSince >= 0 && framesSince <= 1;
-    const auto isDecoding = [&](const std::string& file) { return sheets.IsUnderWay(file); };
-    return isDrawing && (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isDecoding, &DecodedAhead::file));
+    // One whose room is still to be sought gets one, or is let go, at the next picture.
+    const auto isPending = [&](const DecodedAhead& ahead) {
+        if (!ahead.isWritten)
+            return sheets.IsUnderWay(ahead.file);
+        if (!ahead.isRoomSought)
+            return true;
+        const Place& place = places[ahead.sheet];
+        return place.page != nullptr && !place.isLoaded &&
+               (!ahead.isSent || sheets.IsUnderWay(ahead.file) || sheets.IsKept(ahead.file));
+    };
+    return isDrawing && (!loadedAhead.empty() || std::ranges::any_of(decodedAhead, isPending));
 }
 
 void TexturePages::BeginDeferring()

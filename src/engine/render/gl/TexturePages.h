@@ -4,6 +4,7 @@
 #include "engine/render/gl/PackedTexture.h"
 #include "engine/render/gl/SheetStore.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,17 +28,26 @@ public:
 
     // What was located for earlier pictures may be moved or dropped from now on.
     void BeginPicture();
-    // None gives plain white. Throws when the sheet cannot be read.
-    TextureRegion Locate(const Sprite& sprite);
+    // None gives plain white. Throws when the sheet cannot be read. While the world is hidden, a sprite of the world
+    // whose sheet is not at hand gives no texture, and is not to be drawn: see HideWorld.
+    TextureRegion Locate(const Sprite& sprite, bool isOfWorld = false);
+    // While a screen is built behind a cover, as behind the clouds, what the world's pictures draw is what its first
+    // picture in sight will draw: a sheet that one lacks is sent ahead as if prefetched for a screen that a wait holds,
+    // once each while it lasts, and is left out of the picture. One whose room or decoding fails is loaded as it is
+    // drawn.
+    void HideWorld(bool isHidden);
     // Between pictures.
     void DropAll();
     // When its sheet is not loaded yet: has it decoded on the threads. A sheet with a texture of its own is then
-    // loaded at the start of a picture, one a picture, before it is drawn; a small one, as long as not too many are
-    // held, is kept decoded for three seconds after that or until it is loaded, and then among the latest decoded
-    // sheets, so that it is quickly loaded when it is drawn. Those sent ahead for an earlier screen make room for a
-    // later one's. A sheet with a texture of its own that has it already is kept as if just drawn.
-    void Prefetch(const Sprite& sprite);
-    // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded.
+    // loaded at the start of a picture, one a picture, before it is drawn. A small one gets its room on a shared page
+    // at the start of the next picture, beside the others of its screen, and is written into it at the start of a
+    // picture once it is decoded, a few a picture; as long as it finds no room, it is kept decoded for three seconds or
+    // until it is loaded, and then among the latest decoded sheets. Those sent ahead for an earlier screen make room
+    // for a later one's. A sheet that has its texture or room already is kept as if just drawn.
+    // Unless a wait holds the screen until they are at hand, its small sheets are only decoded.
+    void Prefetch(const Sprite& sprite, bool isHeld = true);
+    // While every frame is drawn: whether sheets sent ahead are still being decoded or waiting to be loaded or
+    // written.
     bool IsPrefetching() const;
 
     // From now on, a picture that needs more sheets than are quickly decoded one after another sends them to be decoded
@@ -112,11 +122,23 @@ private:
     struct DecodedAhead {
         std::size_t sheet;
         std::string file;
-        int pixels;
+        int width;
+        int height;
         // The picture before which it was asked for.
         int askedAt;
-        // The first picture after it was decoded, once it has been.
-        int decodedAt = -1;
+        // Sent to be decoded, it is held until it is taken. One that is kept among the latest decoded sheets when it
+        // is asked for is not sent.
+        bool isSent = false;
+        // Its room is looked for once, the picture after it was asked for.
+        bool isRoomSought = false;
+        // The picture from which its room counts as drawn, and when it was drawn before that.
+        int shownAt = -1;
+        int drawnBefore = 0;
+        // For a screen that no wait holds, it is only decoded, and held for as long as a sheet loaded ahead counts as
+        // on show.
+        bool isWritten = true;
+
+        int Pixels() const { return width * height; }
     };
 
     struct NewSheet {
@@ -126,9 +148,15 @@ private:
     };
 
     static bool IsShared(const SpriteRecord& record, int width, int height);
+    bool IsOnItsWay(std::size_t sheet) const;
     bool Defers(std::size_t sheet, const SpriteRecord& record);
     void MakeRoomForDeferred();
-    void LoadOneAhead();
+    void LoadOneAhead(bool hasSoughtRooms);
+    bool MakeRoomAhead();
+    void WriteAhead(int pixels);
+    void SendAhead();
+    bool ForgetEarlierScreens();
+    void ShowAhead(DecodedAhead& ahead);
     int ReserveOnSharedPages(const std::vector<NewSheet>& sheets);
     Place Load(const SpriteRecord& record);
     void LoadInto(Place& place, const SpriteRecord& record);
@@ -137,12 +165,13 @@ private:
     Page& AddSharedPage();
     Page& AddPage(int width, int height, bool repeats, const void* pixels = nullptr, bool makesRoom = true);
     int PixelsOnPages() const;
+    int PixelsInSight() const;
     void KeepSheetsInWhatPagesLeave();
     SharedUse LastSharedUse() const;
     bool IsRecent(const Place& place) const;
     std::vector<std::size_t> SharedSheetsDrawnWithin(int pictures) const;
     std::optional<PageSize> SharedPageSizeFor(const std::vector<std::size_t>& sheets) const;
-    void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size);
+    void LayOutShared(const std::vector<std::size_t>& sheets, PageSize size, bool mayLoadAgain = true);
     bool LaysOutBeside(const std::vector<std::size_t>& sheets, PageSize size);
     void GatherShared(const std::vector<std::size_t>& sheets, PageSize size);
     // Its texture may be kept as a spare.
@@ -166,6 +195,9 @@ private:
     int pictureFrame = -2;
     // What the last picture drew is laid out alone only from this picture on.
     int layOutAloneFrom = 0;
+    // The picture from which the world is hidden, or -1; and the sheets sent ahead since.
+    int hiddenAt = -1;
+    std::vector<std::size_t> sentWhileHidden;
     bool isDeferring = false;
     bool hasDeferred = false;
     // Of the sheets decoded on this thread, and of those sent off, while deferring was on.
@@ -178,6 +210,11 @@ private:
     // Sheets with textures of their own, to be loaded before they are drawn once they are decoded.
     std::vector<Ahead> loadedAhead;
     std::vector<AwaitedSheet> awaited;
-    // Small sheets sent ahead to be decoded.
+    // Small sheets sent ahead to be decoded and written, in the order asked.
     std::vector<DecodedAhead> decodedAhead;
+    // Those written ahead into their rooms, or found loaded when they were asked for: they count as drawn from then on,
+    // so that laying out the shared pages keeps them, until they are drawn or a later screen makes room.
+    std::vector<DecodedAhead> shownAhead;
+    // The picture before which a screen was last asked for.
+    int askedAt = -1;
 };
