@@ -718,6 +718,37 @@ TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCan
     Resources::SetFolder(shipped);
 }
 
+// The same when more newcomers then come in one picture, sent to be decoded side by side: they too find rooms on small
+// pages rather than on a new largest one for which the crowd would be read again.
+TEST_F(RenderingTest, SheetsSentOffThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCannotBeCopied)
+{
+    constexpr int kCrowdPixels = 12'800'000;
+    constexpr int kNewcomerPixels = 3'000'000;
+    constexpr int kLaterPixels = 3'000'000;
+    constexpr int kPictures = 200;
+    ShowWorld(R"(<node name="leavers"/><node name="stayers"/><node name="newcomers"/><node name="later"/>)");
+    const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
+    const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
+    Add(leavers, "leavers");
+    Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
+    Redraw();
+    Redraw();
+    root->Find("leavers")->SetActive(false);
+    const std::vector<Sprite> newcomers = UnitLooks(kNewcomerPixels, crowd.size());
+    Add(newcomers, "newcomers");
+    for (int picture = 0; picture < kPictures; ++picture)
+        Rendering::DrawFrame();
+    const std::vector<Sprite> later = UnitLooks(kLaterPixels, crowd.size() + newcomers.size());
+    const TempFolder onlyTheLater;
+    CopySheetsOf(later, onlyTheLater);
+    const std::string shipped = Resources::Folder();
+    Resources::SetFolder(onlyTheLater.Path());
+    Add(later, "later");
+    for (int picture = 0; picture < 3; ++picture)
+        EXPECT_NO_THROW(Rendering::DrawFrame()) << "picture " << picture;
+    Resources::SetFolder(shipped);
+}
+
 // While a crowd fills the largest page, a fight keeps bringing in effects. One that finds no room beside the crowd goes
 // on a page of its own; laying the crowd out again for it would read all its sheets again, a stutter in the fight.
 TEST_F(RenderingTest, AnEffectWithNoRoomBesideALargeCrowdLeavesTheCrowdWhereItIs)

@@ -799,13 +799,17 @@ void TexturePages::MakeRoomForDeferred()
             sheets.push_back(sheet.sheet);
     }
     const int mostOnAPage = std::max(drawn - left, std::min(left, kSparePageSize.Pixels()));
-    if ((drawn - mostOnAPage) * kDrawnPerSpilledPixel < drawn)
+    const int spilled = drawn - mostOnAPage;
+    if (spilled * kDrawnPerSpilledPixel < drawn)
         return;
     // The tallest first, and among those of a height, by sheet: as the next picture would lay them out.
     std::ranges::sort(sheets);
     std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
-    if (const std::optional<PageSize> size = SharedPageSizeFor(sheets))
-        LayOutShared(sheets, *size);
+    // Nor are the sheets already drawn loaded again for them, unless the next picture would do that too.
+    const bool mayLoadAgain = spilled * kDrawnPerSpilledPixelToLoadAgain >= drawn;
+    const std::optional<PageSize> size = SharedPageSizeFor(sheets);
+    if (size && (mayLoadAgain || PixelsInSight() + size->Pixels() <= kMostPixels))
+        LayOutShared(sheets, *size, mayLoadAgain);
 }
 
 // Keeps what it could reserve, which a new page takes over when not all fit. Gives the pixels of those that found no
