@@ -164,6 +164,23 @@ protected:
             Node::Create("look", root->Find(parent))->Add<SpriteRenderer>()->SetSprite(look);
     }
 
+    // Of those that spill beside a large page.
+    static constexpr int kNewcomerPixels = 3'000'000;
+
+    // A crowd fills the largest page, on the nodes "leavers" and "stayers", and the leavers go. Gives the crowd.
+    std::vector<Sprite> FillALargePageAndLetHalfLeave()
+    {
+        constexpr int kCrowdPixels = 12'800'000;
+        const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
+        const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
+        Add(leavers, "leavers");
+        Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
+        Redraw();
+        Redraw();
+        root->Find("leavers")->SetActive(false);
+        return crowd;
+    }
+
     // A screen's grounds fill most of the budget and close, a crowd shows, and a second crowd comes, which finds no
     // room beside the first: the shared page is laid out again, with only the second crowd's sheets in the folder.
     // `meanwhile` runs while the grounds still show; `then`, still with only the second crowd's sheets.
@@ -695,18 +712,10 @@ TEST_F(RenderingTest, ASheetSentOffThatCannotBeReadIsReportedByThePictureThatDra
 // half of what is drawn lies off the crowd's page; here only the newcomers' sheets are in the folder.
 TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCannotBeCopied)
 {
-    constexpr int kCrowdPixels = 12'800'000;
-    constexpr int kNewcomerPixels = 3'000'000;
     // Longer than what was drawn counts as drawn of late.
     constexpr int kPictures = 200;
     ShowWorld(R"(<node name="leavers"/><node name="stayers"/><node name="newcomers"/>)");
-    const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
-    const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
-    Add(leavers, "leavers");
-    Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
-    Redraw();
-    Redraw();
-    root->Find("leavers")->SetActive(false);
+    const std::vector<Sprite> crowd = FillALargePageAndLetHalfLeave();
     const std::vector<Sprite> newcomers = UnitLooks(kNewcomerPixels, crowd.size());
     const TempFolder onlyTheNewcomers;
     CopySheetsOf(newcomers, onlyTheNewcomers);
@@ -722,18 +731,10 @@ TEST_F(RenderingTest, SheetsThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCan
 // pages rather than on a new largest one for which the crowd would be read again.
 TEST_F(RenderingTest, SheetsSentOffThatSpillBesideALargeCrowdLeaveItWhereItIsWhileItCannotBeCopied)
 {
-    constexpr int kCrowdPixels = 12'800'000;
-    constexpr int kNewcomerPixels = 3'000'000;
     constexpr int kLaterPixels = 3'000'000;
     constexpr int kPictures = 200;
     ShowWorld(R"(<node name="leavers"/><node name="stayers"/><node name="newcomers"/><node name="later"/>)");
-    const std::vector<Sprite> crowd = UnitLooks(kCrowdPixels);
-    const std::vector<Sprite> leavers(crowd.begin(), crowd.begin() + std::ssize(crowd) / 2);
-    Add(leavers, "leavers");
-    Add({crowd.begin() + std::ssize(leavers), crowd.end()}, "stayers");
-    Redraw();
-    Redraw();
-    root->Find("leavers")->SetActive(false);
+    const std::vector<Sprite> crowd = FillALargePageAndLetHalfLeave();
     const std::vector<Sprite> newcomers = UnitLooks(kNewcomerPixels, crowd.size());
     Add(newcomers, "newcomers");
     for (int picture = 0; picture < kPictures; ++picture)
