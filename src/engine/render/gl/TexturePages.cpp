@@ -83,7 +83,7 @@ void TexturePages::BeginPicture()
     const auto layOut = [&](int pictures) {
         const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
         const std::optional<PageSize> size = SharedPageSizeFor(sheets);
-        if (size && (mayLoadAgain || PixelsInSight() + size->Pixels() <= kMostPixels))
+        if (size)
             LayOutShared(sheets, *size, mayLoadAgain);
         return size.has_value();
     };
@@ -387,6 +387,10 @@ std::optional<TexturePages::PageSize> TexturePages::SharedPageSizeFor(const std:
 // drawn; unless that `mayLoadAgain`, the pages are then left as they are.
 void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize size, bool mayLoadAgain)
 {
+    // Making room keeps the pages in sight: beside them, a new page that does not fit in the budget leaves nothing to
+    // copy from.
+    if (!mayLoadAgain && PixelsInSight() + size.Pixels() > kMostPixels)
+        return;
     if (LaysOutBeside(sheets, size))
         return;
     // A sheet keeps its size when its page goes, so that it still gets a room of its own on the new one.
@@ -411,8 +415,6 @@ void TexturePages::LayOutShared(const std::vector<std::size_t>& sheets, PageSize
             old.push_back(page.get());
     }
     const bool copies = PixelsOnPages() + newPixels() <= kMostPixels;
-    if (!copies && !mayLoadAgain)
-        return;
     if (!copies) {
         for (const Page* page : old)
             Drop(*page, true);
@@ -808,7 +810,7 @@ void TexturePages::MakeRoomForDeferred()
     // Nor are the sheets already drawn loaded again for them, unless the next picture would do that too.
     const bool mayLoadAgain = spilled * kDrawnPerSpilledPixelToLoadAgain >= drawn;
     const std::optional<PageSize> size = SharedPageSizeFor(sheets);
-    if (size && (mayLoadAgain || PixelsInSight() + size->Pixels() <= kMostPixels))
+    if (size)
         LayOutShared(sheets, *size, mayLoadAgain);
 }
 
