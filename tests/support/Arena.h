@@ -10,7 +10,6 @@
 #include "game/map/IslandManager.h"
 #include "game/map/Platform.h"
 #include "game/rules/Global.h"
-#include "game/rules/GlobalArmy.h"
 
 #include <algorithm>
 #include <iterator>
@@ -72,14 +71,7 @@ public:
         std::vector<Sprite> looks = IslandManager::GroundsOfMap(MapOf(march, 1), true);
         std::ranges::copy(IslandManager::WallsOfMap(MapOf(march, 1)), std::back_inserter(looks));
         std::ranges::copy(Sprite::LoadAll(ResMgr::platformRootUrl + std::string("common")), std::back_inserter(looks));
-        std::vector<std::string> shown;
-        for (const int kind : kinds) {
-            const SoldiersCfg* cfg = Global::GetSoldiersCfg(kind);
-            if (cfg != nullptr && std::ranges::find(shown, cfg->res) == shown.end()) {
-                shown.push_back(cfg->res);
-                std::ranges::copy(Sprite::LoadAll(ResMgr::battleRootUrl + cfg->res), std::back_inserter(looks));
-            }
-        }
+        std::ranges::copy(IslandManager::LooksOfUnits(kinds), std::back_inserter(looks));
         return looks;
     }
 

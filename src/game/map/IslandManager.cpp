@@ -126,11 +126,17 @@ std::vector<Sprite> IslandManager::LooksOf(int id)
     if (Game::user)
         std::ranges::copy(Game::user->BattleSoldierInfo() | std::views::keys, std::back_inserter(units));
     for (const std::string& item : Split(group->res, ';')) {
-        const std::vector<std::string> fields = Split(item, '-');
-        const std::optional<int> stageId = fields.size() > 2 ? ParseInt(fields[2]) : std::nullopt;
-        if (const StageCfg* stage = stageId ? StageCfgMgr::Instance().GetDataByID(*stageId) : nullptr)
+        const std::optional<PlatformData> island = Tools::ParseMapItem(item);
+        if (const StageCfg* stage = island ? StageCfgMgr::Instance().GetDataByID(island->stageId) : nullptr)
             std::ranges::copy(Tools::ParseBattleUnitIds(stage->soldiers), std::back_inserter(units));
     }
+    std::ranges::copy(LooksOfUnits(units), std::back_inserter(looks));
+    return looks;
+}
+
+std::vector<Sprite> IslandManager::LooksOfUnits(std::span<const int> units)
+{
+    std::vector<Sprite> looks;
     std::vector<std::string> kinds;
     for (const int unit : units) {
         // The player's kinds have the player's levels.

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <deque>
+#include <span>
 
 class Platform;
 class PlatformOption;
@@ -30,6 +31,8 @@ public:
     // The looks of the walls and the units that stand on its islands when it is built, with the player's army once
     // the player is loaded.
     static std::vector<Sprite> LooksOf(int id);
+    // Of those units, each kind once; those of the player's kinds only once the player is loaded.
+    static std::vector<Sprite> LooksOfUnits(std::span<const int> units);
     // Builds only the islands; false when it kept the map that it had.
     bool SetStageGroupId(int id);
     // For any row, also one made on the spot. Call Clear first.
