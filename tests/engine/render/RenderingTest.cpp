@@ -817,6 +817,30 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
+// The texture of the largest page, left behind when its crowd has long gone, outlives a page of another size made
+// meanwhile, such as that of a large sheet: the crowd that comes back takes it over rather than having one made.
+TEST_F(RenderingTest, ASpareTextureOutlivesAPageOfAnotherSizeMadeMeanwhile)
+{
+    // Longer than what counts as drawn of late.
+    constexpr int kLongAfter = 200;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    ShowWorld(R"(<sprite name="ground"/><sprite name="unit" sprite="BattleUnit/swordsman/idel_00" order="1"/>)"
+              R"(<node name="crowd"/>)");
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    root->Find("crowd")->SetActive(false);
+    for (int picture = 0; picture < kLongAfter; ++picture)
+        Rendering::DrawFrame();
+    Get<SpriteRenderer>("ground")->SetSprite(Grounds(1).front());
+    Redraw();
+    const int made = pages.TexturesMade();
+    root->Find("crowd")->SetActive(true);
+    Redraw();
+    Redraw();
+    EXPECT_EQ(pages.TexturesMade(), made);
+}
+
 // Once the crowd has gone, the unit that stays is laid out beside the effect on the small page that the effect spilled
 // onto, rather than with it on a new page: no texture is made, and they look as on a new one.
 TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)
