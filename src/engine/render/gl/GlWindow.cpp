@@ -63,7 +63,7 @@ Vec2 FitToDesktop(Vec2 size)
 
 // A software driver takes the memory of each texture through this, and clears it at once. Faulted in a 4 KB page at a
 // time, a new page of sheets of 32 MB then costs 30 to 50 ms in a virtual machine, in the frame that makes it; in huge
-// pages it costs a few, and giving it back far less too. The block is the allocator's as before, and freed as any other.
+// pages it costs a few, and giving it back far less too. The block is the allocator's as before, freed as any other.
 extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size)
 {
     using Allocate = int (*)(void**, std::size_t, std::size_t);
