@@ -841,6 +841,31 @@ TEST_F(RenderingTest, ASpareTextureOutlivesAPageOfAnotherSizeMadeMeanwhile)
     EXPECT_EQ(pages.TexturesMade(), made);
 }
 
+// A spare texture holds no sheet: when a new page needs room, it goes before a page that has long been out of sight,
+// here a ground that comes back without being loaded again.
+TEST_F(RenderingTest, ASpareTextureMakesRoomBeforeAPageLongOutOfSight)
+{
+    // Longer than a page out of sight is kept above the comfortable size, but not since the spare was left.
+    constexpr int kLongAfter = 650;
+    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
+    const std::vector<Sprite> grounds = Grounds(2);
+    ShowWorld(Format(R"(<sprite name="old" sprite="{0}"/><sprite name="new"/>)", grounds[0].Path()) +
+              R"(<sprite name="unit" sprite="BattleUnit/swordsman/idel_00" order="1"/><node name="crowd"/>)");
+    root->Find("old")->SetActive(false);
+    Add(UnitLooks(12'800'000), "crowd");
+    Redraw();
+    Redraw();
+    root->Find("crowd")->SetActive(false);
+    for (int picture = 0; picture < kLongAfter; ++picture)
+        Rendering::DrawFrame();
+    Get<SpriteRenderer>("new")->SetSprite(grounds[1]);
+    Redraw();
+    const int made = pages.TexturesMade();
+    root->Find("old")->SetActive(true);
+    Redraw();
+    EXPECT_EQ(pages.TexturesMade(), made);
+}
+
 // Once the crowd has gone, the unit that stays is laid out beside the effect on the small page that the effect spilled
 // onto, rather than with it on a new page: no texture is made, and they look as on a new one.
 TEST_F(RenderingTest, SheetsLaidOutAgainGoBesideThoseOnAnOldPageOfTheSize)

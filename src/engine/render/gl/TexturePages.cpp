@@ -943,21 +943,27 @@ bool TexturePages::HasSpare(int width, int height, bool repeats) const
 }
 
 // What the previous picture showed is kept too, since this one has probably not come to it yet.
-// Above the budget, spare textures go first, the oldest first.
+// Spare textures, which hold no sheet, go first, the oldest first: above the budget, and before any page is dropped.
 void TexturePages::MakeRoom(int pixelCount)
 {
     const auto pixelsOf = [](const auto& page) { return page->texture->width * page->texture->height; };
-    pixelCount += PixelsOnPages();
-    while (pixelCount > kMostPixels && !spares.empty()) {
+    const auto dropOldestSpare = [&] {
         pixelCount -= pixelsOf(&spares.front());
         spares.erase(spares.begin());
-    }
+    };
+    pixelCount += PixelsOnPages();
+    while (pixelCount > kMostPixels && !spares.empty())
+        dropOldestSpare();
 
     while (pixelCount > kComfortablePixels && !pages.empty()) {
         const auto stalest = std::ranges::min_element(pages, {}, &Page::lastPicture);
         const int absence = picture - (*stalest)->lastPicture;
         if (absence <= (pixelCount > kMostPixels ? 1 : kLongAbsencePictures))
             return;
+        if (!spares.empty()) {
+            dropOldestSpare();
+            continue;
+        }
         pixelCount -= pixelsOf(*stalest);
         Drop(**stalest);
     }
