@@ -6,11 +6,7 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cstdint>
-#include <dlfcn.h>
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -37,20 +33,6 @@ void KeepLargeBlocksOffTheHeap()
     mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
 }
 
-// Blocks of this size and more are asked to lie in huge pages.
-constexpr std::size_t kHugePagedBytes = 4u << 20;
-
-// Only whole pages of the block, so that what lies beside it is left as it is.
-void AskForHugePages(void* block, std::size_t size)
-{
-    static const auto kPage = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kPage - 1) & ~(kPage - 1);
-    const std::uintptr_t end = (start + size) & ~(kPage - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
-
 Vec2 FitToDesktop(Vec2 size)
 {
     SDL_Rect usable;
@@ -60,19 +42,6 @@ Vec2 FitToDesktop(Vec2 size)
 }
 
 } // namespace
-
-// A software driver takes the memory of each texture through this, and clears it at once. Faulted in a 4 KB page at a
-// time, a new page of sheets of 32 MB then costs 30 to 50 ms in a virtual machine, in the frame that makes it; in huge
-// pages it costs a few, and giving it back far less too. The block is the allocator's as before, freed as any other.
-extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size)
-{
-    using Allocate = int (*)(void**, std::size_t, std::size_t);
-    static const auto allocate = reinterpret_cast<Allocate>(dlsym(RTLD_NEXT, "posix_memalign"));
-    const int result = allocate(block, alignment, size);
-    if (result == 0 && size >= kHugePagedBytes)
-        AskForHugePages(*block, size);
-    return result;
-}
 
 GlWindow::GlWindow(bool isOnDesktop) : isOnDesktop(isOnDesktop)
 {
