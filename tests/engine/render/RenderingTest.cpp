@@ -817,30 +817,6 @@ TEST_F(RenderingTest, APageTakesOverTheTextureOfAPageOfItsSizeDroppedJustBefore)
     EXPECT_TRUE(shot.pixels == alone.pixels);
 }
 
-// The texture of the largest page, left behind when its crowd has long gone, outlives a page of another size made
-// meanwhile, such as that of a large sheet: the crowd that comes back takes it over rather than having one made.
-TEST_F(RenderingTest, ASpareTextureOutlivesAPageOfAnotherSizeMadeMeanwhile)
-{
-    // Longer than what counts as drawn of late.
-    constexpr int kLongAfter = 200;
-    const TexturePages& pages = GlWindow::Current().GetGpu().pages;
-    ShowWorld(R"(<sprite name="ground"/><sprite name="unit" sprite="BattleUnit/swordsman/idel_00" order="1"/>)"
-              R"(<node name="crowd"/>)");
-    Add(UnitLooks(12'800'000), "crowd");
-    Redraw();
-    Redraw();
-    root->Find("crowd")->SetActive(false);
-    for (int picture = 0; picture < kLongAfter; ++picture)
-        Rendering::DrawFrame();
-    Get<SpriteRenderer>("ground")->SetSprite(Grounds(1).front());
-    Redraw();
-    const int made = pages.TexturesMade();
-    root->Find("crowd")->SetActive(true);
-    Redraw();
-    Redraw();
-    EXPECT_EQ(pages.TexturesMade(), made);
-}
-
 // A spare texture holds no sheet: when a new page needs room, it goes before a page that has long been out of sight,
 // here a ground that comes back without being loaded again.
 TEST_F(RenderingTest, ASpareTextureMakesRoomBeforeAPageLongOutOfSight)

@@ -49,9 +49,9 @@ constexpr int kDrawnPerSpilledPixel = 8;
 // When the budget leaves no room to copy the sheets onto the new page, it waits until half of what is drawn lies off.
 constexpr int kDrawnPerSpilledPixelToLoadAgain = 2;
 // The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
-// for a new page of its size, unless the budget needs its room first: the driver makes a texture at about a gigabyte a
-// second, and writes into one that it has several times as fast. Freed for a page of another size, it would not lend
-// that page its memory: what the driver gives back goes to the system, and comes back as memory to be faulted in anew.
+// or until a page of another size is made, for a new page of its size: the driver clears a new texture's memory, which
+// costs it about as much as writing the texture whole, and several times that where the system gives no large pages.
+// It is freed just before a page of another size is made, so that it is never held beside a new one.
 constexpr int kSparePictures = kLongAbsencePictures;
 
 // Of the sprite's sheet, as the bake wrote it beside the sprite; nothing when the index does not say.
@@ -916,10 +916,12 @@ TexturePages::Page& TexturePages::AddPage(int width, int height, bool repeats, c
     const auto spare = std::ranges::find_if(spares, [&](const Spare& kept) {
         return kept.texture->width == width && kept.texture->height == height && kept.repeats == repeats;
     });
+    // Held beside a new texture, a spare would raise the most memory that the game takes.
     if (spare != spares.end()) {
         texture = std::move(spare->texture);
         spares.erase(spare);
-    }
+    } else
+        spares.clear();
     if (makesRoom)
         MakeRoom(width * height);
     if (!texture) {
