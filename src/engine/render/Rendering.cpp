@@ -13,6 +13,7 @@ namespace {
 
 void Paint(Gpu& gpu, bool isAgain)
 {
+    gpu.batcher.BuildProgramsAhead();
     Painter painter(gpu, Color::Black(), isAgain);
     for (const Camera* camera : Camera::Active()) {
         painter.LookThrough(camera);

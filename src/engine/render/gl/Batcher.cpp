@@ -4,7 +4,9 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -246,6 +248,55 @@ void Batcher::Draw(const Batch& batch)
         glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, batch.end - batch.vertexCount, batch.vertexCount);
     ++drawCallCount;
+}
+
+// A software driver builds the code of a draw call anew for each new combination of program, textures (by whether their
+// sides are powers of two), blending and stencil, as it is first drawn: 5 to 30 ms on this thread, in the frame that
+// first shows it, such as a page's first opening. Drawn once each with nothing to fill, those that pictures draw in are
+// built before the first picture, which waits for its screen's sheets anyway. Texts' combinations are drawn by the
+// first picture itself.
+void Batcher::BuildProgramsAhead()
+{
+    if (std::exchange(hasBuiltAhead, true))
+        return;
+    const Texture even(2, 2);
+    const Texture odd(3, 3);
+    const std::array<const Texture*, 2> shapes{&even, &odd};
+    // One triangle with all its corners in one place.
+    const std::vector<GpuVertex> nothing(3);
+    const std::size_t bytes = nothing.size() * sizeof(GpuVertex);
+    if (bytes > bufferBytes) {
+        bufferBytes = bytes;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), nothing.data());
+    const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil, bool blended) {
+        shaders.Use(shader, {}, second != nullptr);
+        if (second != nullptr) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, second->Id());
+            glActiveTexture(GL_TEXTURE0);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture.Id());
+        UseStencil(stencil);
+        if (blended)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
+    };
+    for (const Texture* texture : shapes) {
+        for (const Shader shader : {Shader::Plain, Shader::Effects}) {
+            build(shader, *texture, nullptr, Stencil::Ignore, true);
+            for (const Texture* second : shapes)
+                build(shader, *texture, second, Stencil::Ignore, true);
+        }
+        // Opaque grounds, and the masks of scrolled lists.
+        build(Shader::Plain, *texture, nullptr, Stencil::Ignore, false);
+        build(Shader::Mask, *texture, nullptr, Stencil::Write, true);
+    }
+    UseStencil(Stencil::Ignore);
+    glEnable(GL_BLEND);
 }
 
 void Batcher::Reset()

@@ -62,6 +62,9 @@ public:
 
     int DrawCallCount() const { return drawCallCount; }
 
+    // Once, before the first picture: see the definition.
+    void BuildProgramsAhead();
+
     // Whether a shape within `bounds`, in pixels, loses nothing to the clip: then it can be drawn with any clip that
     // holds it, and join the draw calls of other clips.
     static bool Keeps(const Rect& clip, const Rect& bounds);
@@ -126,4 +129,5 @@ private:
     int lastBatchIn[kRows][kColumns] = {};
     int drawCallCount = 0;
     bool mixesTextures = true;
+    bool hasBuiltAhead = false;
 };
