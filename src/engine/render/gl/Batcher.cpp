@@ -286,15 +286,12 @@ void Batcher::BuildProgramsAhead()
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
     };
     for (const Texture* texture : shapes) {
-        for (const Shader shader : {Shader::Plain, Shader::Effects}) {
-            build(shader, *texture, nullptr, Stencil::Ignore, true);
-            for (const Texture* second : shapes)
-                build(shader, *texture, second, Stencil::Ignore, true);
-        }
-        // Opaque grounds, and the masks of scrolled lists.
-        build(Shader::Plain, *texture, nullptr, Stencil::Ignore, false);
-        build(Shader::Mask, *texture, nullptr, Stencil::Write, true);
+        build(Shader::Effects, *texture, nullptr, Stencil::Ignore, true);
+        for (const Texture* second : shapes)
+            build(Shader::Effects, *texture, second, Stencil::Ignore, true);
     }
+    // The masks of scrolled lists.
+    build(Shader::Mask, odd, nullptr, Stencil::Write, true);
     UseStencil(Stencil::Ignore);
     glEnable(GL_BLEND);
 }
