@@ -285,11 +285,9 @@ void Batcher::BuildProgramsAhead()
             glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
     };
-    for (const Texture* texture : shapes) {
+    for (const Texture* texture : shapes)
         build(Shader::Effects, *texture, nullptr, Stencil::Ignore, true);
-        for (const Texture* second : shapes)
-            build(Shader::Effects, *texture, second, Stencil::Ignore, true);
-    }
+    build(Shader::Effects, even, &odd, Stencil::Ignore, true);
     // The masks of scrolled lists.
     build(Shader::Mask, odd, nullptr, Stencil::Write, true);
     UseStencil(Stencil::Ignore);
