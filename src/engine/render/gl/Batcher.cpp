@@ -261,7 +261,7 @@ void Batcher::BuildProgramsAhead()
         return;
     const Texture even(2, 2);
     const Texture odd(3, 3);
-    const std::array<const Texture*, 2> shapes{&even, &odd};
+    const std::array<const Texture*, 2> sides{&even, &odd};
     // One triangle with all its corners in one place.
     const std::vector<GpuVertex> nothing(3);
     const std::size_t bytes = nothing.size() * sizeof(GpuVertex);
@@ -270,7 +270,8 @@ void Batcher::BuildProgramsAhead()
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), nothing.data());
-    const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil, bool blended) {
+    const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil,
+                           bool blended) {
         shaders.Use(shader, {}, second != nullptr);
         if (second != nullptr) {
             glActiveTexture(GL_TEXTURE1);
@@ -285,7 +286,7 @@ void Batcher::BuildProgramsAhead()
             glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
     };
-    for (const Texture* texture : shapes)
+    for (const Texture* texture : sides)
         build(Shader::Effects, *texture, nullptr, Stencil::Ignore, true);
     build(Shader::Effects, even, &odd, Stencil::Ignore, true);
     // The masks of scrolled lists.
