@@ -252,9 +252,10 @@ void Batcher::Draw(const Batch& batch)
 
 // A software driver builds the code of a draw call anew for each new combination of program, textures (by whether their
 // sides are powers of two), blending and stencil, as it is first drawn: 5 to 30 ms on this thread, in the frame that
-// first shows it, such as a page's first opening. Drawn once each with nothing to fill, those that pictures draw in are
-// built before the first picture, which waits for its screen's sheets anyway. Texts' combinations are drawn by the
-// first picture itself.
+// first shows it, such as a page's first opening. Drawn once each with nothing to fill, those that a page's first
+// opening was seen to need are built before the first picture, which waits for its screen's sheets anyway. Each takes
+// the driver one to two megabytes: the plain program's and the texts', most of which the first picture draws itself,
+// are left to the picture that first draws them.
 void Batcher::BuildProgramsAhead()
 {
     if (std::exchange(hasBuiltAhead, true))
@@ -270,8 +271,7 @@ void Batcher::BuildProgramsAhead()
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), nothing.data());
-    const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil,
-                           bool blended) {
+    const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil) {
         shaders.Use(shader, {}, second != nullptr);
         if (second != nullptr) {
             glActiveTexture(GL_TEXTURE1);
@@ -280,17 +280,13 @@ void Batcher::BuildProgramsAhead()
         }
         glBindTexture(GL_TEXTURE_2D, texture.Id());
         UseStencil(stencil);
-        if (blended)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
     };
     for (const Texture* texture : sides)
-        build(Shader::Effects, *texture, nullptr, Stencil::Ignore, true);
-    build(Shader::Effects, even, &odd, Stencil::Ignore, true);
+        build(Shader::Effects, *texture, nullptr, Stencil::Ignore);
+    build(Shader::Effects, even, &odd, Stencil::Ignore);
     // The masks of scrolled lists.
-    build(Shader::Mask, odd, nullptr, Stencil::Write, true);
+    build(Shader::Mask, odd, nullptr, Stencil::Write);
     UseStencil(Stencil::Ignore);
     glEnable(GL_BLEND);
 }
