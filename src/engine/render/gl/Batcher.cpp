@@ -222,25 +222,36 @@ void Batcher::Upload()
     }
     // The buffer keeps its storage from one flush to the next and only grows: making it anew for each flush costs the
     // driver a fresh block of memory every time.
-    const std::size_t bytes = verticesByBatch.size() * sizeof(GpuVertex);
+    Write(verticesByBatch);
+}
+
+void Batcher::Write(const std::vector<GpuVertex>& written)
+{
+    const std::size_t bytes = written.size() * sizeof(GpuVertex);
     if (bytes > bufferBytes) {
         bufferBytes = std::max(bytes, 2 * bufferBytes);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), verticesByBatch.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), written.data());
+}
+
+void Batcher::Use(Shader shader, const Shaders::Settings& settings, const Texture& texture, const Texture* second,
+                  Stencil stencil) const
+{
+    shaders.Use(shader, settings, second != nullptr);
+    if (second != nullptr) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, second->Id());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    UseStencil(stencil);
 }
 
 void Batcher::Draw(const Batch& batch)
 {
     const DrawState& state = batch.state;
-    shaders.Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings, batch.second != nullptr);
-    if (batch.second != nullptr) {
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, batch.second->Id());
-        glActiveTexture(GL_TEXTURE0);
-    }
-    glBindTexture(GL_TEXTURE_2D, state.texture->Id());
-    UseStencil(state.stencil);
+    Use(batch.hasEffects ? Shader::Effects : state.shader, state.settings, *state.texture, batch.second, state.stencil);
     UseClip(batch.isClipFree ? Rect{{}, target} : state.clip);
     if (state.blended)
         glEnable(GL_BLEND);
@@ -265,21 +276,9 @@ void Batcher::BuildProgramsAhead()
     const std::array<const Texture*, 2> sides{&even, &odd};
     // One triangle with all its corners in one place.
     const std::vector<GpuVertex> nothing(3);
-    const std::size_t bytes = nothing.size() * sizeof(GpuVertex);
-    if (bytes > bufferBytes) {
-        bufferBytes = bytes;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes), nullptr, GL_DYNAMIC_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), nothing.data());
+    Write(nothing);
     const auto build = [&](Shader shader, const Texture& texture, const Texture* second, Stencil stencil) {
-        shaders.Use(shader, {}, second != nullptr);
-        if (second != nullptr) {
-            glActiveTexture(GL_TEXTURE1);
-            glBindTexture(GL_TEXTURE_2D, second->Id());
-            glActiveTexture(GL_TEXTURE0);
-        }
-        glBindTexture(GL_TEXTURE_2D, texture.Id());
-        UseStencil(stencil);
+        Use(shader, {}, texture, second, stencil);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(nothing.size()));
     };
     for (const Texture* texture : sides)

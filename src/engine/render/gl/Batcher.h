@@ -115,6 +115,10 @@ private:
     // is none.
     int EarlierBatch(const Wanted& shape, int limit) const;
     void Upload();
+    // Into the start of the buffer, which only grows.
+    void Write(const std::vector<GpuVertex>& written);
+    void Use(Shader shader, const Shaders::Settings& settings, const Texture& texture, const Texture* second,
+             Stencil stencil) const;
     void Draw(const Batch& batch);
     void Reset();
 

@@ -48,6 +48,16 @@ constexpr int kMostDeferredPixels = 6 << 20;
 constexpr int kDrawnPerSpilledPixel = 8;
 // When the budget leaves no room to copy the sheets onto the new page, it waits until half of what is drawn lies off.
 constexpr int kDrawnPerSpilledPixelToLoadAgain = 2;
+
+// The two rules above, when `spilled` of the `drawn` pixels of shared sheets lie off the fullest page.
+bool IsWorthLayingOut(int spilled, int drawn)
+{
+    return spilled * kDrawnPerSpilledPixel >= drawn;
+}
+bool MayLoadAgain(int spilled, int drawn)
+{
+    return spilled * kDrawnPerSpilledPixelToLoadAgain >= drawn;
+}
 // The texture of a page that is dropped as the shared pages are laid out again is kept as long as a page out of sight,
 // or until a page of another size is made, for a new page of its size: the driver clears a new texture's memory, which
 // costs it about as much as writing the texture whole, and several times that where the system gives no large pages.
@@ -79,7 +89,7 @@ TexturePages::TexturePages() : sheets(kKeptSheetBytes)
 void TexturePages::BeginPicture()
 {
     const SharedUse use = LastSharedUse();
-    const bool mayLoadAgain = use.spilledPixels * kDrawnPerSpilledPixelToLoadAgain >= use.drawnPixels;
+    const bool mayLoadAgain = MayLoadAgain(use.spilledPixels, use.drawnPixels);
     const auto layOut = [&](int pictures) {
         const std::vector<std::size_t> sheets = SharedSheetsDrawnWithin(pictures);
         const std::optional<PageSize> size = SharedPageSizeFor(sheets);
@@ -88,7 +98,7 @@ void TexturePages::BeginPicture()
         return size.has_value();
     };
     if (use.pageCount > 1) {
-        const bool isWorthIt = use.spilledPixels * kDrawnPerSpilledPixel >= use.drawnPixels;
+        const bool isWorthIt = IsWorthLayingOut(use.spilledPixels, use.drawnPixels);
         if (isWorthIt && !layOut(kRecentPictures) && picture >= layOutAloneFrom)
             layOut(1);
     } else if (use.pagePixels > kSparePageSize.Pixels() && use.recentPixels * 2 <= use.pagePixels) {
@@ -802,13 +812,13 @@ void TexturePages::MakeRoomForDeferred()
     }
     const int mostOnAPage = std::max(drawn - left, std::min(left, kSparePageSize.Pixels()));
     const int spilled = drawn - mostOnAPage;
-    if (spilled * kDrawnPerSpilledPixel < drawn)
+    if (!IsWorthLayingOut(spilled, drawn))
         return;
     // The tallest first, and among those of a height, by sheet: as the next picture would lay them out.
     std::ranges::sort(sheets);
     std::ranges::stable_sort(sheets, std::ranges::greater(), [&](std::size_t sheet) { return places[sheet].height; });
     // Nor are the sheets already drawn loaded again for them, unless the next picture would do that too.
-    const bool mayLoadAgain = spilled * kDrawnPerSpilledPixelToLoadAgain >= drawn;
+    const bool mayLoadAgain = MayLoadAgain(spilled, drawn);
     const std::optional<PageSize> size = SharedPageSizeFor(sheets);
     if (size)
         LayOutShared(sheets, *size, mayLoadAgain);
